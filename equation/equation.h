@@ -1,0 +1,73 @@
+#pragma once
+
+#include "equation/records.h"
+
+#include <QChar>
+#include <QString>
+#include <QVector>
+
+#include <bitset>
+
+// Everything the program knows about one submitted equation. One object per submission;
+// the operations are called in the order constructor, regroup (until false), parse,
+// classify, solveEquation, and each stops at its first failure, leaving the fields as far
+// as they got.
+class Equation
+{
+public:
+    Equation(bool conditionsApplied, const QVector<InitialCondition> &conditions, QChar letter,
+             quint8 order, const QString &leftText, const QString &rightText);
+    Q_DISABLE_COPY(Equation)
+
+    // Evaluation at the condition points (equation/equation.cpp)
+    // Returns c * e^(a * point of condition i); 0 when the conditions are not applied or
+    // condition i does not exist.
+    long double expAtConditionPoint(long double a, quint8 i, long double c) const;
+    // Returns f(a * point of condition i); 0 when not applied or condition i does not exist.
+    long double funcAtConditionPoint(long double a, quint8 i,
+                                     long double (*f)(long double)) const;
+
+    // Regrouping (equation/regroup.cpp)
+    // Moves the first free term of the left side to the right; false when none is left.
+    bool regroup();
+
+    // Tokenizer (equation/tokenizer.cpp)
+    // Fills tokens from the left side; false at the first term it does not understand.
+    bool parse(const QString &pattern);
+
+    // Classification (equation/classification.cpp)
+    // Returns the type sentence; clears *solvable when the solver does not handle the type.
+    QString classify(bool *solvable);
+    bool isHomogeneous() const;
+    bool isOrdinary() const;
+
+    // Solution driver (solution/driver.cpp)
+    // Appends the solution steps; false when no solution could be produced.
+    bool solveEquation(MatrixData *matrix);
+    // Sets solutionText to the superposition sum and returns letter + " = " + that sum.
+    QString superpositionText();
+
+    // Derivatives of the fundamental solutions (solution/derivatives.cpp)
+    // Appends count derivative entries to every root; false for a root it cannot differentiate.
+    bool computeDerivatives(quint8 count);
+
+    // Fundamental matrix and Wronskian (solution/wronskian.cpp)
+    // Fills *matrix and sets *w; false (and *w unchanged) for an order outside 2 to 4.
+    bool computeWronskian(long double *w, QVector<QVector<long double>> *matrix);
+
+    // Constants from the initial conditions (solution/constants.cpp)
+    // Solves for the constants by Cramer's rule; false for an order outside 2 to 4.
+    bool computeConstants(long double w, QVector<long double> *constants);
+
+    bool conditionsApplied = false;
+    QVector<InitialCondition> conditions;
+    QString solutionText;
+    QVector<QString> steps;
+    QVector<Root> roots;
+    QVector<Token> tokens;
+    QChar letter;
+    quint8 order = 0;
+    std::bitset<4> type;
+    QString leftText;
+    QString rightText;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Result codes of checkCharacters.
+enum CharacterCheck
+{
+    Valid = 1,
+    UnknownCharacter = 10,
+    BraceError = 20,
+    MisplacedVariable = 30,
+    MissingVariable = 40
+};
+
+// Checks a side character by character; returns a CharacterCheck code (Valid when it passes).
+int checkCharacters(const QString &text, const QString &allowed, QChar forbiddenLetter);
+
+// "parsing error: " followed by the text of the code; letter is used by MisplacedVariable only.
+QString parseErrorText(int code, QChar letter);
+
+// The diff-variable tag of a left side, "d" + letter + "[" + highest digit + "]", or an empty
+// text when the side has no usable derivative mark. *sameLetter (may be null) tells whether all
+// marks carry the same letter; when they do not, the letter of the tag is "_".
+QString diffVariableTag(const QString &leftText, bool *sameLetter);
+
+// The check of the left side as the window runs it: no forbidden letter, braces allowed.
+int checkLeftSide(const QString &text);
+// The check of the right side: no braces, and not the letter of the tag (when there is a tag).
+int checkRightSide(const QString &text, const QString &tag);

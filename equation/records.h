@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QVector>
+
+// The condition on one derivative: its index in the condition list is the derivative order.
+struct InitialCondition
+{
+    long double point = 0.0L;   // the x at which the condition holds
+    long double value = 0.0L;   // the value prescribed for the derivative at point
+};
+
+// One derivative order of the left side, with the summed coefficient of its terms.
+struct Token
+{
+    long double value = 0.0L;
+    QChar letter = QChar(0);    // stays NUL while no term of this order was seen
+    quint8 derivative = 0;
+    qint8 exponent = 1;         // 1 means the term is linear
+};
+
+// Bit positions in Equation::type.
+enum TypeBit
+{
+    Linear = 0,
+    Homogeneous = 1,
+    Ordinary = 2,
+    ConstantCoefficients = 3
+};
+
+// One derivative of a fundamental solution: its report text and its value at the
+// point of the condition of the same order.
+struct DerivativeEntry
+{
+    QString text;
+    long double value = 0.0L;
+};
+
+// A root of the characteristic equation with the texts and values of its fundamental solution.
+struct Root
+{
+    Root() = default;
+    Root(long double re, long double im, const QString &expText, const QString &trigText,
+         long double pointValue, const QVector<DerivativeEntry> &derivatives)
+        : re(re), im(im), expText(expText), trigText(trigText), pointValue(pointValue),
+          derivatives(derivatives)
+    {
+    }
+
+    long double re = 0.0L;
+    long double im = 0.0L;          // exactly zero (possibly -0) for a real root
+    QString expText;                // "e<sup>" + number + "x</sup>"
+    QString trigText;               // empty for a real root, else "cos(...x)" or "sin(...x)"
+    long double pointValue = 0.0L;  // the fundamental solution at the first condition's point
+    QVector<DerivativeEntry> derivatives;  // entry k - 1 holds the k-th derivative
+};
+
+// The fundamental matrix of the last solution, owned by the main window.
+struct MatrixData
+{
+    bool available = false;
+    QVector<QVector<long double>> cells;  // cells[r][c]: r-th derivative of root c's solution
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "equation/records.h"
+
+#include <QString>
+
+// What rootText returns of a root's fundamental-solution text.
+enum class RootTextKind
+{
+    Full = 0,
+    Exponential = 1,
+    Trigonometric = 2,
+    Reduced = 3
+};
+
+// v rounded to n decimals, halves away from zero.
+long double roundToDecimals(long double v, quint8 n);
+// True when v rounds to 0 at six decimals; a NaN never does.
+bool isZeroAtSixDecimals(long double v);
+// True when a and b round to the same value at six decimals.
+bool equalAtSixDecimals(long double a, long double b);
+
+// The marks written after the letter of a derivative of the given order.
+QString derivativeMark(quint8 order);
+// The value with six decimals, trailing zeros and point removed; with omitUnit a lone 1
+// (or -1) loses its digit.
+QString numberText(long double value, bool omitUnit);
+// "c<sub>" + index + "</sub>"
+QString constantName(quint8 index);
+// One summand of a solution or derivative, or an empty text for a zero coefficient.
+QString termText(const QString &functionText, long double coefficient, quint8 constantIndex,
+                 quint8 power, const QString &sign);
+// A part of the root's fundamental-solution text.
+QString rootText(const Root &root, RootTextKind kind);
+// The condition without its letter, e.g. "'(0) = 2.5".
+QString conditionText(quint8 index, const InitialCondition &condition);

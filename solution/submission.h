@@ -1,0 +1,58 @@
+#pragma once
+
+#include "equation/records.h"
+
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class Equation;
+
+// What a front end reads from its input fields at Submit.
+struct SubmitInput
+{
+    QString leftField;              // the left side as typed, blanks included
+    QString rightField;             // the right side as typed; a blank one becomes "0"
+    QString tag;                    // the diff-variable tag, e.g. "dy[2]"
+    bool conditionsApplied = false;
+    QVector<InitialCondition> conditions;
+};
+
+enum class ResultKind
+{
+    Solution,   // rich text for the result pane
+    Message,    // plain text for the result pane
+    Stopped     // regrouping stopped the submission; the result pane keeps its content
+};
+
+// What the submission leaves for the front end to show.
+struct SubmitOutcome
+{
+    ResultKind kind = ResultKind::Stopped;
+    QString resultText;             // html for Solution, plain text for Message
+    bool parseFailed = false;       // the left side could not be parsed
+    bool classified = false;        // classification ran: typeSentence and solvable are valid
+    QString typeSentence;
+    bool solvable = false;
+};
+
+// Asked after every regrouping with the new sides; returns whether the submission goes on.
+using RegroupCheck = std::function<bool(const QString &left, const QString &right)>;
+
+// The right side as Submit uses it: "0" when the typed text is blank.
+QString submittedRightSide(const QString &rightField);
+
+// A new equation from the input: letter and order from the tag, blanks removed from both sides.
+std::unique_ptr<Equation> createEquation(const SubmitInput &input);
+
+// Runs the whole submission on a new equation: the report up to the type, then the solution.
+// The regrouping loop asks goOn after every move. *matrix is reset once the equation is
+// classified and filled by the solution.
+SubmitOutcome runSubmission(Equation *equation, MatrixData *matrix, const RegroupCheck &goOn);
+
+// The window's answer to a regrouping, reached from the texts alone: the new left side passes
+// its check and is not empty, and the right side as the field held it before this regrouping
+// passes its check against the new tag.
+bool regroupingKeepsInputValid(const QString &newLeft, const QString &previousRight);
