@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringRef>
 
 // Result codes of checkCharacters.
 enum CharacterCheck
@@ -28,3 +29,11 @@ QString diffVariableTag(const QString &leftText, bool *sameLetter);
 int checkLeftSide(const QString &text);
 // The check of the right side: no braces, and not the letter of the tag (when there is a tag).
 int checkRightSide(const QString &text, const QString &tag);
+
+// Position of the first derivative mark ("{", a digit 1 to 9, "}") at or after from, or -1.
+// Finds exactly the matches of diffMarkPattern without building a regular expression.
+int indexOfDiffMark(const QStringRef &text, int from = 0);
+inline int indexOfDiffMark(const QString &text, int from = 0)
+{
+    return indexOfDiffMark(QStringRef(&text), from);
+}

@@ -1,4 +1,90 @@
-#include "equation/equation.h"
+#include "equation/regroup.h"
 
-// TODO: stub until regrouping lands.
-bool Equation::regroup() { return false; }
+#include "equation/equation.h"
+#include "equation/inputcheck.h"
+#include "equation/tokenizer.h"
+#include "solution/numbertext.h"
+
+namespace {
+
+// Position of the first "+" or "-" at or after from, or -1.
+int indexOfSign(const QString &text, int from)
+{
+    for (int p = from; p < text.size(); ++p) {
+        const QChar c = text.at(p);
+        if (c == QLatin1Char('+') || c == QLatin1Char('-'))
+            return p;
+    }
+    return -1;
+}
+
+bool containsAsciiLowercase(const QStringRef &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 'a' && c.unicode() <= 'z')
+            return true;
+    }
+    return false;
+}
+
+// A free term does not belong to the unknown function. A term with the letter still counts as
+// free when it reads as a number, which happens when the letter is the e of exponent notation.
+bool isFreeTerm(const QStringRef &term, QChar letter)
+{
+    if (term.contains(letter))
+        return isNumberText(term, nullptr);
+    return containsAsciiLowercase(term) || isNumberText(term, nullptr);
+}
+
+QString withReversedSign(const QString &term, bool rightIsEmpty)
+{
+    if (term.startsWith(QLatin1Char('-')))
+        return rightIsEmpty ? term.mid(1) : QLatin1Char('+') + term.mid(1);
+    if (term.startsWith(QLatin1Char('+')))
+        return QLatin1Char('-') + term.mid(1);
+    return QLatin1Char('-') + term;
+}
+
+} // namespace
+
+QString symbolicForm(const QString &side)
+{
+    // A replacement holds no brace, so it can never complete a new mark with its neighbours
+    // and one pass from the left replaces every mark.
+    QString text;
+    text.reserve(side.size() + 8);
+    int copied = 0;
+    for (int m = indexOfDiffMark(side); m >= 0; m = indexOfDiffMark(side, copied)) {
+        text += side.midRef(copied, m - copied);
+        text += derivativeMark(static_cast<quint8>(side.at(m + 1).unicode() - '0'));
+        copied = m + 3;
+    }
+    text += side.midRef(copied);
+    return text;
+}
+
+bool Equation::regroup()
+{
+    const int length = leftText.size();
+    int pos = 0;
+    for (;;) {
+        const int sign = indexOfSign(leftText, pos);
+        const int idx = sign < 0 ? length : sign;
+        // The term starts at its own sign; on the first pass there is none before it.
+        const int start = pos == 0 ? 0 : pos - 1;
+        const QStringRef term = leftText.midRef(start, idx - start);
+        if (isFreeTerm(term, letter)) {
+            const QString moved = term.toString();
+            leftText.remove(start, moved.size());
+            if (rightText == QLatin1String("0"))
+                rightText.clear();
+            if (leftText.startsWith(QLatin1Char('+')))
+                leftText.remove(0, 1);
+            rightText += withReversedSign(moved, rightText.isEmpty());
+            return true;
+        }
+        if (idx == length)
+            return false;
+        pos = idx + 1;
+    }
+}

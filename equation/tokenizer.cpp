@@ -1,8 +1,236 @@
 #include "equation/tokenizer.h"
 
 #include "equation/equation.h"
+#include "equation/inputcheck.h"
+#include "equation/programstrings.h"
+#include "solution/numbertext.h"
 
-// TODO: stub until the tokenizer lands.
-QString insertPlusBeforeMinus(const QString &text) { return text; }
-QString tokenText(const Token &) { return QString(); }
-bool Equation::parse(const QString &) { return false; }
+#include <QRegularExpression>
+#include <QStringBuilder>
+#include <QVector>
+
+#include <cmath>
+
+namespace {
+
+bool isAsciiLowercase(QChar c)
+{
+    return c.unicode() >= 'a' && c.unicode() <= 'z';
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// Finds the derivative marks of a term. The program's own mark is found by hand, which keeps
+// a submission free of regular-expression compilation; any other pattern goes through
+// QRegularExpression, built once per parse.
+class MarkFinder
+{
+public:
+    MarkFinder(const QString &pattern, QChar letter)
+        : letter(letter), ownMark(pattern == diffMarkPattern)
+    {
+        if (ownMark)
+            return;
+        letterMark.setPattern(QRegularExpression::escape(QString(letter)) + pattern);
+        anyLetterMark.setPattern(QStringLiteral("[a-z]") + pattern);
+    }
+
+    // Position of the first occurrence of the letter followed by a mark, or -1.
+    int indexOfLetterMark(const QStringRef &term) const
+    {
+        if (!ownMark)
+            return letterMark.match(term).capturedStart();
+        for (int m = indexOfDiffMark(term, 1); m >= 0; m = indexOfDiffMark(term, m + 1)) {
+            if (term.at(m - 1) == letter)
+                return m - 1;
+        }
+        return -1;
+    }
+
+    // Whether a mark follows some letter a to z.
+    bool hasAnyLetterMark(const QStringRef &term) const
+    {
+        if (!ownMark)
+            return anyLetterMark.match(term).hasMatch();
+        for (int m = indexOfDiffMark(term, 1); m >= 0; m = indexOfDiffMark(term, m + 1)) {
+            if (isAsciiLowercase(term.at(m - 1)))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QChar letter;
+    bool ownMark;
+    QRegularExpression letterMark;
+    QRegularExpression anyLetterMark;
+};
+
+// Position of the first "^" that digits follow, or -1.
+int indexOfPower(const QStringRef &term)
+{
+    for (int p = 0; p + 1 < term.size(); ++p) {
+        if (term.at(p) == QLatin1Char('^') && isAsciiDigit(term.at(p + 1)))
+            return p;
+    }
+    return -1;
+}
+
+// What one term contributes to its token.
+struct Term
+{
+    quint8 derivative = 0;
+    qint8 exponent = 1;
+    long double coefficient = 1.0L;
+    bool letterCoefficient = false;
+    QChar letter;
+};
+
+// The power is kept in 8 bits: only its low 8 bits count, reduced while reading so that any
+// number of digits is well defined, and then read as a signed 8-bit number (200 reads -56).
+qint8 powerFromDigits(const QStringRef &term, int first, int *digitCount)
+{
+    int lowBits = 0;
+    int p = first;
+    while (p < term.size() && isAsciiDigit(term.at(p))) {
+        lowBits = (lowBits * 10 + (term.at(p).unicode() - '0')) % 256;
+        ++p;
+    }
+    *digitCount = p - first;
+    return static_cast<qint8>(lowBits > 127 ? lowBits - 256 : lowBits);
+}
+
+// What is left of a term around its letter: nothing, a lone minus, a number, or a single
+// letter, which makes the coefficient a function of x without a number (its value is 0).
+bool readCoefficient(const QStringRef &text, long double *value, bool *isLetter)
+{
+    *isLetter = false;
+    if (text.isEmpty()) {
+        *value = 1.0L;
+        return true;
+    }
+    if (text == QLatin1String("-")) {
+        *value = -1.0L;
+        return true;
+    }
+    if (isNumberText(text, value))
+        return true;
+    if (text.size() == 1 && isAsciiLowercase(text.at(0))) {
+        *value = 0.0L;
+        *isLetter = true;
+        return true;
+    }
+    return false;
+}
+
+// Reads one term; false when it is not a term of the unknown function.
+bool readTerm(const QStringRef &term, QChar letter, const MarkFinder &marks, Term *result)
+{
+    int i = marks.indexOfLetterMark(term);
+    int cut = 4;
+    if (i >= 0) {
+        // A pattern other than the program's own might not place a digit there.
+        if (i + 2 >= term.size() || !isAsciiDigit(term.at(i + 2)))
+            return false;
+        result->derivative = static_cast<quint8>(term.at(i + 2).unicode() - '0');
+    } else {
+        if (marks.hasAnyLetterMark(term))
+            return false;
+        i = term.indexOf(letter);
+        if (i < 0)
+            return false;
+        result->derivative = 0;
+        cut = 1;
+    }
+    result->letter = term.at(i);
+
+    // Only a power directly behind the letter or its mark belongs to it.
+    const int p = indexOfPower(term);
+    result->exponent = 1;
+    if (p >= 0 && p == i + cut) {
+        int digitCount = 0;
+        result->exponent = powerFromDigits(term, p + 1, &digitCount);
+        cut += 1 + digitCount;
+    }
+
+    // Mostly the coefficient stands on one side only and is read in place.
+    const QStringRef before = term.left(i);
+    const QStringRef after = term.mid(i + cut);
+    if (before.isEmpty())
+        return readCoefficient(after, &result->coefficient, &result->letterCoefficient);
+    if (after.isEmpty())
+        return readCoefficient(before, &result->coefficient, &result->letterCoefficient);
+    const QString joined = before % after;
+    return readCoefficient(QStringRef(&joined), &result->coefficient,
+                           &result->letterCoefficient);
+}
+
+} // namespace
+
+bool isNumberText(const QStringRef &text, long double *value)
+{
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    if (value)
+        *value = number;
+    return true;
+}
+
+QString insertPlusBeforeMinus(const QString &text)
+{
+    QString result;
+    result.reserve(text.size() + text.count(QLatin1Char('-')));
+    for (const QChar c : text) {
+        if (c == QLatin1Char('-'))
+            result += QLatin1Char('+');
+        result += c;
+    }
+    return result;
+}
+
+QString tokenText(const Token &token)
+{
+    return sixDecimalsText(static_cast<double>(token.value)) % token.letter
+        % QLatin1Char('{') % integerText(token.derivative) % QStringLiteral("}^")
+        % integerText(token.exponent);
+}
+
+bool Equation::parse(const QString &pattern)
+{
+    // With a "+" before every "-", splitting at "+" keeps each sign at the front of its term.
+    const QString signedText = insertPlusBeforeMinus(leftText);
+    const QVector<QStringRef> terms = signedText.splitRef(QLatin1Char('+'), Qt::SkipEmptyParts);
+    const MarkFinder marks(pattern, letter);
+    bool sawLetterCoefficient = false;
+    for (const QStringRef &text : terms) {
+        Term term;
+        if (!readTerm(text, letter, marks, &term))
+            return false;
+        // The order comes from the highest mark of this same side, so a higher derivative can
+        // only come from a caller that built the equation some other way; refuse it.
+        if (term.derivative > order)
+            return false;
+        const int j = order - term.derivative;
+        if (j >= tokens.size())
+            return false;
+
+        if (term.letterCoefficient) {
+            sawLetterCoefficient = true;
+            type.reset(ConstantCoefficients);
+        } else if (!sawLetterCoefficient) {
+            type.set(ConstantCoefficients);
+        }
+
+        Token &token = tokens[j];
+        token.value += term.coefficient;
+        token.letter = term.letter;
+        token.derivative = term.derivative;
+        token.exponent = term.exponent;
+    }
+    return true;
+}

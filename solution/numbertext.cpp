@@ -1,12 +1,222 @@
 #include "solution/numbertext.h"
 
-// TODO: stub until the number and text helpers land.
-long double roundToDecimals(long double v, quint8) { return v; }
-bool isZeroAtSixDecimals(long double v) { return v == 0.0L; }
-bool equalAtSixDecimals(long double a, long double b) { return a == b; }
-QString derivativeMark(quint8) { return QString(); }
-QString numberText(long double, bool) { return QString(); }
-QString constantName(quint8) { return QString(); }
-QString termText(const QString &, long double, quint8, quint8, const QString &) { return QString(); }
-QString rootText(const Root &, RootTextKind) { return QString(); }
-QString conditionText(quint8, const InitialCondition &) { return QString(); }
+#include <QStringBuilder>
+
+#include <cmath>
+
+namespace {
+
+// Powers of ten that fit a 32-bit integer: for these n the truncated double power is exact,
+// and a table spares every zero test a call into the maths library.
+const long double powersOfTen[] = {1.0L,      10.0L,      100.0L,      1000.0L,      10000.0L,
+                                   100000.0L, 1000000.0L, 10000000.0L, 100000000.0L,
+                                   1000000000.0L};
+
+// Trailing zeros go, then a trailing point; the zeros stop at the point, so the zeros of an
+// integer part like 100 are never reached. With omitUnit a lone 1 (or -1) loses its digit.
+QString trimmedNumber(QString text, bool omitUnit)
+{
+    int length = text.size();
+    while (length > 0 && text.at(length - 1) == QLatin1Char('0'))
+        --length;
+    if (length > 0 && text.at(length - 1) == QLatin1Char('.'))
+        --length;
+    text.truncate(length);
+    if (omitUnit) {
+        if (text == QLatin1String("1"))
+            text.clear();
+        else if (text == QLatin1String("-1"))
+            text.truncate(1);
+    }
+    return text;
+}
+
+__extension__ typedef unsigned __int128 Wide;    // GCC and Clang, as the 80-bit numbers need
+
+// Below this magnitude the value times 10^6 fits in 64 bits once rounded.
+const double fastFormatLimit = 1e12;
+
+// Writes |v| (finite, below fastFormatLimit) with six decimals into buffer, exactly as
+// QString::number(v, 'f', 6) writes it: the exact binary value rounded to six decimals, an
+// exact half away from zero. Returns the number of characters written, sign excluded.
+int writeSixDecimals(double v, char *buffer)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(v), &exponent);
+    // |v| = mantissa * 2^exponent exactly, with a 53-bit integer mantissa.
+    const quint64 mantissa = static_cast<quint64>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    const Wide scaled = static_cast<Wide>(mantissa) * 1000000u;
+    // Below the limit the exponent is always negative; from -100 on even the largest mantissa
+    // stays below half a unit, so the rounded value is 0.
+    quint64 units = 0;     // |v| * 10^6, rounded
+    if (exponent > -100) {
+        const int shift = -exponent;
+        units = static_cast<quint64>(scaled >> shift);
+        // The highest dropped bit is the half: set means at least half a unit was dropped.
+        if ((scaled >> (shift - 1)) & 1u)
+            ++units;
+    }
+    char digits[24];
+    int count = 0;
+    quint64 integer = units / 1000000u;
+    quint64 decimals = units % 1000000u;
+    do {
+        digits[count++] = static_cast<char>('0' + integer % 10u);
+        integer /= 10u;
+    } while (integer != 0);
+    int length = 0;
+    while (count > 0)
+        buffer[length++] = digits[--count];
+    buffer[length++] = '.';
+    for (int i = 5; i >= 0; --i) {
+        buffer[length + i] = static_cast<char>('0' + decimals % 10u);
+        decimals /= 10u;
+    }
+    return length + 6;
+}
+
+} // namespace
+
+QString integerText(int value)
+{
+    char digits[12];
+    int count = 0;
+    // Built on the magnitude in unsigned arithmetic, so even the lowest int has a well-defined
+    // negation.
+    unsigned magnitude = static_cast<unsigned>(value);
+    if (value < 0)
+        magnitude = 0u - magnitude;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10u);
+        magnitude /= 10u;
+    } while (magnitude != 0);
+    char buffer[12];
+    int length = 0;
+    if (value < 0)
+        buffer[length++] = '-';
+    while (count > 0)
+        buffer[length++] = digits[--count];
+    return QString::fromLatin1(buffer, length);
+}
+
+QString sixDecimalsText(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= fastFormatLimit)
+        return QString::number(value, 'f', 6);
+    char buffer[32];
+    // Qt writes the minus of every negative value, even one that rounds to 0, but not of -0.
+    const int sign = value < 0.0 ? 1 : 0;
+    buffer[0] = '-';
+    const int length = sign + writeSixDecimals(value, buffer + sign);
+    return QString::fromLatin1(buffer, length);
+}
+
+long double roundToDecimals(long double v, quint8 n)
+{
+    // Beyond 10^9 the scale no longer fits the 32-bit integer the rounding is defined with, and
+    // a long double holds no more significant decimals anyway; such a request leaves v as it is.
+    if (n >= sizeof powersOfTen / sizeof powersOfTen[0])
+        return v;
+    const long double p = powersOfTen[n];
+    const long double scaled = v * p;
+    // Huge values have no decimals left to round, and scaling them may overflow to infinity.
+    if (!std::isfinite(scaled))
+        return v;
+    return roundl(scaled) / p;
+}
+
+bool isZeroAtSixDecimals(long double v)
+{
+    // A NaN compares unequal to 0 and therefore never counts as zero.
+    return roundToDecimals(v, 6) == 0.0L;
+}
+
+bool equalAtSixDecimals(long double a, long double b)
+{
+    return roundToDecimals(a, 6) == roundToDecimals(b, 6);
+}
+
+QString derivativeMark(quint8 order)
+{
+    switch (order) {
+    case 0:
+        return QString();
+    case 1:
+        return QStringLiteral("'");
+    case 2:
+        return QStringLiteral("''");
+    case 3:
+        return QStringLiteral("'''");
+    default:
+        return QStringLiteral("<sup>(") % integerText(order) % QStringLiteral(")</sup>");
+    }
+}
+
+QString numberText(long double value, bool omitUnit)
+{
+    // Printing is the one place where the value is narrowed: the report shows six decimals,
+    // which double precision carries exactly as far as they matter.
+    const double narrowed = static_cast<double>(value);
+    if (!std::isfinite(narrowed) || std::fabs(narrowed) >= fastFormatLimit)
+        return trimmedNumber(QString::number(narrowed, 'f', 6), omitUnit);
+
+    // The common case is trimmed in a character buffer, so the text is allocated once.
+    char buffer[32];
+    const int sign = narrowed < 0.0 ? 1 : 0;
+    buffer[0] = '-';
+    int length = sign + writeSixDecimals(narrowed, buffer + sign);
+    while (length > 0 && buffer[length - 1] == '0')
+        --length;
+    if (length > 0 && buffer[length - 1] == '.')
+        --length;
+    if (omitUnit && length == sign + 1 && buffer[sign] == '1')
+        length = sign;
+    return QString::fromLatin1(buffer, length);
+}
+
+QString constantName(quint8 index)
+{
+    return QStringLiteral("c<sub>") % integerText(index) % QStringLiteral("</sub>");
+}
+
+QString termText(const QString &functionText, long double coefficient, quint8 constantIndex,
+                 quint8 power, const QString &sign)
+{
+    if (isZeroAtSixDecimals(coefficient))
+        return QString();
+    // A negative coefficient brings its own minus, which takes the place of the sign.
+    const QString &signText = coefficient < 0.0L ? QString() : sign;
+    QString powerText;
+    if (power == 1)
+        powerText = QStringLiteral("x");
+    else if (power != 0)
+        powerText = QStringLiteral("x<sup>") % integerText(power) % QStringLiteral("</sup>");
+    return signText % numberText(coefficient, true) % constantName(constantIndex) % powerText
+        % functionText;
+}
+
+QString rootText(const Root &root, RootTextKind kind)
+{
+    switch (kind) {
+    case RootTextKind::Exponential:
+        return root.expText;
+    case RootTextKind::Trigonometric:
+        return root.trigText;
+    case RootTextKind::Reduced:
+        // Exact on purpose: only a root that lies on the imaginary axis by construction drops
+        // its exponential factor; a tiny computed real part keeps it.
+        if (root.re == 0.0L)
+            return root.trigText;
+        return root.expText % root.trigText;
+    case RootTextKind::Full:
+        break;
+    }
+    return root.expText % root.trigText;
+}
+
+QString conditionText(quint8 index, const InitialCondition &condition)
+{
+    return derivativeMark(index) % QLatin1Char('(') % numberText(condition.point, false)
+        % QStringLiteral(") = ") % numberText(condition.value, false);
+}

@@ -13,12 +13,19 @@ enum class RootTextKind
     Reduced = 3
 };
 
-// v rounded to n decimals, halves away from zero.
+// v rounded to n decimals, halves away from zero; v unchanged for n above 9 and for values
+// too large to scale.
 long double roundToDecimals(long double v, quint8 n);
 // True when v rounds to 0 at six decimals; a NaN never does.
 bool isZeroAtSixDecimals(long double v);
 // True when a and b round to the same value at six decimals.
 bool equalAtSixDecimals(long double a, long double b);
+
+// The decimal text of value, as QString::number(value) writes it but without the locale lookup.
+QString integerText(int value);
+// The value with six decimals, the same text as QString::number(value, 'f', 6) but without
+// its cost in the common range.
+QString sixDecimalsText(double value);
 
 // The marks written after the letter of a derivative of the given order.
 QString derivativeMark(quint8 order);

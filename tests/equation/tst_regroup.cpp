@@ -1,0 +1,111 @@
+#include "equation/equation.h"
+#include "equation/regroup.h"
+
+#include <QTest>
+
+class TestRegroup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sequence_data();
+    void sequence();
+    void symbolicForm_data();
+    void symbolicForm();
+};
+
+void TestRegroup::sequence_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QChar>("letter");
+    // "left = right" after each call that returned true; the next call must return false.
+    QTest::addColumn<QStringList>("states");
+
+    const QChar y = QLatin1Char('y');
+    QTest::newRow("constant at the end") << QStringLiteral("y{2}+y+3") << QStringLiteral("0") << y
+                                         << QStringList{QStringLiteral("y{2}+y = -3")};
+    QTest::newRow("leading constant, + removed")
+        << QStringLiteral("3+y{2}") << QStringLiteral("0") << y
+        << QStringList{QStringLiteral("y{2} = -3")};
+    QTest::newRow("leading negative onto 0 drops its minus")
+        << QStringLiteral("-3+y{2}") << QStringLiteral("0") << y
+        << QStringList{QStringLiteral("y{2} = 3")};
+    QTest::newRow("onto a right side with text") << QStringLiteral("y{2}-3") << QStringLiteral("x")
+                                                 << y << QStringList{QStringLiteral("y{2} = x+3")};
+    QTest::newRow("other letter") << QStringLiteral("y{2}+2x") << QStringLiteral("1") << y
+                                  << QStringList{QStringLiteral("y{2} = 1-2x")};
+    QTest::newRow("two calls, each appended behind")
+        << QStringLiteral("y{2}+3x-4") << QStringLiteral("0") << y
+        << QStringList{QStringLiteral("y{2}-4 = -3x"), QStringLiteral("y{2} = -3x+4")};
+    QTest::newRow("free terms only") << QStringLiteral("5") << QStringLiteral("0") << y
+                                     << QStringList{QStringLiteral(" = -5")};
+    QTest::newRow("nothing to move") << QStringLiteral("y{2}+y") << QStringLiteral("0") << y
+                                     << QStringList();
+    QTest::newRow("exponent notation with the letter e")
+        << QStringLiteral("e{2}+2e3") << QStringLiteral("0") << QChar(QLatin1Char('e'))
+        << QStringList{QStringLiteral("e{2} = -2e3")};
+    QTest::newRow("2e3 with the letter y")
+        << QStringLiteral("y{2}+2e3") << QStringLiteral("0") << y
+        << QStringList{QStringLiteral("y{2} = -2e3")};
+    QTest::newRow("term of the function with a number coefficient stays")
+        << QStringLiteral("y{2}+3y-0.5") << QStringLiteral("0") << y
+        << QStringList{QStringLiteral("y{2}+3y = 0.5")};
+    QTest::newRow("3^2 neither converts nor has a letter")
+        << QStringLiteral("y{2}+3^2") << QStringLiteral("0") << y << QStringList();
+    QTest::newRow("double minus leaves a lone sign")
+        << QStringLiteral("y{1}--3") << QStringLiteral("0") << y
+        << QStringList{QStringLiteral("y{1}- = 3")};
+    QTest::newRow("right side 00 is not emptied")
+        << QStringLiteral("y{1}-3") << QStringLiteral("00") << y
+        << QStringList{QStringLiteral("y{1} = 00+3")};
+    // Infinity is no number of an equation, so with the letter i the term is one of the
+    // function and stays for the parser to refuse.
+    QTest::newRow("-inf with the letter i stays")
+        << QStringLiteral("i{1}-inf") << QStringLiteral("0") << QChar(QLatin1Char('i'))
+        << QStringList();
+}
+
+void TestRegroup::sequence()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QChar, letter);
+    QFETCH(QStringList, states);
+
+    Equation equation(false, {}, letter, 2, left, right);
+    for (const QString &state : states) {
+        QVERIFY(equation.regroup());
+        QCOMPARE(equation.leftText + QStringLiteral(" = ") + equation.rightText, state);
+    }
+    const QString before = equation.leftText + QStringLiteral(" = ") + equation.rightText;
+    QVERIFY(!equation.regroup());
+    QCOMPARE(equation.leftText + QStringLiteral(" = ") + equation.rightText, before);
+}
+
+void TestRegroup::symbolicForm_data()
+{
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("orders 2, 1 and 0") << QStringLiteral("y{2}+3y{1}+2y")
+                                       << QStringLiteral("y''+3y'+2y");
+    QTest::newRow("third and fourth") << QStringLiteral("y{4}-y{3}")
+                                      << QStringLiteral("y<sup>(4)</sup>-y'''");
+    QTest::newRow("ninth, with a power") << QStringLiteral("2y{9}^2")
+                                         << QStringLiteral("2y<sup>(9)</sup>^2");
+    QTest::newRow("no mark") << QStringLiteral("y+1") << QStringLiteral("y+1");
+    QTest::newRow("not marks: {0} and {12}") << QStringLiteral("y{0}+y{12}")
+                                             << QStringLiteral("y{0}+y{12}");
+    QTest::newRow("mark at the very end") << QStringLiteral("y{1}") << QStringLiteral("y'");
+}
+
+void TestRegroup::symbolicForm()
+{
+    QFETCH(QString, side);
+    QFETCH(QString, expected);
+    QCOMPARE(::symbolicForm(side), expected);
+}
+
+QTEST_GUILESS_MAIN(TestRegroup)
+#include "tst_regroup.moc"

@@ -1,0 +1,177 @@
+#include "equation/equation.h"
+#include "equation/programstrings.h"
+#include "equation/tokenizer.h"
+
+#include <QTest>
+
+class TestTokenizer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void insertPlusBeforeMinus_data();
+    void insertPlusBeforeMinus();
+    void tokenText();
+    void parse_data();
+    void parse();
+    void otherMarkPatternParsesAlike_data();
+    void otherMarkPatternParsesAlike();
+};
+
+namespace {
+
+// The token texts of an equation, with the NUL letter of an unfilled token shown as "@" so
+// that the tables stay readable.
+QStringList tokenTexts(const Equation &equation)
+{
+    QStringList texts;
+    for (const Token &token : equation.tokens)
+        texts << ::tokenText(token).replace(QChar(0), QLatin1Char('@'));
+    return texts;
+}
+
+const QString unfilled = QStringLiteral("0.000000@{0}^1");
+
+} // namespace
+
+void TestTokenizer::insertPlusBeforeMinus_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty")           << QString() << QString();
+    QTest::newRow("no minus")        << QStringLiteral("y{1}+y") << QStringLiteral("y{1}+y");
+    QTest::newRow("inner minus")     << QStringLiteral("y{2}-y") << QStringLiteral("y{2}+-y");
+    QTest::newRow("leading minus")   << QStringLiteral("-y-1") << QStringLiteral("+-y+-1");
+    QTest::newRow("minus after plus") << QStringLiteral("y+-1") << QStringLiteral("y++-1");
+    QTest::newRow("two in a row")    << QStringLiteral("--") << QStringLiteral("+-+-");
+}
+
+void TestTokenizer::insertPlusBeforeMinus()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(::insertPlusBeforeMinus(text), expected);
+}
+
+void TestTokenizer::tokenText()
+{
+    Token token;
+    token.value = 2.5L;
+    token.letter = QLatin1Char('y');
+    token.derivative = 3;
+    token.exponent = -56;
+    QCOMPARE(::tokenText(token), QStringLiteral("2.500000y{3}^-56"));
+
+    const QString fresh = ::tokenText(Token());
+    QCOMPARE(fresh.size(), 14);
+    QCOMPARE(fresh.at(8), QChar(0));
+    QCOMPARE(fresh.left(8) + fresh.mid(9), QStringLiteral("0.000000{0}^1"));
+}
+
+void TestTokenizer::parse_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<bool>("parses");
+    QTest::addColumn<QStringList>("tokens");      // as far as the parse got
+    QTest::addColumn<bool>("constant");           // the ConstantCoefficients bit
+
+    const auto row = [](const char *name, const char *left, int order, bool parses,
+                        const QStringList &tokens, bool constant) {
+        QTest::newRow(name) << QString::fromLatin1(left) << order << parses << tokens << constant;
+    };
+
+    row("three orders", "y{2}+3y{1}+2y", 2, true,
+        {QStringLiteral("1.000000y{2}^1"), QStringLiteral("3.000000y{1}^1"),
+         QStringLiteral("2.000000y{0}^1")}, true);
+    row("missing order keeps its defaults", "y{2}-y", 2, true,
+        {QStringLiteral("1.000000y{2}^1"), unfilled, QStringLiteral("-1.000000y{0}^1")}, true);
+    row("like terms add up", "y{2}+y{2}", 2, true,
+        {QStringLiteral("2.000000y{2}^1"), unfilled, unfilled}, true);
+    row("coefficient behind", "y{1}3", 1, true, {QStringLiteral("3.000000y{1}^1"), unfilled},
+        true);
+    row("coefficient on both sides joins", "2y{1}3", 1, true,
+        {QStringLiteral("23.000000y{1}^1"), unfilled}, true);
+    row("power of a derivative", "3y{2}^2", 2, true,
+        {QStringLiteral("3.000000y{2}^2"), unfilled, unfilled}, true);
+    row("two-digit power", "y{1}+y^12", 1, true,
+        {QStringLiteral("1.000000y{1}^1"), QStringLiteral("1.000000y{0}^12")}, true);
+    row("power 200 in 8 bits", "y{1}+y^200", 1, true,
+        {QStringLiteral("1.000000y{1}^1"), QStringLiteral("1.000000y{0}^-56")}, true);
+    row("power 456 keeps its low 8 bits", "y{1}+y^456", 1, true,
+        {QStringLiteral("1.000000y{1}^1"), QStringLiteral("1.000000y{0}^-56")}, true);
+    row("power of twenty digits", "y{1}+y^99999999999999999999", 1, true,
+        {QStringLiteral("1.000000y{1}^1"), QStringLiteral("1.000000y{0}^-1")}, true);
+    row("decimal coefficient", "0.5y{1}", 1, true, {QStringLiteral("0.500000y{1}^1"), unfilled},
+        true);
+    row("coefficient without leading zero", ".5y{1}", 1, true,
+        {QStringLiteral("0.500000y{1}^1"), unfilled}, true);
+    row("exponent notation", "1e1y{1}", 1, true, {QStringLiteral("10.000000y{1}^1"), unfilled},
+        true);
+    row("lone minus", "-y{1}-2y", 1, true,
+        {QStringLiteral("-1.000000y{1}^1"), QStringLiteral("-2.000000y{0}^1")}, true);
+    row("letter coefficient first", "xy{1}+y{2}", 2, true,
+        {QStringLiteral("1.000000y{2}^1"), QStringLiteral("0.000000y{1}^1"), unfilled}, false);
+    row("letter coefficient last", "y{2}+xy{1}", 2, true,
+        {QStringLiteral("1.000000y{2}^1"), QStringLiteral("0.000000y{1}^1"), unfilled}, false);
+    row("order 0", "3y", 0, true, {QStringLiteral("3.000000y{0}^1")}, true);
+
+    row("second mark of the letter", "y{1}y{2}", 2, false, {unfilled, unfilled, unfilled},
+        false);
+    row("two letters in front", "2xy", 1, false, {unfilled, unfilled}, false);
+    row("minus and a letter", "-xy{1}", 1, false, {unfilled, unfilled}, false);
+    row("mark of another letter", "y{1}+x{1}", 1, false,
+        {QStringLiteral("1.000000y{1}^1"), unfilled}, true);
+    row("number that does not convert", "y{1}+3^2", 1, false,
+        {QStringLiteral("1.000000y{1}^1"), unfilled}, true);
+    row("power before the letter", "2^2y{1}", 1, false, {unfilled, unfilled}, false);
+    row("caret without digits", "y{1}^", 1, false, {unfilled, unfilled}, false);
+    row("infinity is no coefficient", "infy{1}", 1, false, {unfilled, unfilled}, false);
+    row("nan is no coefficient", "nany{1}", 1, false, {unfilled, unfilled}, false);
+    row("stops at the failing term", "y{2}+2y+2xy+y{1}", 2, false,
+        {QStringLiteral("1.000000y{2}^1"), unfilled, QStringLiteral("2.000000y{0}^1")}, true);
+    // The order comes from the same side's highest mark; an equation built with a lower one
+    // must fail instead of writing before the first token.
+    row("derivative above the order", "y{3}+y", 2, false, {unfilled, unfilled, unfilled}, false);
+    row("any mark with order 0", "y{1}", 0, false, {unfilled}, false);
+}
+
+void TestTokenizer::parse()
+{
+    QFETCH(QString, left);
+    QFETCH(int, order);
+    QFETCH(bool, parses);
+    QFETCH(QStringList, tokens);
+    QFETCH(bool, constant);
+
+    Equation equation(false, {}, QLatin1Char('y'), static_cast<quint8>(order), left,
+                      QStringLiteral("0"));
+    QCOMPARE(equation.parse(diffMarkPattern), parses);
+    QCOMPARE(tokenTexts(equation), tokens);
+    QCOMPARE(equation.type.test(ConstantCoefficients), constant);
+    QCOMPARE(equation.leftText, left);
+}
+
+void TestTokenizer::otherMarkPatternParsesAlike_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::newRow("three orders")      << QStringLiteral("y{2}+3y{1}+2y");
+    QTest::newRow("coefficient behind") << QStringLiteral("2y{1}3-y^3");
+    QTest::newRow("mark of x")          << QStringLiteral("y{2}+x{1}");
+    QTest::newRow("letter coefficient") << QStringLiteral("xy{1}+y{2}");
+}
+
+void TestTokenizer::otherMarkPatternParsesAlike()
+{
+    // The same marks written as another expression must give the same tokens.
+    QFETCH(QString, left);
+    Equation own(false, {}, QLatin1Char('y'), 2, left, QStringLiteral("0"));
+    Equation other(false, {}, QLatin1Char('y'), 2, left, QStringLiteral("0"));
+    QCOMPARE(other.parse(QStringLiteral("[{][1-9][}]")), own.parse(diffMarkPattern));
+    QCOMPARE(tokenTexts(other), tokenTexts(own));
+    QCOMPARE(other.type, own.type);
+}
+
+QTEST_GUILESS_MAIN(TestTokenizer)
+#include "tst_tokenizer.moc"
