@@ -1,0 +1,147 @@
+#include "roots/cubic.h"
+#include "roots/solvers.h"
+
+#include "roots/fundamental.h"
+
+#include "equation/equation.h"
+#include "solution/numbertext.h"
+
+#include <cmath>
+
+namespace {
+
+// The double-precision values, widened: their last bits show in the last bits of the roots.
+const long double minusOneThird = static_cast<long double>(-0.3333333333333333);
+const long double halfSqrtThree = static_cast<long double>(0.8660254037844386);
+
+struct CubicCoefficients
+{
+    Complex a, b, c, d;
+};
+
+// The discriminant and the two Cardano quantities, each in its fixed operand order.
+struct CardanoQuantities
+{
+    Complex A;             // 27a^2
+    Complex discriminant;  // 18abcd - 4b^3d + b^2c^2 - 4ac^3 - 27a^2d^2
+    Complex delta0;        // b^2 - 3ac
+    Complex delta1;        // 2b^3 - 9abc + 27a^2d
+};
+
+CardanoQuantities cardanoQuantities(const CubicCoefficients &p)
+{
+    CardanoQuantities q;
+    q.A = (p.a * fromReal(27.0L)) * p.a;
+    const Complex t1 = (p.d * q.A) * p.d;
+    const Complex t2 = integerPower(p.c, 3) * (fromReal(4.0L) * p.a);
+    const Complex t3 = (p.c * (p.b * p.b)) * p.c;
+    const Complex t4 = (integerPower(p.b, 3) * fromReal(4.0L)) * p.d;
+    const Complex t5 = (((fromReal(18.0L) * p.a) * p.b) * p.c) * p.d;
+    q.discriminant = (((t5 - t4) + t3) - t2) - t1;
+    q.delta0 = (p.b * p.b) - ((fromReal(3.0L) * p.a) * p.c);
+    q.delta1 = ((fromReal(2.0L) * integerPower(p.b, 3)) - (((fromReal(9.0L) * p.a) * p.b) * p.c))
+               + (q.A * p.d);
+    return q;
+}
+
+void appendRoot(QVector<Root> *roots, Complex root, const Equation &equation)
+{
+    roots->append(makeRoot(*roots, root.re, root.im, equation));
+}
+
+// Closed formulas for a zero discriminant: a triple root, or a double root and a simple one.
+void appendMultipleRoots(QVector<Root> *roots, const CubicCoefficients &p,
+                         const CardanoQuantities &q, const Equation &equation)
+{
+    if (isZeroAtSixDecimals(q.delta0.re)) {
+        const Complex triple = Complex{-p.b.re, -0.0L} / (p.a * fromReal(3.0L));
+        for (int i = 0; i < 3; ++i)
+            appendRoot(roots, triple, equation);
+        return;
+    }
+    const Complex doubleRoot =
+        ((p.d * (p.a * fromReal(9.0L))) - (p.c * p.b)) / (q.delta0 * fromReal(2.0L));
+    const Complex simpleRoot =
+        (((p.c * (p.b * (p.a * fromReal(4.0L)))) - (p.a * (p.d * (p.a * fromReal(9.0L)))))
+         - integerPower(p.b, 3))
+        / (q.delta0 * p.a);
+    appendRoot(roots, doubleRoot, equation);
+    appendRoot(roots, doubleRoot, equation);
+    appendRoot(roots, simpleRoot, equation);
+}
+
+// The three roots ((b + M) + delta0 / M) * ((-1/3) / a) for M = C, C * e1 and C * e2, with e1
+// and e2 the complex cube roots of unity.
+void cardanoRoots(const CubicCoefficients &p, const CardanoQuantities &q, Complex C,
+                  Complex roots[3])
+{
+    const Complex factor = fromReal(minusOneThird) / p.a;
+    const Complex M[3] = {C, C * Complex{-0.5L, halfSqrtThree},
+                          C * Complex{-0.5L, -halfSqrtThree}};
+    for (int i = 0; i < 3; ++i)
+        roots[i] = ((p.b + M[i]) + q.delta0 / M[i]) * factor;
+}
+
+// Negative discriminant: one real root and a conjugate pair from a real cube root. When delta1
+// and t agree their difference would cancel to nothing, so their sum is taken instead.
+void appendRealAndPair(QVector<Root> *roots, const CubicCoefficients &p,
+                       const CardanoQuantities &q, const Equation &equation)
+{
+    const long double t = sqrtl(q.discriminant.re * -q.A.re);
+    const long double w = equalAtSixDecimals(q.delta1.re, t) ? (t + q.delta1.re) * 0.5L
+                                                             : (q.delta1.re - t) * 0.5L;
+    Complex found[3];
+    cardanoRoots(p, q, Complex{cbrtl(w), 0.0L}, found);
+    for (const Complex &root : found)
+        appendRoot(roots, root, equation);
+}
+
+// Positive discriminant: three distinct real roots through complex intermediates; what is
+// left of the imaginary parts is rounding noise and is dropped.
+void appendThreeReal(QVector<Root> *roots, const CubicCoefficients &p,
+                     const CardanoQuantities &q, const Equation &equation)
+{
+    const Complex minusA{-q.A.re, -q.A.im};
+    const Complex s = principalSqrt(q.discriminant * minusA);
+    const Complex w = (s + q.delta1) / fromReal(2.0L);
+    Complex found[3];
+    cardanoRoots(p, q, complexCubeRoot(w.re, w.im), found);
+    for (const Complex &root : found)
+        appendRoot(roots, Complex{root.re, 0.0L}, equation);
+}
+
+} // namespace
+
+Complex complexCubeRoot(long double x, long double y)
+{
+    const long double modulus = sqrtl(x * x + y * y);
+    const long double theta = atanl(y / x);
+    const long double m = cbrtl(modulus);
+    Complex root{m * cosl(theta / 3.0L), m * sinl(theta / 3.0L)};
+    if (x < 0.0L)
+        root.re = -root.re;
+    return root;
+}
+
+QString solveCubic(QVector<Root> *roots, const QVector<Token> &tokens, const Equation &equation)
+{
+    Q_ASSERT(roots != nullptr && tokens.size() >= 4);
+    if (roots == nullptr || tokens.size() < 4)
+        return QString();
+
+    const CubicCoefficients p{fromReal(tokens.at(0).value), fromReal(tokens.at(1).value),
+                              fromReal(tokens.at(2).value), fromReal(tokens.at(3).value)};
+    const CardanoQuantities q = cardanoQuantities(p);
+
+    if (isZeroAtSixDecimals(q.discriminant.re))
+        appendMultipleRoots(roots, p, q, equation);
+    else if (q.discriminant.re < 0.0L)
+        appendRealAndPair(roots, p, q, equation);
+    else  // positive, and also a NaN, which the caller then refuses for its NaN roots
+        appendThreeReal(roots, p, q, equation);
+
+    // The relation reads the unrounded discriminant, so a tiny one that took the multiple-root
+    // branch may still show as positive or negative.
+    return QStringLiteral("cubic equation (discriminant ") + relationText(q.discriminant.re)
+           + QStringLiteral(")");
+}

@@ -1,0 +1,72 @@
+#include "roots/fundamental.h"
+
+#include "equation/equation.h"
+#include "solution/numbertext.h"
+
+#include <QStringBuilder>
+
+#include <cmath>
+
+namespace {
+
+// The same number to the last bit, sign of zero included, so that its printed text is the same.
+bool sameValue(long double a, long double b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+} // namespace
+
+Root makeRoot(const QVector<Root> &roots, long double re, long double im,
+              const Equation &equation)
+{
+    // Printing a number is the costly part, and a repeated root or the partner of a pair
+    // prints the same number again: the texts of an earlier record of the same value are
+    // shared instead. The records of the list were all built here, so their texts match.
+    const Root *sameReal = nullptr;
+    const Root *sameRoot = nullptr;
+    for (const Root &earlier : roots) {
+        if (!sameValue(earlier.re, re))
+            continue;
+        if (sameReal == nullptr)
+            sameReal = &earlier;
+        if (sameValue(earlier.im, im)) {
+            sameRoot = &earlier;
+            break;
+        }
+    }
+    const QString expText = sameReal != nullptr
+                                ? sameReal->expText
+                                : QString(QStringLiteral("e<sup>") % numberText(re, true)
+                                          % QStringLiteral("x</sup>"));
+
+    // Applied conditions with an empty list are treated as not applied: there is no point to
+    // evaluate at, and a repetition factor of a missing point would be meaningless.
+    const bool atConditionPoint = equation.conditionsApplied && !equation.conditions.isEmpty();
+    const long double x0 = atConditionPoint ? equation.conditions.at(0).point : 0.0L;
+
+    long double pointValue = expl(re * x0);
+    QString trigText;
+    if (!isZeroAtSixDecimals(im)) {
+        // The member of a pair with the positive imaginary part takes the cosine, the other
+        // (and a NaN) the sine, so the two never count as repetitions of each other.
+        const bool cosine = im > 0.0L;
+        const long double omega = fabsl(im);
+        pointValue = (cosine ? cosl(omega * x0) : sinl(omega * x0)) * pointValue;
+        trigText = sameRoot != nullptr
+                       ? sameRoot->trigText
+                       : QString((cosine ? QStringLiteral("cos(") : QStringLiteral("sin("))
+                                 % numberText(omega, true) % QStringLiteral("x)"));
+    }
+
+    if (atConditionPoint) {
+        // Repetition is judged on the printed texts, so roots that print alike repeat: the
+        // k-th copy of a solution is multiplied by x0^k. Comparing the two parts is the same
+        // as comparing the whole texts, because every exponential text ends at its "x</sup>".
+        for (const Root &earlier : roots) {
+            if (earlier.expText == expText && earlier.trigText == trigText)
+                pointValue *= x0;
+        }
+    }
+    return Root(re, im, expText, trigText, pointValue, {});
+}

@@ -1,0 +1,57 @@
+#include "roots/solvers.h"
+
+#include "roots/complexmath.h"
+#include "roots/fundamental.h"
+
+#include "equation/equation.h"
+
+namespace {
+
+void appendRoot(QVector<Root> *roots, Complex root, const Equation &equation)
+{
+    roots->append(makeRoot(*roots, root.re, root.im, equation));
+}
+
+} // namespace
+
+QString solveQuadratic(QVector<Root> *roots, const QVector<Token> &tokens,
+                       const Equation &equation, int step)
+{
+    Q_ASSERT(roots != nullptr && (step == 1 || step == 2) && tokens.size() > 2 * step);
+    if (roots == nullptr || (step != 1 && step != 2) || tokens.size() <= 2 * step)
+        return QString();
+
+    const Complex a = fromReal(tokens.at(0).value);
+    const Complex b = fromReal(tokens.at(step).value);
+    const Complex c = fromReal(tokens.at(2 * step).value);
+
+    // No branch on the sign of the discriminant: the complex square root covers real, double
+    // and complex roots alike, and the signs of its zero parts fix the order of a pair.
+    const Complex q = c * (a * fromReal(4.0L));
+    const Complex bb = b * b;
+    const Complex discriminant = bb - q;
+    const Complex denominator = a * fromReal(2.0L);
+    const Complex s = principalSqrt(discriminant);
+    // -b as the complex number (-b, -0): the negative zero survives into the imaginary part.
+    const Complex minusB{-b.re, -0.0L};
+    const Complex n1 = minusB - s;
+    const Complex n2 = minusB + s;
+
+    for (int j = 0; j < step; ++j) {
+        Complex r1 = n1 / denominator;
+        Complex r2 = n2 / denominator;
+        if (step == 2) {
+            // The second pass takes the negative square roots of the same z = r^2.
+            const Complex sign = fromReal(static_cast<long double>(1 - 2 * j));
+            r1 = sign * principalSqrt(r1);
+            r2 = sign * principalSqrt(r2);
+        }
+        appendRoot(roots, r1, equation);
+        appendRoot(roots, r2, equation);
+    }
+
+    if (step == 2)
+        return QStringLiteral("quartic (biquadratic) equation");
+    return QStringLiteral("quadratic equation (discriminant ") + relationText(discriminant.re)
+           + QStringLiteral(")");
+}
