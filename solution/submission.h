@@ -44,15 +44,21 @@ using RegroupCheck = std::function<bool(const QString &left, const QString &righ
 // The right side as Submit uses it: "0" when the typed text is blank.
 QString submittedRightSide(const QString &rightField);
 
-// A new equation from the input: letter and order from the tag, blanks removed from both sides.
+// A new equation from the input: letter and order from the tag, blanks removed from both sides,
+// a blank right side read as "0". A tag shorter than five characters gives the letter NUL and
+// the order 0, and an order place without a digit the order 0. Never null.
 std::unique_ptr<Equation> createEquation(const SubmitInput &input);
 
 // Runs the whole submission on a new equation: the report up to the type, then the solution.
-// The regrouping loop asks goOn after every move. *matrix is reset once the equation is
-// classified and filled by the solution.
+// The regrouping loop asks goOn after every move, once its "regrouping: " step is recorded; an
+// empty goOn lets every move go on. *matrix is reset once the equation is classified and
+// filled by the solution. On Stopped the steps end at the last regrouping.
 SubmitOutcome runSubmission(Equation *equation, MatrixData *matrix, const RegroupCheck &goOn);
 
 // The window's answer to a regrouping, reached from the texts alone: the new left side passes
 // its check and is not empty, and the right side as the field held it before this regrouping
-// passes its check against the new tag.
+// passes its check against the tag of the new left side. previousRight is, for the first
+// regrouping, the right side as submitted (submittedRightSide of the field, blanks kept as
+// typed) and after that the right side the previous regrouping produced; the term just moved
+// is therefore not checked.
 bool regroupingKeepsInputValid(const QString &newLeft, const QString &previousRight);

@@ -1,0 +1,64 @@
+#include "solution/constants.h"
+
+#include "equation/equation.h"
+#include "solution/numbertext.h"
+#include "solution/wronskian.h"
+
+#include <cmath>
+
+bool Equation::computeConstants(long double w, QVector<long double> *constants)
+{
+    const int n = constants->size();
+    if (n <= 0)
+        return true;
+    if (n < 2 || n > 4)
+        return false;
+    const QVector<QVector<long double>> fundamental = fundamentalMatrix(roots, n);
+    QVector<QVector<long double>> work = fundamental;
+    for (int i = 0; i < n; ++i) {
+        // Cramer's rule: column i holds the prescribed values; a missing condition counts as 0.
+        for (int r = 0; r < n; ++r) {
+            for (int j = 0; j < n; ++j) {
+                const bool prescribed = j == i;
+                const long double conditionValue =
+                    r < conditions.size() ? conditions.at(r).value : 0.0L;
+                work[r][j] = prescribed ? conditionValue : fundamental[r][j];
+            }
+        }
+        const long double d = n == 4 ? singlePrecisionDeterminant(work) : matrixDeterminant(work);
+        (*constants)[i] = d / w;
+    }
+    return true;
+}
+
+void substituteConstants(QString *text, quint8 k, long double v)
+{
+    QString term = constantName(k);
+    const int start = text->indexOf(term);
+    if (start < 0)
+        return;
+    const bool first = start == 0;
+    const int nextPlus = text->indexOf(QLatin1Char('+'), start + term.size());
+    const int end = nextPlus < 0 ? text->size() : nextPlus;
+    // A zero root's term is the constant alone: dropping a 1 there would leave nothing.
+    const bool hasFunctionText = end > start + term.size();
+
+    // All comparisons exact: a value that merely prints as 1 or 0 stays as a factor.
+    QString sign;
+    QString number;
+    if (v == 0.0L) {
+        term = text->mid(start, end - start);
+    } else if (fabsl(v) == 1.0L && hasFunctionText) {
+        if (v < 0.0L)
+            sign = QStringLiteral("-");
+        else if (!first)
+            sign = QStringLiteral("+");
+    } else {
+        if (!first && v > 0.0L)
+            sign = QStringLiteral("+");
+        number = numberText(v, false);
+    }
+    if (!first)
+        term.prepend(QLatin1Char('+'));
+    text->replace(term, sign + number);
+}

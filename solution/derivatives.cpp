@@ -1,0 +1,229 @@
+#include "solution/derivatives.h"
+
+#include "equation/equation.h"
+#include "solution/numbertext.h"
+#include "solution/repetition.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using TrigFunction = long double (*)(long double);
+
+// How one root's solution x^m e^(ax) F(|b|x) is written and differentiated. F is the cosine or
+// the sine named in the root's text, G the other one; a real or zero root has neither.
+struct Shape
+{
+    long double rate = 0.0L;        // a; 0 when a is zero at six decimals
+    long double frequency = 0.0L;   // b with its sign; 0 when b is zero at six decimals
+    QString ownText;                // function text written after each coefficient of F
+    QString swappedText;            // the same text naming G
+    TrigFunction own = nullptr;     // F, or null when the solution has no trigonometric factor
+    TrigFunction swapped = nullptr; // G
+};
+
+// One derivative written as e^(ax) times the sum over p of x^p (own[p] F + swapped[p] G).
+struct Coefficients
+{
+    QVarLengthArray<long double, 4> own;
+    QVarLengthArray<long double, 4> swapped;
+};
+
+// False when the root's text names neither sin nor cos although its imaginary part is not zero.
+bool shapeOf(const Root &root, Shape *shape)
+{
+    const bool zeroRate = isZeroAtSixDecimals(root.re);
+    const bool zeroFrequency = isZeroAtSixDecimals(root.im);
+    shape->rate = zeroRate ? 0.0L : root.re;
+    shape->frequency = zeroFrequency ? 0.0L : root.im;
+    if (zeroFrequency) {
+        // A zero root's solution is a power of x alone, so nothing follows its coefficient.
+        shape->ownText = rootText(root, zeroRate ? RootTextKind::Reduced
+                                                 : RootTextKind::Exponential);
+        return true;
+    }
+    shape->ownText = rootText(root, zeroRate ? RootTextKind::Trigonometric : RootTextKind::Full);
+    shape->swappedText = shape->ownText;
+    const int swapped = swapTrigFunction(&shape->swappedText);
+    if (swapped == 0)
+        return false;
+    shape->own = swapped == 1 ? sinl : cosl;
+    shape->swapped = swapped == 1 ? cosl : sinl;
+    return true;
+}
+
+// The solution x^power e^(ax) F itself, the derivative of order 0.
+Coefficients solutionCoefficients(quint8 power)
+{
+    Coefficients coefficients;
+    coefficients.own.resize(power + 1);
+    coefficients.swapped.resize(power + 1);
+    std::fill(coefficients.own.begin(), coefficients.own.end(), 0.0L);
+    std::fill(coefficients.swapped.begin(), coefficients.swapped.end(), 0.0L);
+    coefficients.own[power] = 1.0L;
+    return coefficients;
+}
+
+// Leibniz on x^p e^(ax) F(|b|x): with the signed b, F' = -b G and G' = b F for the cosine root
+// (b > 0) and for the sine root (b < 0) alike.
+void differentiate(Coefficients *c, long double a, long double b)
+{
+    const int size = c->own.size();
+    for (int p = 0; p < size; ++p) {
+        const long double own = c->own[p];
+        const long double swapped = c->swapped[p];
+        // Entry p + 1 still holds the previous order here, as the pass runs upwards.
+        const long double ownFromPower = p + 1 < size ? (p + 1) * c->own[p + 1] : 0.0L;
+        const long double swappedFromPower = p + 1 < size ? (p + 1) * c->swapped[p + 1] : 0.0L;
+        c->own[p] = a * own + ownFromPower + b * swapped;
+        c->swapped[p] = a * swapped + swappedFromPower - b * own;
+    }
+}
+
+// Ascending powers of x, the own function before the swapped one at each power.
+QString derivativeText(const Shape &shape, const Coefficients &c, quint8 constantIndex)
+{
+    const QString plus = QStringLiteral("+");
+    QString text;
+    text.reserve(48 * c.own.size());
+    for (int p = 0; p < c.own.size(); ++p) {
+        const quint8 power = static_cast<quint8>(p);
+        text += termText(shape.ownText, c.own[p], constantIndex, power,
+                         text.isEmpty() ? QString() : plus);
+        if (shape.own != nullptr) {
+            text += termText(shape.swappedText, c.swapped[p], constantIndex, power,
+                             text.isEmpty() ? QString() : plus);
+        }
+    }
+    return text;
+}
+
+// The value at the point of condition index; 0 when the conditions are not applied or that
+// condition is missing.
+long double valueAt(const Equation &equation, const Root &root, const Shape &shape,
+                    const Coefficients &c, quint8 index)
+{
+    if (!equation.conditionsApplied || index >= equation.conditions.size())
+        return 0.0L;
+    const long double point = equation.conditions.at(index).point;
+    const long double beta = fabsl(shape.frequency);
+    const long double own =
+        shape.own != nullptr ? equation.funcAtConditionPoint(beta, index, shape.own) : 1.0L;
+    const long double swapped =
+        shape.swapped != nullptr ? equation.funcAtConditionPoint(beta, index, shape.swapped)
+                                 : 0.0L;
+    long double sum = 0.0L;
+    long double pointPower = 1.0L;
+    for (int p = 0; p < c.own.size(); ++p) {
+        // Exact on purpose: a vanished term must not turn an overflowing power into NaN.
+        if (c.own[p] != 0.0L)
+            sum += c.own[p] * own * pointPower;
+        if (c.swapped[p] != 0.0L)
+            sum += c.swapped[p] * swapped * pointPower;
+        pointPower *= point;
+    }
+    return equation.expAtConditionPoint(root.re, index, sum);
+}
+
+// x^power e^(a x) F(|b| x) at x, multiplied in the order makeRoot uses, so that a root whose
+// power is unchanged keeps its value to the last bit. False when the text names no function
+// although b is not zero.
+bool solutionValue(const Root &root, quint8 power, long double x, long double *value)
+{
+    long double result = expl(root.re * x);
+    if (!isZeroAtSixDecimals(root.im)) {
+        const bool sine = root.trigText.contains(QLatin1String("sin"));
+        if (!sine && !root.trigText.contains(QLatin1String("cos")))
+            return false;
+        const long double angle = fabsl(root.im) * x;
+        result = (sine ? sinl(angle) : cosl(angle)) * result;
+    }
+    for (int m = 0; m < power; ++m)
+        result *= x;
+    *value = result;
+    return true;
+}
+
+bool appendDerivatives(const Equation &equation, Root *root, quint8 constantIndex, quint8 power,
+                       quint8 count)
+{
+    Shape shape;
+    if (!shapeOf(*root, &shape))
+        return false;
+    Coefficients coefficients = solutionCoefficients(power);
+    root->derivatives.reserve(root->derivatives.size() + count);
+    for (int d = 1; d <= count; ++d) {
+        differentiate(&coefficients, shape.rate, shape.frequency);
+        DerivativeEntry entry;
+        entry.text = derivativeText(shape, coefficients, constantIndex);
+        entry.value = valueAt(equation, *root, shape, coefficients, static_cast<quint8>(d));
+        root->derivatives.append(entry);
+    }
+    return true;
+}
+
+// Replaces every from, the first of them at position at, by to of the same length, in place.
+void overwriteEvery(QString *text, int at, QLatin1String from, QLatin1String to)
+{
+    while (at >= 0) {
+        for (int k = 0; k < to.size(); ++k)
+            (*text)[at + k] = to.at(k);
+        at = text->indexOf(from, at + from.size());
+    }
+}
+
+} // namespace
+
+int swapTrigFunction(QString *text)
+{
+    const QLatin1String sine("sin");
+    const QLatin1String cosine("cos");
+    const int sineAt = text->indexOf(sine);
+    if (sineAt >= 0) {
+        overwriteEvery(text, sineAt, sine, cosine);
+        return 1;
+    }
+    const int cosineAt = text->indexOf(cosine);
+    if (cosineAt >= 0) {
+        overwriteEvery(text, cosineAt, cosine, sine);
+        return 2;
+    }
+    return 0;
+}
+
+bool Equation::computeDerivatives(quint8 count)
+{
+    if (count == 0)
+        return true;
+    const QVector<quint8> powers = powersOfX(roots);
+    for (int i = 0; i < roots.size(); ++i) {
+        const quint8 constantIndex = static_cast<quint8>(i + 1);
+        if (!appendDerivatives(*this, &roots[i], constantIndex, powers.at(i), count))
+            return false;
+    }
+    return true;
+}
+
+void refreshRepeatedPointValues(Equation *equation)
+{
+    if (!equation->conditionsApplied || equation->conditions.isEmpty())
+        return;
+    // makeRoot counted the repetitions in the order the solver appended the roots. The ordering
+    // can swap roots that print alike but differ in their last bits (a biquadratic with a
+    // nearly double r^2), and then a point value would carry another root's power of x.
+    QVector<Root> &roots = equation->roots;
+    const QVector<quint8> powers = powersOfX(roots);
+    for (int i = 0; i < roots.size(); ++i) {
+        bool repeats = powers.at(i) > 0;
+        for (int j = i + 1; j < roots.size() && !repeats; ++j)
+            repeats = haveSameSolutionText(roots.at(i), roots.at(j));
+        long double value = 0.0L;
+        if (repeats && solutionValue(roots.at(i), powers.at(i), equation->conditions.at(0).point,
+                                     &value)) {
+            roots[i].pointValue = value;
+        }
+    }
+}

@@ -1,0 +1,213 @@
+#include "solution/constants.h"
+
+#include "equation/equation.h"
+#include "solution/wronskian.h"
+#include "tests/support/compare.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+using Matrix = QVector<QVector<long double>>;
+
+Root realRoot(long double re, const char *expText)
+{
+    return Root(re, 0.0L, QString::fromLatin1(expText), QString(), 1.0L, {});
+}
+
+// An equation whose roots 1, 2, ... n carry their matrix cells as derivative values.
+Equation *equationWith(const Matrix &cells, const QVector<InitialCondition> &conditions)
+{
+    const int n = cells.size();
+    auto *equation = new Equation(true, conditions, QLatin1Char('y'), static_cast<quint8>(n),
+                                  QString(), QString());
+    for (int c = 0; c < n; ++c) {
+        Root root = realRoot(c + 1, "e<sup>x</sup>");
+        root.pointValue = cells[0][c];
+        for (int r = 1; r < n; ++r)
+            root.derivatives.append({QString(), cells[r][c]});
+        equation->roots.append(root);
+    }
+    return equation;
+}
+
+QVector<InitialCondition> valuesAt(long double point, const QVector<long double> &values)
+{
+    QVector<InitialCondition> conditions;
+    for (long double value : values)
+        conditions.append({point, value});
+    return conditions;
+}
+
+// Largest |cells * constants - values| over the rows.
+long double residual(const Matrix &cells, const QVector<long double> &constants,
+                     const QVector<InitialCondition> &conditions)
+{
+    long double largest = 0.0L;
+    for (int r = 0; r < cells.size(); ++r) {
+        long double sum = -conditions.at(r).value;
+        for (int c = 0; c < cells.size(); ++c)
+            sum += cells[r][c] * constants.at(c);
+        largest = qMax(largest, fabsl(sum));
+    }
+    return largest;
+}
+
+} // namespace
+
+class TestConstants : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void substituteConstants_data();
+    void substituteConstants();
+    void secondOrderByCramer();
+    void solvesTheSystem_data();
+    void solvesTheSystem();
+    void ordersWithoutConstants_data();
+    void ordersWithoutConstants();
+    void missingConditionCountsAsZero();
+};
+
+void TestConstants::substituteConstants_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<QString>("expected");
+
+    const QString doubleTwo =
+        QStringLiteral("c<sub>1</sub>e<sup>2x</sup>+c<sub>2</sub>xe<sup>2x</sup>");
+    QTest::newRow("3 and -1") << doubleTwo << QVector<double>{3, -1}
+                              << QStringLiteral("3e<sup>2x</sup>-xe<sup>2x</sup>");
+    QTest::newRow("1 and 2.5") << doubleTwo << QVector<double>{1, 2.5}
+                               << QStringLiteral("e<sup>2x</sup>+2.5xe<sup>2x</sup>");
+    QTest::newRow("-2 and 0: last term goes") << doubleTwo << QVector<double>{-2, 0}
+                                              << QStringLiteral("-2e<sup>2x</sup>");
+    QTest::newRow("-1 on the first term") << doubleTwo << QVector<double>{-1, 2}
+                                          << QStringLiteral("-e<sup>2x</sup>+2xe<sup>2x</sup>");
+    QTest::newRow("-1 on a later term") << doubleTwo << QVector<double>{2, -1}
+                                        << QStringLiteral("2e<sup>2x</sup>-xe<sup>2x</sup>");
+    QTest::newRow("0 on the first term leaves the plus")
+        << doubleTwo << QVector<double>{0, 2.5} << QStringLiteral("+2.5xe<sup>2x</sup>");
+    QTest::newRow("0.0000004 is kept as 0") << doubleTwo << QVector<double>{0.0000004, 1}
+                                            << QStringLiteral("0e<sup>2x</sup>+xe<sup>2x</sup>");
+    QTest::newRow("0.9999999 prints as a factor 1")
+        << doubleTwo << QVector<double>{0.9999999, 2}
+        << QStringLiteral("1e<sup>2x</sup>+2xe<sup>2x</sup>");
+    QTest::newRow("all 0 leaves nothing") << doubleTwo << QVector<double>{0, 0} << QString();
+
+    const QString three = QStringLiteral(
+        "c<sub>1</sub>e<sup>-x</sup>+c<sub>2</sub>e<sup>x</sup>+c<sub>3</sub>e<sup>2x</sup>");
+    QTest::newRow("0 on a middle term") << three << QVector<double>{1, 0, -0.5}
+                                        << QStringLiteral("e<sup>-x</sup>-0.5e<sup>2x</sup>");
+    QTest::newRow("three zeros") << three << QVector<double>{0, 0, 0} << QString();
+
+    // The term of a zero root is the constant alone: its 1 or -1 must stay.
+    const QString zeroFirst = QStringLiteral("c<sub>1</sub>+c<sub>2</sub>e<sup>x</sup>");
+    QTest::newRow("1 and 1 on c1+c2e^x") << zeroFirst << QVector<double>{1, 1}
+                                         << QStringLiteral("1+e<sup>x</sup>");
+    QTest::newRow("-1 and -1 on c1+c2e^x") << zeroFirst << QVector<double>{-1, -1}
+                                           << QStringLiteral("-1-e<sup>x</sup>");
+    const QString zeroLast = QStringLiteral("c<sub>1</sub>e<sup>-x</sup>+c<sub>2</sub>");
+    QTest::newRow("1 on a last constant term") << zeroLast << QVector<double>{2, 1}
+                                               << QStringLiteral("2e<sup>-x</sup>+1");
+    QTest::newRow("-1 on a last constant term") << zeroLast << QVector<double>{2, -1}
+                                                << QStringLiteral("2e<sup>-x</sup>-1");
+    QTest::newRow("0 on a last constant term") << zeroLast << QVector<double>{2, 0}
+                                               << QStringLiteral("2e<sup>-x</sup>");
+    // A power of x is a function text: its 1 may go.
+    QTest::newRow("1 and -1 on c1+c2x") << QStringLiteral("c<sub>1</sub>+c<sub>2</sub>x")
+                                        << QVector<double>{1, -1} << QStringLiteral("1-x");
+    QTest::newRow("a constant the text lacks") << QStringLiteral("c<sub>1</sub>e<sup>x</sup>")
+                                               << QVector<double>{3, 0, 2}
+                                               << QStringLiteral("3e<sup>x</sup>");
+}
+
+void TestConstants::substituteConstants()
+{
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, values);
+    QFETCH(QString, expected);
+    for (int k = 1; k <= values.size(); ++k)
+        ::substituteConstants(&text, static_cast<quint8>(k), values.at(k - 1));
+    QCOMPARE(text, expected);
+}
+
+// Roots 1 and 2, y(0) = 1, y'(0) = 0: c1 + c2 = 1 and c1 + 2c2 = 0.
+void TestConstants::secondOrderByCramer()
+{
+    const QScopedPointer<Equation> equation(
+        equationWith({{1, 1}, {1, 2}}, valuesAt(0, {1, 0})));
+    QVector<long double> constants(2, 0.0L);
+    QVERIFY(equation->computeConstants(1.0L, &constants));
+    COMPARE_LD(constants.at(0), 2.0L, 1e-18L);
+    COMPARE_LD(constants.at(1), -1.0L, 1e-18L);
+}
+
+void TestConstants::solvesTheSystem_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<double>("tolerance");
+    QTest::newRow("order 2, extended precision") << 2 << 1e-15;
+    QTest::newRow("order 3, extended precision") << 3 << 1e-15;
+    QTest::newRow("order 4, single-precision determinants") << 4 << 1e-5;
+}
+
+// Cells that no float holds exactly; the constants must satisfy every condition row.
+void TestConstants::solvesTheSystem()
+{
+    QFETCH(int, order);
+    QFETCH(double, tolerance);
+    Matrix cells(order, QVector<long double>(order));
+    QVector<long double> values;
+    for (int r = 0; r < order; ++r) {
+        for (int c = 0; c < order; ++c)
+            cells[r][c] = powl(0.3L * (c + 1), r) + (r == c ? 0.7L : 0.1L * (r - c));
+        values.append(0.1L * (r + 1) - 0.35L);
+    }
+    const QVector<InitialCondition> conditions = valuesAt(0.25L, values);
+    const QScopedPointer<Equation> equation(equationWith(cells, conditions));
+    long double w = 0.0L;
+    Matrix matrix;
+    QVERIFY(equation->computeWronskian(&w, &matrix));
+    QVERIFY(w != 0.0L);
+    QVector<long double> constants(order, 0.0L);
+    QVERIFY(equation->computeConstants(w, &constants));
+    QVERIFY(residual(cells, constants, conditions) <= tolerance);
+}
+
+void TestConstants::ordersWithoutConstants_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("no constants") << 0 << true;
+    QTest::newRow("one constant") << 1 << false;
+    QTest::newRow("five constants") << 5 << false;
+}
+
+void TestConstants::ordersWithoutConstants()
+{
+    QFETCH(int, size);
+    QFETCH(bool, result);
+    const QScopedPointer<Equation> equation(
+        equationWith({{1, 1}, {1, 2}}, valuesAt(0, {1, 0})));
+    QVector<long double> constants(size, 7.0L);
+    QCOMPARE(equation->computeConstants(1.0L, &constants), result);
+    QCOMPARE(constants, QVector<long double>(size, 7.0L));
+}
+
+// One condition for two constants: the absent one is read as a value of 0, never past the list.
+void TestConstants::missingConditionCountsAsZero()
+{
+    const QScopedPointer<Equation> equation(equationWith({{1, 1}, {1, 2}}, valuesAt(0, {1})));
+    QVector<long double> constants(2, 0.0L);
+    QVERIFY(equation->computeConstants(1.0L, &constants));
+    COMPARE_LD(constants.at(0), 2.0L, 1e-18L);
+    COMPARE_LD(constants.at(1), -1.0L, 1e-18L);
+}
+
+QTEST_GUILESS_MAIN(TestConstants)
+#include "tst_constants.moc"

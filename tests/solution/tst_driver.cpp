@@ -1,0 +1,606 @@
+#include "equation/equation.h"
+
+#include "equation/programstrings.h"
+#include "solution/submission.h"
+#include "tests/support/compare.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+#include <complex>
+#include <initializer_list>
+#include <memory>
+
+namespace {
+
+using Complex = std::complex<long double>;
+
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QVector<QString> lines(std::initializer_list<const char *> list)
+{
+    QVector<QString> result;
+    for (const char *text : list)
+        result.append(latin(text));
+    return result;
+}
+
+QVector<InitialCondition> conditionsAt(long double point, const QVector<long double> &values)
+{
+    QVector<InitialCondition> conditions;
+    for (long double value : values)
+        conditions.append({point, value});
+    return conditions;
+}
+
+// One submission through the engine call the window and the command line make.
+struct Run
+{
+    std::unique_ptr<Equation> equation;
+    MatrixData matrix;
+    SubmitOutcome outcome;
+};
+
+std::unique_ptr<Run> submit(const QString &left, int order,
+                            const QVector<InitialCondition> &conditions, bool applied = true)
+{
+    SubmitInput input;
+    input.leftField = left;
+    input.rightField = QStringLiteral("0");
+    input.tag = QStringLiteral("dy[%1]").arg(order);
+    input.conditions = conditions;
+    input.conditionsApplied = applied;
+    auto run = std::make_unique<Run>();
+    run->equation = createEquation(input);
+    run->matrix.available = true;   // the submission resets it before solving
+    run->outcome = runSubmission(run->equation.get(), &run->matrix, RegroupCheck());
+    return run;
+}
+
+// The steps from the characteristic equation on, the solution stage's share of the report.
+QVector<QString> solutionSteps(const Equation &equation)
+{
+    const QVector<QString> &steps = equation.steps;
+    for (int i = 0; i < steps.size(); ++i) {
+        if (steps.at(i).startsWith(QLatin1String("characteristic equation: ")))
+            return steps.mid(i);
+    }
+    return {};
+}
+
+void compareSteps(const QVector<QString> &actual, const QVector<QString> &expected)
+{
+    for (int i = 0; i < qMin(actual.size(), expected.size()); ++i)
+        QCOMPARE(actual.at(i), expected.at(i));
+    QCOMPARE(actual.size(), expected.size());
+}
+
+QString resultSpan(const char *solution)
+{
+    return QStringLiteral("<span style=font-size:14pt; font-weight:bold;>y = ") + latin(solution)
+           + QStringLiteral("</span>");
+}
+
+// inf or nan as a word of its own, the way a printed number shows them ("discriminant" is fine).
+bool printsNoInfinityOrNaN(const Equation &equation)
+{
+    const QRegularExpression number(QStringLiteral("\\b(inf|nan)\\b"));
+    for (const QString &step : equation.steps) {
+        if (step.contains(number))
+            return false;
+    }
+    return !equation.solutionText.contains(number);
+}
+
+// Derivative d at x of x^m e^(ax) cos(|b|x) (b > 0), sin(|b|x) (b < 0) or e^(ax) (b = 0), by
+// Leibniz on x^m e^(rx) with the complex r = a + |b|i.
+long double solutionDerivative(long double a, long double b, int m, int d, long double x)
+{
+    const Complex r(a, fabsl(b));
+    Complex sum = 0.0L;
+    long double binomial = 1.0L;
+    long double falling = 1.0L;
+    for (int j = 0; j <= d && j <= m; ++j) {
+        sum += binomial * falling * std::pow(Complex(x), m - j) * std::pow(r, d - j);
+        binomial = binomial * (d - j) / (j + 1);
+        falling *= m - j;
+    }
+    sum *= std::exp(r * x);
+    return b < 0.0L ? sum.imag() : sum.real();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(InitialCondition)
+
+class TestDriver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeReport();
+    void solutionStage_data();
+    void solutionStage();
+    void declinedOrders_data();
+    void declinedOrders();
+    void overflowGivesTheGeneralSolution_data();
+    void overflowGivesTheGeneralSolution();
+    void tooFewConditions();
+    void actualSolutionSatisfiesTheProblem_data();
+    void actualSolutionSatisfiesTheProblem();
+};
+
+// The full report of the running example, with and without its conditions applied.
+void TestDriver::wholeReport()
+{
+    const QVector<QString> analysis = lines({
+        "original input: y{2}+3y{1}+2y = 0",
+        "differentiate according to y",
+        "symbolically expressed as: y''+3y'+2y = 0",
+    });
+    const QVector<QString> parsed = lines({
+        "equation successfully parsed",
+        "tokens: 1.000000y{2}^1, 3.000000y{1}^1, 2.000000y{0}^1",
+        "type: 2nd order linear homogeneous ordinary differential equation with constant "
+        "coefficients",
+        "characteristic equation: quadratic equation (discriminant  > 0)",
+        "type of roots: 2 real distinct roots",
+        "roots of characteristic equation: -2.000000, -1.000000",
+        "solutions of differential equation: e<sup>-2x</sup>, e<sup>-x</sup>",
+        "according to Principle of superposition: y = c<sub>1</sub>e<sup>-2x</sup>"
+        "+c<sub>2</sub>e<sup>-x</sup>",
+    });
+    const QVector<QString> withConditions = lines({
+        "1st derivative: y' = -2c<sub>1</sub>e<sup>-2x</sup>-c<sub>2</sub>e<sup>-x</sup>",
+        "wronskian: W = 1 (see fundamental matrix)",
+        "wronskian is non-zero => solutions form a general solution",
+        "general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>",
+        "constants: c<sub>1</sub> = -1, c<sub>2</sub> = 2",
+        "actual solution: y = -e<sup>-2x</sup>+2e<sup>-x</sup>",
+    });
+    const QString left = QStringLiteral("y{2}+3y{1}+2y");
+
+    const auto applied = submit(left, 2, conditionsAt(0, {1, 0}));
+    compareSteps(applied->equation->steps,
+                 analysis + lines({"initial conditions: y(0) = 1, y'(0) = 0"}) + parsed
+                     + withConditions);
+    QCOMPARE(applied->outcome.kind, ResultKind::Solution);
+    QCOMPARE(applied->outcome.resultText, resultSpan("-e<sup>-2x</sup>+2e<sup>-x</sup>"));
+    QVERIFY(applied->matrix.available);
+    QCOMPARE(applied->matrix.cells,
+             (QVector<QVector<long double>>{{1.0L, 1.0L}, {-2.0L, -1.0L}}));
+
+    const auto notApplied = submit(left, 2, conditionsAt(0, {1, 0}), false);
+    compareSteps(notApplied->equation->steps,
+                 analysis + lines({"initial conditions: y(0) = 1, y'(0) = 0 (not applied)"})
+                     + parsed);
+    QCOMPARE(notApplied->outcome.resultText,
+             resultSpan("c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>"));
+    QVERIFY(!notApplied->matrix.available);
+    QVERIFY(notApplied->matrix.cells.isEmpty());
+}
+
+void TestDriver::solutionStage_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QVector<InitialCondition>>("conditions");
+    QTest::addColumn<QVector<QString>>("steps");
+    QTest::addColumn<QString>("solution");
+    QTest::addColumn<bool>("matrixAvailable");
+
+    QTest::newRow("double root 2") << latin("y{2}-4y{1}+4y") << 2 << conditionsAt(0, {1, 3})
+        << lines({"characteristic equation: quadratic equation (discriminant  = 0)",
+                  "type of roots: 2 real roots (1x double root)",
+                  "roots of characteristic equation: 2.000000, 2.000000",
+                  "solutions of differential equation: e<sup>2x</sup>, e<sup>2x</sup>",
+                  "according to Principle of superposition: y = c<sub>1</sub>e<sup>2x</sup>"
+                  "+c<sub>2</sub>xe<sup>2x</sup>",
+                  "1st derivative: y' = 2c<sub>1</sub>e<sup>2x</sup>+c<sub>2</sub>e<sup>2x</sup>"
+                  "+2c<sub>2</sub>xe<sup>2x</sup>",
+                  "wronskian: W = 1 (see fundamental matrix)",
+                  "wronskian is non-zero => solutions form a general solution",
+                  "general solution: y = c<sub>1</sub>e<sup>2x</sup>+c<sub>2</sub>xe<sup>2x</sup>",
+                  "constants: c<sub>1</sub> = 1, c<sub>2</sub> = 1",
+                  "actual solution: y = e<sup>2x</sup>+xe<sup>2x</sup>"})
+        << latin("e<sup>2x</sup>+xe<sup>2x</sup>") << true;
+
+    QTest::newRow("complex pair, no conditions")
+        << latin("y{2}+2y{1}+5y") << 2 << QVector<InitialCondition>()
+        << lines({"characteristic equation: quadratic equation (discriminant  < 0)",
+                  "type of roots: 2 complex roots",
+                  "roots of characteristic equation: -1.000000-2.000000i, -1.000000+2.000000i",
+                  "solutions of differential equation: e<sup>-x</sup>sin(2x), "
+                  "e<sup>-x</sup>cos(2x)",
+                  "according to Principle of superposition: y = c<sub>1</sub>e<sup>-x</sup>"
+                  "sin(2x)+c<sub>2</sub>e<sup>-x</sup>cos(2x)"})
+        << latin("c<sub>1</sub>e<sup>-x</sup>sin(2x)+c<sub>2</sub>e<sup>-x</sup>cos(2x)")
+        << false;
+
+    QTest::newRow("complex pair with conditions")
+        << latin("y{2}+2y{1}+5y") << 2 << conditionsAt(0, {0, 2})
+        << lines({"characteristic equation: quadratic equation (discriminant  < 0)",
+                  "type of roots: 2 complex roots",
+                  "roots of characteristic equation: -1.000000-2.000000i, -1.000000+2.000000i",
+                  "solutions of differential equation: e<sup>-x</sup>sin(2x), "
+                  "e<sup>-x</sup>cos(2x)",
+                  "according to Principle of superposition: y = c<sub>1</sub>e<sup>-x</sup>"
+                  "sin(2x)+c<sub>2</sub>e<sup>-x</sup>cos(2x)",
+                  "1st derivative: y' = -c<sub>1</sub>e<sup>-x</sup>sin(2x)+2c<sub>1</sub>"
+                  "e<sup>-x</sup>cos(2x)-c<sub>2</sub>e<sup>-x</sup>cos(2x)-2c<sub>2</sub>"
+                  "e<sup>-x</sup>sin(2x)",
+                  "wronskian: W = -2 (see fundamental matrix)",
+                  "wronskian is non-zero => solutions form a general solution",
+                  "general solution: y = c<sub>1</sub>e<sup>-x</sup>sin(2x)+c<sub>2</sub>"
+                  "e<sup>-x</sup>cos(2x)",
+                  "constants: c<sub>1</sub> = 1, c<sub>2</sub> = 0",
+                  "actual solution: y = e<sup>-x</sup>sin(2x)"})
+        << latin("e<sup>-x</sup>sin(2x)") << true;
+
+    QTest::newRow("zero root") << latin("y{2}+y{1}") << 2 << conditionsAt(0, {2, 1})
+        << lines({"characteristic equation: quadratic equation (discriminant  > 0)",
+                  "type of roots: 2 real distinct roots",
+                  "roots of characteristic equation: -1.000000, 0.000000",
+                  "solutions of differential equation: e<sup>-x</sup>, e<sup>0x</sup>",
+                  "according to Principle of superposition: y = c<sub>1</sub>e<sup>-x</sup>"
+                  "+c<sub>2</sub>",
+                  "1st derivative: y' = -c<sub>1</sub>e<sup>-x</sup>",
+                  "wronskian: W = 1 (see fundamental matrix)",
+                  "wronskian is non-zero => solutions form a general solution",
+                  "general solution: y = c<sub>1</sub>e<sup>-x</sup>+c<sub>2</sub>",
+                  "constants: c<sub>1</sub> = -1, c<sub>2</sub> = 3",
+                  "actual solution: y = -e<sup>-x</sup>+3"})
+        << latin("-e<sup>-x</sup>+3") << true;
+
+    QTest::newRow("triple root 1")
+        << latin("y{3}-3y{2}+3y{1}-y") << 3 << conditionsAt(0, {1, 2, 5})
+        << lines({"characteristic equation: cubic equation (discriminant  = 0)",
+                  "type of roots: 3 real roots (1x triple root)",
+                  "roots of characteristic equation: 1.000000, 1.000000, 1.000000",
+                  "solutions of differential equation: e<sup>x</sup>, e<sup>x</sup>, "
+                  "e<sup>x</sup>",
+                  "according to Principle of superposition: y = c<sub>1</sub>e<sup>x</sup>"
+                  "+c<sub>2</sub>xe<sup>x</sup>+c<sub>3</sub>x<sup>2</sup>e<sup>x</sup>",
+                  "1st derivative: y' = c<sub>1</sub>e<sup>x</sup>+c<sub>2</sub>e<sup>x</sup>"
+                  "+c<sub>2</sub>xe<sup>x</sup>+2c<sub>3</sub>xe<sup>x</sup>"
+                  "+c<sub>3</sub>x<sup>2</sup>e<sup>x</sup>",
+                  "2nd derivative: y'' = c<sub>1</sub>e<sup>x</sup>+2c<sub>2</sub>e<sup>x</sup>"
+                  "+c<sub>2</sub>xe<sup>x</sup>+2c<sub>3</sub>e<sup>x</sup>"
+                  "+4c<sub>3</sub>xe<sup>x</sup>+c<sub>3</sub>x<sup>2</sup>e<sup>x</sup>",
+                  "wronskian: W = 2 (see fundamental matrix)",
+                  "wronskian is non-zero => solutions form a general solution",
+                  "general solution: y = c<sub>1</sub>e<sup>x</sup>+c<sub>2</sub>xe<sup>x</sup>"
+                  "+c<sub>3</sub>x<sup>2</sup>e<sup>x</sup>",
+                  "constants: c<sub>1</sub> = 1, c<sub>2</sub> = 1, c<sub>3</sub> = 1",
+                  "actual solution: y = e<sup>x</sup>+xe<sup>x</sup>+x<sup>2</sup>e<sup>x</sup>"})
+        << latin("e<sup>x</sup>+xe<sup>x</sup>+x<sup>2</sup>e<sup>x</sup>") << true;
+
+    QTest::newRow("biquadratic quartic, single-precision determinants")
+        << latin("y{4}-5y{2}+4y") << 4 << conditionsAt(0, {2, -1, 5, -7})
+        << lines({"characteristic equation: quartic (biquadratic) equation",
+                  "type of roots: 4 real distinct roots",
+                  "roots of characteristic equation: -2.000000, -1.000000, 1.000000, 2.000000",
+                  "solutions of differential equation: e<sup>-2x</sup>, e<sup>-x</sup>, "
+                  "e<sup>x</sup>, e<sup>2x</sup>",
+                  "according to Principle of superposition: y = c<sub>1</sub>e<sup>-2x</sup>"
+                  "+c<sub>2</sub>e<sup>-x</sup>+c<sub>3</sub>e<sup>x</sup>"
+                  "+c<sub>4</sub>e<sup>2x</sup>",
+                  "1st derivative: y' = -2c<sub>1</sub>e<sup>-2x</sup>-c<sub>2</sub>e<sup>-x</sup>"
+                  "+c<sub>3</sub>e<sup>x</sup>+2c<sub>4</sub>e<sup>2x</sup>",
+                  "2nd derivative: y'' = 4c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>"
+                  "+c<sub>3</sub>e<sup>x</sup>+4c<sub>4</sub>e<sup>2x</sup>",
+                  "3rd derivative: y''' = -8c<sub>1</sub>e<sup>-2x</sup>"
+                  "-c<sub>2</sub>e<sup>-x</sup>+c<sub>3</sub>e<sup>x</sup>"
+                  "+8c<sub>4</sub>e<sup>2x</sup>",
+                  "wronskian: W = 72 (see fundamental matrix)",
+                  "wronskian is non-zero => solutions form a general solution",
+                  "general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>"
+                  "+c<sub>3</sub>e<sup>x</sup>+c<sub>4</sub>e<sup>2x</sup>",
+                  "constants: c<sub>1</sub> = 1, c<sub>2</sub> = 0, c<sub>3</sub> = 1, "
+                  "c<sub>4</sub> = 0",
+                  "actual solution: y = e<sup>-2x</sup>+e<sup>x</sup>"})
+        << latin("e<sup>-2x</sup>+e<sup>x</sup>") << true;
+
+    // Values that underflow to 0 at a point far from 0 leave an exactly singular matrix.
+    QTest::newRow("W exactly 0") << latin("y{2}+3y{1}+2y") << 2 << conditionsAt(12000, {1, 0})
+        << lines({"characteristic equation: quadratic equation (discriminant  > 0)",
+                  "type of roots: 2 real distinct roots",
+                  "roots of characteristic equation: -2.000000, -1.000000",
+                  "solutions of differential equation: e<sup>-2x</sup>, e<sup>-x</sup>",
+                  "according to Principle of superposition: y = c<sub>1</sub>e<sup>-2x</sup>"
+                  "+c<sub>2</sub>e<sup>-x</sup>",
+                  "1st derivative: y' = -2c<sub>1</sub>e<sup>-2x</sup>-c<sub>2</sub>e<sup>-x</sup>",
+                  "wronskian: W = 0 (see fundamental matrix)",
+                  "solutions don't form general solution"})
+        << latin("c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>") << true;
+
+    QTest::newRow("all constants 0") << latin("y{2}+3y{1}+2y") << 2 << conditionsAt(0, {0, 0})
+        << lines({"characteristic equation: quadratic equation (discriminant  > 0)",
+                  "type of roots: 2 real distinct roots",
+                  "roots of characteristic equation: -2.000000, -1.000000",
+                  "solutions of differential equation: e<sup>-2x</sup>, e<sup>-x</sup>",
+                  "according to Principle of superposition: y = c<sub>1</sub>e<sup>-2x</sup>"
+                  "+c<sub>2</sub>e<sup>-x</sup>",
+                  "1st derivative: y' = -2c<sub>1</sub>e<sup>-2x</sup>-c<sub>2</sub>e<sup>-x</sup>",
+                  "wronskian: W = 1 (see fundamental matrix)",
+                  "wronskian is non-zero => solutions form a general solution",
+                  "general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>",
+                  "constants: c<sub>1</sub> = 0, c<sub>2</sub> = 0",
+                  "actual solution: y = 0"})
+        << latin("0") << true;
+
+    // A zero root's term is the constant alone, so a constant 1 there keeps its number.
+    QTest::newRow("constant 1 on the zero root") << latin("y{2}-y{1}") << 2
+        << conditionsAt(0, {2, 1})
+        << lines({"characteristic equation: quadratic equation (discriminant  > 0)",
+                  "type of roots: 2 real distinct roots",
+                  "roots of characteristic equation: 0.000000, 1.000000",
+                  "solutions of differential equation: e<sup>0x</sup>, e<sup>x</sup>",
+                  "according to Principle of superposition: y = c<sub>1</sub>"
+                  "+c<sub>2</sub>e<sup>x</sup>",
+                  "1st derivative: y' = c<sub>2</sub>e<sup>x</sup>",
+                  "wronskian: W = 1 (see fundamental matrix)",
+                  "wronskian is non-zero => solutions form a general solution",
+                  "general solution: y = c<sub>1</sub>+c<sub>2</sub>e<sup>x</sup>",
+                  "constants: c<sub>1</sub> = 1, c<sub>2</sub> = 1",
+                  "actual solution: y = 1+e<sup>x</sup>"})
+        << latin("1+e<sup>x</sup>") << true;
+
+    // Repeated complex roots get powers of x like repeated real ones.
+    QTest::newRow("double pair +-i") << latin("y{4}+2y{2}+y") << 4
+        << conditionsAt(0, {1, 0, 1, 0})
+        << lines({"characteristic equation: quartic (biquadratic) equation",
+                  "type of roots: 4 complex roots",
+                  "roots of characteristic equation: 0.000000+1.000000i, 0.000000+1.000000i, "
+                  "0.000000-1.000000i, 0.000000-1.000000i",
+                  "solutions of differential equation: e<sup>0x</sup>cos(x), "
+                  "e<sup>0x</sup>cos(x), e<sup>0x</sup>sin(x), e<sup>0x</sup>sin(x)",
+                  "according to Principle of superposition: y = c<sub>1</sub>cos(x)"
+                  "+c<sub>2</sub>xcos(x)+c<sub>3</sub>sin(x)+c<sub>4</sub>xsin(x)",
+                  "1st derivative: y' = -c<sub>1</sub>sin(x)+c<sub>2</sub>cos(x)"
+                  "-c<sub>2</sub>xsin(x)+c<sub>3</sub>cos(x)+c<sub>4</sub>sin(x)"
+                  "+c<sub>4</sub>xcos(x)",
+                  "2nd derivative: y'' = -c<sub>1</sub>cos(x)-2c<sub>2</sub>sin(x)"
+                  "-c<sub>2</sub>xcos(x)-c<sub>3</sub>sin(x)+2c<sub>4</sub>cos(x)"
+                  "-c<sub>4</sub>xsin(x)",
+                  "3rd derivative: y''' = c<sub>1</sub>sin(x)-3c<sub>2</sub>cos(x)"
+                  "+c<sub>2</sub>xsin(x)-c<sub>3</sub>cos(x)-3c<sub>4</sub>sin(x)"
+                  "-c<sub>4</sub>xcos(x)",
+                  "wronskian: W = -4 (see fundamental matrix)",
+                  "wronskian is non-zero => solutions form a general solution",
+                  "general solution: y = c<sub>1</sub>cos(x)+c<sub>2</sub>xcos(x)"
+                  "+c<sub>3</sub>sin(x)+c<sub>4</sub>xsin(x)",
+                  "constants: c<sub>1</sub> = 1, c<sub>2</sub> = 0, c<sub>3</sub> = 0, "
+                  "c<sub>4</sub> = 1",
+                  "actual solution: y = cos(x)+xsin(x)"})
+        << latin("cos(x)+xsin(x)") << true;
+
+    // Roots 1 +- 0.0000004i print alike, so the second solution is x e^x.
+    QTest::newRow("roots that print alike") << latin("y{2}-2y{1}+1.00000000000016y") << 2
+        << conditionsAt(0, {1, 0})
+        << lines({"characteristic equation: quadratic equation (discriminant  < 0)",
+                  "type of roots: 2 complex roots",
+                  "roots of characteristic equation: 1.000000+0.000000i, 1.000000-0.000000i",
+                  "solutions of differential equation: e<sup>x</sup>, e<sup>x</sup>",
+                  "according to Principle of superposition: y = c<sub>1</sub>e<sup>x</sup>"
+                  "+c<sub>2</sub>xe<sup>x</sup>",
+                  "1st derivative: y' = c<sub>1</sub>e<sup>x</sup>+c<sub>2</sub>e<sup>x</sup>"
+                  "+c<sub>2</sub>xe<sup>x</sup>",
+                  "wronskian: W = 1 (see fundamental matrix)",
+                  "wronskian is non-zero => solutions form a general solution",
+                  "general solution: y = c<sub>1</sub>e<sup>x</sup>+c<sub>2</sub>xe<sup>x</sup>",
+                  "constants: c<sub>1</sub> = 1, c<sub>2</sub> = -1",
+                  "actual solution: y = e<sup>x</sup>-xe<sup>x</sup>"})
+        << latin("e<sup>x</sup>-xe<sup>x</sup>") << true;
+}
+
+void TestDriver::solutionStage()
+{
+    QFETCH(QString, left);
+    QFETCH(int, order);
+    QFETCH(QVector<InitialCondition>, conditions);
+    QFETCH(QVector<QString>, steps);
+    QFETCH(QString, solution);
+    QFETCH(bool, matrixAvailable);
+
+    const auto run = submit(left, order, conditions, !conditions.isEmpty());
+    compareSteps(solutionSteps(*run->equation), steps);
+    QCOMPARE(run->outcome.kind, ResultKind::Solution);
+    QCOMPARE(run->equation->solutionText, solution);
+    QCOMPARE(run->matrix.available, matrixAvailable);
+    QCOMPARE(run->matrix.cells.size(), matrixAvailable ? order : 0);
+}
+
+void TestDriver::declinedOrders_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("characteristic");
+    QTest::newRow("order 1") << latin("y{1}+y") << 1
+                             << latin("characteristic equation: not determined");
+    QTest::newRow("order 5") << latin("y{5}+y") << 5
+                             << latin("characteristic equation: polynomial equation of 5th degree");
+}
+
+void TestDriver::declinedOrders()
+{
+    QFETCH(QString, left);
+    QFETCH(int, order);
+    QFETCH(QString, characteristic);
+    const auto run = submit(left, order, {});
+    compareSteps(solutionSteps(*run->equation), {characteristic, unsupportedEquationText});
+    QCOMPARE(run->outcome.kind, ResultKind::Message);
+    QCOMPARE(run->outcome.resultText, unsupportedEquationText);
+    QVERIFY(run->equation->roots.isEmpty());
+    QVERIFY(!run->matrix.available);
+}
+
+void TestDriver::overflowGivesTheGeneralSolution_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QVector<InitialCondition>>("conditions");
+    QTest::addColumn<QVector<QString>>("lastSteps");
+    QTest::addColumn<bool>("matrixAvailable");
+
+    const QVector<QString> noWronskian = lines(
+        {"wronskian: W = cannot be determined",
+         "constants cannot be determined because the values overflow"});
+    // e^(2x) beyond the extended range.
+    QTest::newRow("infinite cells") << latin("y{2}-3y{1}+2y") << 2
+                                    << conditionsAt(12000, {1, 0}) << noWronskian << false;
+    // Finite in extended precision, but beyond the double range in which numbers are printed.
+    QTest::newRow("cells beyond double") << latin("y{2}-3y{1}+2y") << 2
+                                         << conditionsAt(400, {1, 0}) << noWronskian << false;
+    // e^(+-120) leave the float range: the single-precision determinant is NaN.
+    QTest::newRow("NaN Wronskian of order 4") << latin("y{4}-5y{2}+4y") << 4
+                                              << conditionsAt(-60, {1, 0, 0, 0}) << noWronskian
+                                              << true;
+    // W is tiny but not 0 (it prints as 0), and the constants reach e^800.
+    QTest::newRow("constants beyond double") << latin("y{2}+3y{1}+2y") << 2
+        << conditionsAt(400, {1, 0})
+        << lines({"wronskian: W = 0 (see fundamental matrix)",
+                  "wronskian is non-zero => solutions form a general solution",
+                  "general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>",
+                  "constants cannot be determined because the values overflow"})
+        << true;
+}
+
+void TestDriver::overflowGivesTheGeneralSolution()
+{
+    QFETCH(QString, left);
+    QFETCH(int, order);
+    QFETCH(QVector<InitialCondition>, conditions);
+    QFETCH(QVector<QString>, lastSteps);
+    QFETCH(bool, matrixAvailable);
+
+    const auto run = submit(left, order, conditions);
+    const QVector<QString> &steps = run->equation->steps;
+    QVERIFY(steps.size() >= lastSteps.size());
+    compareSteps(steps.mid(steps.size() - lastSteps.size()), lastSteps);
+    QVERIFY(printsNoInfinityOrNaN(*run->equation));
+
+    // The result is the general solution, the superposition the report gave.
+    QCOMPARE(run->outcome.kind, ResultKind::Solution);
+    const QString superposition = QStringLiteral("according to Principle of superposition: y = ")
+                                  + run->equation->solutionText;
+    QVERIFY(steps.contains(superposition));
+    QVERIFY(run->equation->solutionText.startsWith(QLatin1String("c<sub>1</sub>")));
+    QCOMPARE(run->matrix.available, matrixAvailable);
+}
+
+// Applied conditions short of the order leave the general solution, never read past the list.
+void TestDriver::tooFewConditions()
+{
+    const auto run = submit(QStringLiteral("y{3}-y"), 3, conditionsAt(0, {1, 0}));
+    const QVector<QString> &steps = run->equation->steps;
+    QCOMPARE(steps.last(), QStringLiteral("initial conditions not applied: 3 needed, 2 given"));
+    QVERIFY(steps.at(steps.size() - 2).startsWith(
+        QLatin1String("according to Principle of superposition: ")));
+    QCOMPARE(run->outcome.kind, ResultKind::Solution);
+    QVERIFY(!run->matrix.available);
+}
+
+void TestDriver::actualSolutionSatisfiesTheProblem_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QVector<InitialCondition>>("conditions");
+    QTest::addColumn<double>("tolerance");
+
+    const double fine = 1e-9;
+    const double single = 1e-4;
+    const QVector<InitialCondition> mixedPoints{{0.5L, 1.0L}, {-0.25L, -2.0L}, {1.0L, 0.5L}};
+    QTest::newRow("distinct real") << latin("y{2}+3y{1}+2y") << 2
+                                   << conditionsAt(0.3L, {1, -1}) << fine;
+    QTest::newRow("double root") << latin("y{2}-4y{1}+4y") << 2 << mixedPoints.mid(0, 2) << fine;
+    QTest::newRow("complex pair") << latin("2y{2}+2y{1}+5y") << 2
+                                  << conditionsAt(0.5L, {1, -2}) << fine;
+    QTest::newRow("zero root") << latin("y{2}+y{1}") << 2 << conditionsAt(-1.5L, {0.5, 2})
+                               << fine;
+    QTest::newRow("pair printed alike") << latin("y{2}-2y{1}+1.00000000000016y") << 2
+                                        << conditionsAt(0.25L, {1, 0}) << fine;
+    QTest::newRow("three real") << latin("y{3}-6y{2}+11y{1}-6y") << 3 << mixedPoints << fine;
+    QTest::newRow("triple root") << latin("y{3}-3y{2}+3y{1}-y") << 3
+                                 << conditionsAt(0.7L, {1, 2, 3}) << fine;
+    QTest::newRow("real root and pair") << latin("y{3}-y") << 3 << conditionsAt(0.3L, {1, 0, -1})
+                                        << fine;
+    QTest::newRow("zero root and pair +-i") << latin("y{3}+y{1}") << 3 << mixedPoints << fine;
+    QTest::newRow("double and simple") << latin("y{3}-4y{2}+5y{1}-2y") << 3
+                                       << conditionsAt(-0.4L, {2, 1, 0}) << fine;
+    QTest::newRow("biquadratic real") << latin("y{4}-5y{2}+4y") << 4
+                                      << conditionsAt(0.1L, {1, 0, -1, 2}) << single;
+    QTest::newRow("biquadratic +-i, +-2i") << latin("y{4}+5y{2}+4y") << 4
+                                           << conditionsAt(0.4L, {1, 1, 0, -1}) << single;
+    QTest::newRow("double pair +-i") << latin("y{4}+2y{2}+y") << 4
+                                     << conditionsAt(0.5L, {1, -1, 0.5, 2}) << single;
+    // r^2 nearly double: the ordering puts the roots that makeRoot counted as repetitions first.
+    QTest::newRow("double pair printed alike") << latin("y{4}+2y{2}+0.9999999999999y") << 4
+                                               << conditionsAt(0.5L, {1, -1, 0.5, 2}) << single;
+    QTest::newRow("double zero and +-i") << latin("y{4}+y{2}") << 4
+                                         << conditionsAt(0.6L, {0, 1, 1, -0.5}) << single;
+    QTest::newRow("quadruple root") << latin("y{4}-4y{3}+6y{2}-4y{1}+y") << 4
+                                    << conditionsAt(0.25L, {1, 0, 0, 1}) << single;
+}
+
+// Independently of the texts: the solution from the reported roots and the engine's constants,
+// evaluated here by its own formula, meets every condition and the equation.
+void TestDriver::actualSolutionSatisfiesTheProblem()
+{
+    QFETCH(QString, left);
+    QFETCH(int, order);
+    QFETCH(QVector<InitialCondition>, conditions);
+    QFETCH(double, tolerance);
+
+    const auto run = submit(left, order, conditions);
+    Equation &equation = *run->equation;
+    QVERIFY(run->matrix.available);
+    QVERIFY(equation.steps.last().startsWith(QLatin1String("actual solution: ")));
+    long double w = 0.0L;
+    QVector<QVector<long double>> cells;
+    QVERIFY(equation.computeWronskian(&w, &cells));
+    QVector<long double> constants(order, 0.0L);
+    QVERIFY(equation.computeConstants(w, &constants));
+
+    // An imaginary part below the printed precision writes no trigonometric factor, and a root
+    // that equals an earlier one within that precision repeats it: one more power of x.
+    const QVector<Root> &roots = equation.roots;
+    QVector<long double> ims;
+    QVector<int> powers(roots.size(), 0);
+    for (int i = 0; i < roots.size(); ++i) {
+        ims.append(fabsl(roots[i].im) < 5e-7L ? 0.0L : roots[i].im);
+        for (int j = 0; j < i; ++j) {
+            const bool sameRe = fabsl(roots[i].re - roots[j].re) < 5e-7L;
+            const bool sameIm = fabsl(ims[i] - ims[j]) < 5e-7L;
+            powers[i] += sameRe && sameIm ? 1 : 0;
+        }
+    }
+    auto derivative = [&](int d, long double x) {
+        long double sum = 0.0L;
+        for (int i = 0; i < roots.size(); ++i)
+            sum += constants[i] * solutionDerivative(roots[i].re, ims[i], powers[i], d, x);
+        return sum;
+    };
+
+    for (int r = 0; r < order; ++r) {
+        const InitialCondition &condition = conditions.at(r);
+        COMPARE_LD(derivative(r, condition.point), condition.value, tolerance);
+    }
+    for (long double x : {-0.5L, 0.3L, 1.1L}) {
+        long double residual = 0.0L;
+        long double scale = 1.0L;
+        for (int k = 0; k <= order; ++k) {
+            const long double term = equation.tokens.at(order - k).value * derivative(k, x);
+            residual += term;
+            scale = qMax(scale, fabsl(term));
+        }
+        COMPARE_LD(residual / scale, 0.0L, tolerance);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestDriver)
+#include "tst_driver.moc"
