@@ -1,10 +1,63 @@
 #pragma once
 
-#include <QMainWindow>
+#include "equation/records.h"
 
-// TODO: placeholder until the main window lands.
+#include <QMainWindow>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class Equation;
+struct SubmitInput;
+struct SubmitOutcome;
+
+namespace Ui {
+class MainWindow;
+}
+
+// Style sheet of a side that fails its check or cannot be parsed; Submit stays disabled while
+// either side's style sheet contains it.
+extern const QString errorStyle;
+
+// The program's only top-level window: the equation input, the initial-condition controls, the
+// result pane and the way to the step-by-step report.
 class MainWindow : public QMainWindow
 {
+    Q_OBJECT
+
 public:
-    explicit MainWindow(QWidget *parent = nullptr) : QMainWindow(parent) {}
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+private slots:
+    bool extractDiffVariable(QString text);
+    void preprocessing_l(QString text);
+    void preprocessing_r(QString text);
+    void insertDiffAtCaret();
+    void enableSubmitButton();
+    void enableAddConditionsButton();
+    void checkIfOrderEqualsNoOfConditions();
+    int addInitialConditions();
+    void setInitialConditions();
+    void applyConditionsIcon(bool checked);
+    void enableShowStepsButton();
+    void submitEquation_clicked();
+    void clearEquation_clicked();
+    int showSteps_clicked();
+    int action_About();
+    void action_Exit();
+
+private:
+    void connectWidgets();
+    SubmitInput readInput();
+    // Writes a regrouped equation into the fields and answers whether the submission goes on.
+    bool acceptRegrouping(const QString &left, const QString &right);
+    void showOutcome(const SubmitOutcome &outcome);
+
+    std::unique_ptr<Equation> equation;
+    QVector<InitialCondition> initialConditions;
+    MatrixData matrixData;
+    int caretPosition = 0;
+    std::unique_ptr<Ui::MainWindow> ui;
 };

@@ -3,6 +3,8 @@
 #include "equation/records.h"
 
 #include <QDialog>
+#include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -16,9 +18,14 @@ class StepsWindow : public QDialog
     Q_OBJECT
 
 public:
+    // matrixData may be null: the window then offers no fundamental matrix.
     StepsWindow(QChar letter, const QString &stepsHtml, const MatrixData *matrixData,
                 QWidget *parent);
     ~StepsWindow() override;
+
+    // The steps joined into one report, each followed by "<br>", with the comparison
+    // signs " < " and " > " escaped so that they are shown rather than read as markup.
+    static QString reportHtml(const QVector<QString> &steps);
 
 private slots:
     int fundamentalMatrix_clicked();

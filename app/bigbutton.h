@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPushButton>
+
+// The large push button of the window's two main actions, Submit and Clear.
+class BigButton : public QPushButton
+{
+public:
+    // A button with the given text, a 32 x 32 icon area and a Times 16 point font.
+    explicit BigButton(const QString &text, QWidget *parent = nullptr);
+};

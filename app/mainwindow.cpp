@@ -1,0 +1,309 @@
+#include "app/mainwindow.h"
+
+#include "app/fitwidth.h"
+#include "app/ui_mainwindow.h"
+#include "equation/equation.h"
+#include "equation/inputcheck.h"
+#include "solution/submission.h"
+#include "windows/aboutwindow.h"
+#include "windows/conditionswindow.h"
+#include "windows/stepswindow.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMessageBox>
+
+const QString errorStyle = QStringLiteral("background-color:#ffb0ff;");
+
+namespace {
+
+// Style sheet of a side that passed its check. Only errorStyle is ever searched for, so this
+// one needs no program-wide name.
+QString passedStyle()
+{
+    return QStringLiteral("background-color: white;");
+}
+
+// The diff-variable tag is "d" + letter + "[" + order digit + "]" or empty; these read it by
+// position and give NUL and 0 for a tag too short to hold the field.
+QChar tagLetter(const QString &tag)
+{
+    return tag.size() > 1 ? tag.at(1) : QChar();
+}
+
+quint8 tagOrder(const QString &tag)
+{
+    if (tag.size() <= 3)
+        return 0;
+    const int digit = tag.at(3).digitValue();
+    return digit > 0 ? static_cast<quint8>(digit) : 0;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+    connectWidgets();
+}
+
+MainWindow::~MainWindow()
+{
+    // Destroying the widgets still emits signals (the left side finishes editing when it loses
+    // the focus), and by then the members the slots use are gone.
+    const auto children = findChildren<QObject *>();
+    for (QObject *child : children)
+        child->disconnect(this);
+}
+
+void MainWindow::connectWidgets()
+{
+    // The left side's slots run in this order: the tag first, because the check of the right
+    // side that preprocessing_l triggers must see the new letter; Submit last, because it reads
+    // the styles the check has just set.
+    connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::extractDiffVariable);
+    connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::preprocessing_l);
+    connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::enableSubmitButton);
+    connect(ui->leftSide, &QLineEdit::editingFinished, this,
+            [this] { caretPosition = ui->leftSide->cursorPosition(); });
+    // textEdited, not textChanged: text the program writes into the right side is not checked.
+    connect(ui->rightSide, &QLineEdit::textEdited, this, &MainWindow::preprocessing_r);
+    connect(ui->rightSide, &QLineEdit::textChanged, this, &MainWindow::enableSubmitButton);
+    // The order check may erase the conditions and show a box, so the buttons are right first.
+    connect(ui->diffVariable, &QLineEdit::textChanged, this, &MainWindow::enableSubmitButton);
+    connect(ui->diffVariable, &QLineEdit::textChanged, this,
+            &MainWindow::enableAddConditionsButton);
+    connect(ui->diffVariable, &QLineEdit::textChanged, this,
+            &MainWindow::checkIfOrderEqualsNoOfConditions);
+    // The controls are refreshed only after the dialog closed or the list was emptied.
+    connect(ui->addConditions, &QPushButton::clicked, this, &MainWindow::addInitialConditions);
+    connect(ui->addConditions, &QPushButton::clicked, this, &MainWindow::setInitialConditions);
+    connect(ui->resetConditions, &QPushButton::clicked, this,
+            [this] { initialConditions.clear(); });
+    connect(ui->resetConditions, &QPushButton::clicked, this, &MainWindow::setInitialConditions);
+    connect(ui->applyConditions, &QPushButton::toggled, this, &MainWindow::applyConditionsIcon);
+    connect(ui->result, &QTextEdit::textChanged, this, &MainWindow::enableShowStepsButton);
+    connect(ui->insertDiff, &QPushButton::clicked, this, &MainWindow::insertDiffAtCaret);
+    connect(ui->submitEquation, &QPushButton::clicked, this,
+            &MainWindow::submitEquation_clicked);
+    connect(ui->clearEquation, &QPushButton::clicked, this, &MainWindow::clearEquation_clicked);
+    connect(ui->showSteps, &QPushButton::clicked, this, &MainWindow::showSteps_clicked);
+    connect(ui->actionExit, &QAction::triggered, this, &MainWindow::action_Exit);
+    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::action_About);
+}
+
+bool MainWindow::extractDiffVariable(QString text)
+{
+    bool sameLetter = false;
+    const QString tag = diffVariableTag(text, &sameLetter);
+    // preprocessing_l runs next on the same change and overwrites this line, so the message
+    // is not seen; the "_" of the tag is what tells the user and the rest of the window.
+    if (!tag.isEmpty() && !sameLetter) {
+        ui->parseMessage->setText(QStringLiteral(
+            "equation contains more than one variable you are differentiating with respect to "));
+    }
+    ui->diffVariable->setText(tag);
+    return !tag.isEmpty() && sameLetter;
+}
+
+void MainWindow::preprocessing_l(QString text)
+{
+    const int code = checkLeftSide(text);
+    if (code != Valid) {
+        ui->leftSide->setStyleSheet(errorStyle);
+        ui->parseMessage->setText(parseErrorText(code, QChar()));
+        return;
+    }
+    ui->leftSide->setStyleSheet(passedStyle());
+    ui->parseMessage->clear();
+    // The letter the right side must not contain may have changed with the left side.
+    preprocessing_r(ui->rightSide->text());
+}
+
+void MainWindow::preprocessing_r(QString text)
+{
+    const QString tag = ui->diffVariable->text();
+    const int code = checkRightSide(text, tag);
+    if (code != Valid) {
+        ui->rightSide->setStyleSheet(errorStyle);
+        ui->parseMessage->setText(parseErrorText(code, tagLetter(tag)));
+        return;
+    }
+    ui->rightSide->setStyleSheet(passedStyle());
+    ui->parseMessage->clear();
+}
+
+void MainWindow::insertDiffAtCaret()
+{
+    const QString text = ui->leftSide->text();
+    // A regrouping may have shortened the text since the position was saved; the mark then
+    // goes to the end, and the selection must follow it there.
+    const int position = qBound(0, caretPosition, text.size());
+    ui->leftSide->setText(text.left(position) + QStringLiteral("{1}") + text.mid(position));
+    // Selecting the 1 lets the next digit typed replace it.
+    ui->leftSide->setSelection(position + 1, 1);
+    ui->leftSide->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::enableSubmitButton()
+{
+    const bool failed = ui->leftSide->styleSheet().contains(errorStyle)
+        || ui->rightSide->styleSheet().contains(errorStyle);
+    ui->submitEquation->setEnabled(!ui->diffVariable->text().isEmpty() && !failed);
+}
+
+void MainWindow::enableAddConditionsButton()
+{
+    const QString tag = ui->diffVariable->text();
+    ui->addConditions->setEnabled(!tag.isEmpty() && tagLetter(tag) != QLatin1Char('_'));
+}
+
+void MainWindow::checkIfOrderEqualsNoOfConditions()
+{
+    if (initialConditions.isEmpty())
+        return;
+    const QString tag = ui->diffVariable->text();
+    if (!tag.isEmpty() && tagOrder(tag) == initialConditions.size())
+        return;
+
+    ui->resetConditions->click();
+    QMessageBox warning(QMessageBox::Warning, QStringLiteral("Warning"),
+                        QStringLiteral("<b>Initial conditions have been erased.</b>"),
+                        QMessageBox::Ok, this);
+    warning.setInformativeText(QStringLiteral(
+        "According to a recent change\nin the order of your equation,\n"
+        "the original set of initial conditions\nwas not longer valid (or applicable)\n"
+        "and therefore has been erased."));
+    warning.exec();
+}
+
+int MainWindow::addInitialConditions()
+{
+    const QString tag = ui->diffVariable->text();
+    const quint8 order = tagOrder(tag);
+    // The button is enabled only while the tag holds a letter and an order.
+    Q_ASSERT(order > 0);
+    if (initialConditions.isEmpty())
+        initialConditions.reserve(order);
+    ConditionsWindow dialog(tagLetter(tag), order, &initialConditions, this);
+    return dialog.exec();
+}
+
+void MainWindow::setInitialConditions()
+{
+    const bool set = !initialConditions.isEmpty();
+    ui->resetConditions->setEnabled(set);
+    ui->conditionsState->setText(set ? QStringLiteral("initial conditions have been set")
+                                     : QStringLiteral("initial conditions not set"));
+    fitWidthToText(ui->conditionsState);
+    ui->applyConditions->setEnabled(set);
+    ui->applyConditions->setChecked(set);
+}
+
+void MainWindow::applyConditionsIcon(bool checked)
+{
+    ui->applyConditions->setIcon(checked ? QIcon(QStringLiteral(":/icons/icons/ok.ico"))
+                                         : QIcon());
+}
+
+void MainWindow::enableShowStepsButton()
+{
+    ui->showSteps->setEnabled(!ui->result->toPlainText().isEmpty());
+}
+
+void MainWindow::submitEquation_clicked()
+{
+    const SubmitInput input = readInput();
+    // Assigning destroys the previous equation only once the new one exists.
+    equation = createEquation(input);
+    const SubmitOutcome outcome = runSubmission(
+        equation.get(), &matrixData,
+        [this](const QString &left, const QString &right) {
+            return acceptRegrouping(left, right);
+        });
+    showOutcome(outcome);
+}
+
+SubmitInput MainWindow::readInput()
+{
+    // The field shows what is submitted; writing the same text again would move the cursor.
+    const QString right = submittedRightSide(ui->rightSide->text());
+    if (right != ui->rightSide->text())
+        ui->rightSide->setText(right);
+
+    SubmitInput input;
+    input.leftField = ui->leftSide->text();
+    input.rightField = right;
+    input.tag = ui->diffVariable->text();
+    input.conditionsApplied = ui->applyConditions->isChecked();
+    input.conditions = initialConditions;
+    return input;
+}
+
+bool MainWindow::acceptRegrouping(const QString &left, const QString &right)
+{
+    // Writing the left side runs its checks through the connections, and they re-check the
+    // right side with the text it still holds; the right side is written last and, being
+    // written by the program, is not checked. The checks leave their verdict in the message
+    // line.
+    ui->leftSide->setText(left);
+    ui->rightSide->setText(right);
+    return ui->parseMessage->text().isEmpty() && !ui->leftSide->text().isEmpty();
+}
+
+void MainWindow::showOutcome(const SubmitOutcome &outcome)
+{
+    if (outcome.parseFailed) {
+        ui->parseMessage->setText(QStringLiteral("parsing error"));
+        ui->leftSide->setStyleSheet(errorStyle);
+    } else if (outcome.classified) {
+        ui->parseMessage->setText(outcome.typeSentence);
+    }
+
+    switch (outcome.kind) {
+    case ResultKind::Stopped:
+        return;
+    case ResultKind::Message:
+        ui->result->setPlainText(outcome.resultText);
+        return;
+    case ResultKind::Solution:
+        ui->result->setHtml(outcome.resultText);
+        return;
+    }
+}
+
+void MainWindow::clearEquation_clicked()
+{
+    // Does nothing unless conditions are set; the tag is cleared below only after the list is
+    // empty, so the order check finds nothing to erase and shows no warning.
+    ui->resetConditions->click();
+    caretPosition = 0;
+    ui->leftSide->clear();
+    ui->rightSide->clear();
+    ui->parseMessage->clear();
+    ui->result->clear();
+}
+
+int MainWindow::showSteps_clicked()
+{
+    // The button is enabled only once a submission has written the result pane.
+    if (!equation)
+        return QDialog::Rejected;
+    // The tag is gone when the left side was emptied after the submission; the equation's own
+    // letter then names the functions.
+    const QString tag = ui->diffVariable->text();
+    const QChar letter = tag.isEmpty() ? equation->letter : tagLetter(tag);
+    StepsWindow dialog(letter, StepsWindow::reportHtml(equation->steps), &matrixData, this);
+    return dialog.exec();
+}
+
+int MainWindow::action_About()
+{
+    AboutWindow dialog(this);
+    return dialog.exec();
+}
+
+void MainWindow::action_Exit()
+{
+    QCoreApplication::quit();
+}

@@ -1,0 +1,370 @@
+#include "app/mainwindow.h"
+#include "equation/programstrings.h"
+#include "tests/app/windowdriver.h"
+#include "windows/stepswindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+
+const QString white = QStringLiteral("background-color: white;");
+
+} // namespace
+
+class TestEquationInput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void sideChecks_data();
+    void sideChecks();
+    void insertDerivativeSelectsTheOne();
+    void insertDerivativeAfterRegroupingShortenedText();
+    void clearResetsEverything();
+    void submissionReport();
+    void reportEscapesComparisonSigns();
+    void moreVariables();
+    void parseFailure();
+    void regroupingVerdict_data();
+    void regroupingVerdict();
+    void stepsAfterLeftSideEmptied();
+
+private:
+    QLineEdit *field(const char *name) const { return child<QLineEdit>(window.get(), name); }
+    QPushButton *button(const char *name) const
+    {
+        return child<QPushButton>(window.get(), name);
+    }
+    QTextEdit *result() const { return child<QTextEdit>(window.get(), "result"); }
+    void submit(const QString &left, const QString &right);
+    // Opens the steps window and returns its report, empty when it did not open.
+    QString openSteps();
+    QStringList stepLines() { return openSteps().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestEquationInput::init()
+{
+    window = openMainWindow();
+}
+
+void TestEquationInput::cleanup()
+{
+    window.reset();
+}
+
+void TestEquationInput::submit(const QString &left, const QString &right)
+{
+    typeInto(field("leftSide"), left);
+    typeInto(field("rightSide"), right);
+    QVERIFY(button("submitEquation")->isEnabled());
+    QTest::mouseClick(button("submitEquation"), Qt::LeftButton);
+}
+
+QString TestEquationInput::openSteps()
+{
+    QString report;
+    ModalWatcher watcher([&report](QWidget *modal) {
+        if (qobject_cast<StepsWindow *>(modal) != nullptr)
+            report = stepsText(modal);
+    });
+    if (button("showSteps")->isEnabled())
+        QTest::mouseClick(button("showSteps"), Qt::LeftButton);
+    return report;
+}
+
+void TestEquationInput::sideChecks_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("leftStyle");
+    // The right side is checked whenever a typed prefix of the left side passes.
+    QTest::addColumn<QString>("rightStyle");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("submittable");
+
+    const QString none;
+    const QString unknown = QStringLiteral("parsing error: character not recognized");
+    const QString brace = QStringLiteral("parsing error: empty, missing or mismatched brace(s)");
+    const QString missing = QStringLiteral("parsing error: missing variable");
+
+    QTest::newRow("valid, empty right side")
+        << QStringLiteral("y{2}+3y{1}+2y") << none << white << white << none
+        << QStringLiteral("dy[2]") << true;
+    QTest::newRow("highest mark gives the order")
+        << QStringLiteral("y{1}+y{3}") << QStringLiteral("2.5") << white << white << none
+        << QStringLiteral("dy[3]") << true;
+    QTest::newRow("blanks between terms")
+        << QStringLiteral("y{2} + y") << QStringLiteral(" 1 ") << white << white << none
+        << QStringLiteral("dy[2]") << true;
+    QTest::newRow("marks with two letters")
+        << QStringLiteral("y{2}+x{1}") << none << white << white << none
+        << QStringLiteral("d_[2]") << true;
+    QTest::newRow("non-ASCII lowercase letter")
+        << QString::fromUtf8("y{2}+\xce\xb1y") << none << white << white << none
+        << QStringLiteral("dy[2]") << true;
+    QTest::newRow("no mark")
+        << QStringLiteral("y+2") << none << white << white << none << none << false;
+    QTest::newRow("uppercase letter")
+        << QStringLiteral("y{2}+Y") << none << errorStyle << white << unknown
+        << QStringLiteral("dy[2]") << false;
+    QTest::newRow("mark at the start")
+        << QStringLiteral("{2}y") << none << errorStyle << none << missing << none << false;
+    QTest::newRow("mark after a digit")
+        << QStringLiteral("2{2}") << none << errorStyle << white << missing
+        << QStringLiteral("d2[2]") << false;
+    QTest::newRow("order 0")
+        << QStringLiteral("y{0}") << none << errorStyle << white << brace << none << false;
+    QTest::newRow("two-digit order")
+        << QStringLiteral("y{12}") << none << errorStyle << white << brace << none << false;
+    QTest::newRow("unclosed mark")
+        << QStringLiteral("y{2") << none << errorStyle << white << brace << none << false;
+    QTest::newRow("128 unclosed braces")
+        << QStringLiteral("y{2}+") + QStringLiteral("y{").repeated(128) << none << errorStyle
+        << white << brace << QStringLiteral("dy[2]") << false;
+    QTest::newRow("function letter on the right")
+        << QStringLiteral("y{2}+y") << QStringLiteral("3y") << white << errorStyle
+        << QStringLiteral("parsing error: element containing variable (y) to be "
+                          "differentiated with respect to misplaced")
+        << QStringLiteral("dy[2]") << false;
+    QTest::newRow("brace on the right")
+        << QStringLiteral("y{2}+y") << QStringLiteral("{") << white << errorStyle << unknown
+        << QStringLiteral("dy[2]") << false;
+    QTest::newRow("other letter on the right")
+        << QStringLiteral("y{2}+y") << QStringLiteral("x") << white << white << none
+        << QStringLiteral("dy[2]") << true;
+}
+
+void TestEquationInput::sideChecks()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, leftStyle);
+    QFETCH(QString, rightStyle);
+    QFETCH(QString, message);
+    QFETCH(QString, tag);
+    QFETCH(bool, submittable);
+
+    typeInto(field("leftSide"), left);
+    if (!right.isEmpty())
+        typeInto(field("rightSide"), right);
+
+    QCOMPARE(field("leftSide")->text(), left);
+    QCOMPARE(field("leftSide")->styleSheet(), leftStyle);
+    QCOMPARE(field("rightSide")->styleSheet(), rightStyle);
+    QCOMPARE(field("parseMessage")->text(), message);
+    QCOMPARE(field("diffVariable")->text(), tag);
+    QCOMPARE(button("submitEquation")->isEnabled(), submittable);
+}
+
+void TestEquationInput::insertDerivativeSelectsTheOne()
+{
+    QLineEdit *left = field("leftSide");
+    typeInto(left, QStringLiteral("y+2y"));
+    QTest::keyClick(left, Qt::Key_Home);
+    QTest::keyClick(left, Qt::Key_Right);
+
+    // The press takes the focus from the left side, which saves the caret first.
+    QTest::mouseClick(button("insertDiff"), Qt::LeftButton);
+    QCOMPARE(left->text(), QStringLiteral("y{1}+2y"));
+    QCOMPARE(left->selectedText(), QStringLiteral("1"));
+    QCOMPARE(left->selectionStart(), 2);
+    QVERIFY(left->hasFocus());
+    QCOMPARE(field("diffVariable")->text(), QStringLiteral("dy[1]"));
+
+    QTest::keyClick(left, '2');
+    QCOMPARE(left->text(), QStringLiteral("y{2}+2y"));
+    QCOMPARE(field("diffVariable")->text(), QStringLiteral("dy[2]"));
+
+    // A mark where no letter precedes it is the user's to complete.
+    QTest::keyClick(left, Qt::Key_Home);
+    QTest::mouseClick(button("insertDiff"), Qt::LeftButton);
+    QCOMPARE(left->text(), QStringLiteral("{1}y{2}+2y"));
+    QCOMPARE(field("parseMessage")->text(), QStringLiteral("parsing error: missing variable"));
+}
+
+void TestEquationInput::insertDerivativeAfterRegroupingShortenedText()
+{
+    QLineEdit *left = field("leftSide");
+    // The caret is saved at the end of the 8 characters when Submit takes the focus; the
+    // regrouping then leaves only 6.
+    submit(QStringLiteral("y{2}+y+4"), QString());
+    QCOMPARE(left->text(), QStringLiteral("y{2}+y"));
+
+    QTest::mouseClick(button("insertDiff"), Qt::LeftButton);
+    QCOMPARE(left->text(), QStringLiteral("y{2}+y{1}"));
+    QCOMPARE(left->selectedText(), QStringLiteral("1"));
+}
+
+void TestEquationInput::clearResetsEverything()
+{
+    submit(QStringLiteral("y{2}+3y{1}+2y"), QStringLiteral("x"));
+    QVERIFY(!result()->toPlainText().isEmpty());
+    QVERIFY(button("showSteps")->isEnabled());
+
+    QTest::mouseClick(button("clearEquation"), Qt::LeftButton);
+    QCOMPARE(field("leftSide")->text(), QString());
+    QCOMPARE(field("rightSide")->text(), QString());
+    QCOMPARE(field("diffVariable")->text(), QString());
+    QCOMPARE(field("parseMessage")->text(), QString());
+    QCOMPARE(result()->toPlainText(), QString());
+    QCOMPARE(field("leftSide")->styleSheet(), white);
+    QVERIFY(!button("submitEquation")->isEnabled());
+    QVERIFY(!button("showSteps")->isEnabled());
+
+    // The saved caret went back to the start: text written by the program moves no saved
+    // caret, so the mark goes before it.
+    field("leftSide")->setText(QStringLiteral("y+2y"));
+    QTest::mouseClick(button("insertDiff"), Qt::LeftButton);
+    QCOMPARE(field("leftSide")->text(), QStringLiteral("{1}y+2y"));
+}
+
+void TestEquationInput::submissionReport()
+{
+    submit(QStringLiteral("y{2} + 3y{1} + 2y"), QString());
+
+    QCOMPARE(field("rightSide")->text(), QStringLiteral("0"));
+    // The fields keep their blanks; only the equation object loses them.
+    QCOMPARE(field("leftSide")->text(), QStringLiteral("y{2} + 3y{1} + 2y"));
+    QCOMPARE(field("parseMessage")->text(),
+             QStringLiteral("2nd order linear homogeneous ordinary differential equation with "
+                            "constant coefficients"));
+    // Roots -2 and -1 in ascending order, no conditions: the general solution in large type.
+    QCOMPARE(result()->toPlainText(), QStringLiteral("y = c1e-2x+c2e-x"));
+    QVERIFY(result()->toHtml().contains(QStringLiteral("font-size:14pt")));
+    QVERIFY(button("showSteps")->isEnabled());
+
+    const QStringList steps = stepLines();
+    QVERIFY(steps.size() >= 9);
+    const QStringList expectedStart{
+        QStringLiteral("original input: y{2}+3y{1}+2y = 0"),
+        QStringLiteral("differentiate according to y"),
+        QStringLiteral("symbolically expressed as: y''+3y'+2y = 0"),
+        QStringLiteral("initial conditions: not set"),
+        QStringLiteral("equation successfully parsed"),
+    };
+    QCOMPARE(steps.mid(0, expectedStart.size()), expectedStart);
+    QVERIFY(steps.at(5).startsWith(QStringLiteral("tokens: ")));
+    QCOMPARE(steps.at(6), QStringLiteral("type: ") + field("parseMessage")->text());
+    QCOMPARE(steps.at(7),
+             QStringLiteral("characteristic equation: quadratic equation (discriminant > 0)"));
+}
+
+void TestEquationInput::reportEscapesComparisonSigns()
+{
+    // Roots -1 -/+ 2i: the discriminant is negative, and the solutions carry superscripts.
+    submit(QStringLiteral("y{2}+2y{1}+5y"), QString());
+    const QString report = openSteps();
+    QVERIFY2(report.contains(QStringLiteral(
+                 "characteristic equation: quadratic equation (discriminant < 0)\n")),
+             qPrintable(report));
+    // Markup without blanks around it stays markup: no tag shows as text.
+    QVERIFY(report.contains(QStringLiteral("according to Principle of superposition: ")));
+    QVERIFY(!report.contains(QStringLiteral("<sup>")));
+    QVERIFY(!report.contains(QStringLiteral("<sub>")));
+}
+
+void TestEquationInput::moreVariables()
+{
+    submit(QStringLiteral("y{2}+x{1}"), QString());
+
+    QCOMPARE(result()->toPlainText(), unsupportedEquationText);
+    QCOMPARE(field("parseMessage")->text(), QString());
+    QVERIFY(!button("addConditions")->isEnabled());
+    const QStringList expected{
+        QStringLiteral("original input: y{2}+x{1} = 0"),
+        QStringLiteral("differentiate according to (more variables)"),
+        unsupportedEquationText,
+    };
+    QCOMPARE(stepLines(), expected);
+}
+
+void TestEquationInput::parseFailure()
+{
+    // Passes the character check but holds two derivatives in one term.
+    submit(QStringLiteral("y{1}y{2}"), QString());
+
+    QCOMPARE(field("parseMessage")->text(), QStringLiteral("parsing error"));
+    QCOMPARE(field("leftSide")->styleSheet(), errorStyle);
+    QCOMPARE(result()->toPlainText(), QStringLiteral("expression could not be parsed"));
+    QVERIFY(button("submitEquation")->isEnabled());
+    const QString report = openSteps();
+    QVERIFY(report.startsWith(QStringLiteral("original input: y{1}y{2} = 0\n")));
+    QVERIFY(!report.contains(QStringLiteral("equation successfully parsed")));
+
+    // The pink stays until the next edit of the left side checks it again.
+    QTest::keyClick(field("leftSide"), Qt::Key_End);
+    QTest::keyClick(field("leftSide"), '+');
+    QCOMPARE(field("leftSide")->styleSheet(), white);
+    QCOMPARE(field("parseMessage")->text(), QString());
+}
+
+void TestEquationInput::regroupingVerdict_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("regroupedLeft");
+    QTest::addColumn<bool>("goesOn");
+
+    // The right side is checked with the text it had before the last regrouping, so a moved
+    // term that contains the letter of the function stops the submission only when a later
+    // regrouping finds it on the right.
+    QTest::newRow("one term moved")  << QStringLiteral("e{2}+2e3") << QStringLiteral("e{2}")
+                                     << true;
+    QTest::newRow("two terms moved") << QStringLiteral("e{2}+2e3+1e2")
+                                     << QStringLiteral("e{2}") << false;
+}
+
+void TestEquationInput::regroupingVerdict()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, regroupedLeft);
+    QFETCH(bool, goesOn);
+
+    submit(QStringLiteral("y{2}+y"), QString());
+    const QString earlierResult = result()->toPlainText();
+    QVERIFY(!earlierResult.isEmpty());
+
+    submit(left, QString());
+    QCOMPARE(field("leftSide")->text(), regroupedLeft);
+    const QString report = openSteps();
+    QVERIFY(report.startsWith(QStringLiteral("original input: ") + left));
+    QVERIFY(report.contains(QStringLiteral("\nregrouping: ")));
+    if (goesOn) {
+        QVERIFY(report.contains(QStringLiteral("equation successfully parsed")));
+        QVERIFY(result()->toPlainText() != earlierResult);
+        QVERIFY(result()->toPlainText().startsWith(QStringLiteral("e = ")));
+        return;
+    }
+    // The steps are those of the stopped submission; the result pane keeps the earlier one.
+    QVERIFY(report.trimmed().section(QLatin1Char('\n'), -1).startsWith(
+        QStringLiteral("regrouping: e{2} = ")));
+    QCOMPARE(result()->toPlainText(), earlierResult);
+    QCOMPARE(field("parseMessage")->text(),
+             QStringLiteral("parsing error: element containing variable (e) to be "
+                            "differentiated with respect to misplaced"));
+    QCOMPARE(field("rightSide")->styleSheet(), errorStyle);
+}
+
+void TestEquationInput::stepsAfterLeftSideEmptied()
+{
+    submit(QStringLiteral("y{2}+y"), QString());
+    // Emptying the left side removes the tag but keeps the result, so the report can still be
+    // opened without a letter in the tag.
+    typeInto(field("leftSide"), QString());
+    QCOMPARE(field("diffVariable")->text(), QString());
+    QVERIFY(button("showSteps")->isEnabled());
+    QVERIFY(openSteps().startsWith(QStringLiteral("original input: y{2}+y = 0\n")));
+}
+
+QTEST_MAIN(TestEquationInput)
+#include "tst_equationinput.moc"

@@ -1,0 +1,343 @@
+#include "app/bigbutton.h"
+#include "app/mainwindow.h"
+#include "tests/app/windowdriver.h"
+#include "windows/aboutwindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QImageReader>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowProperties();
+    void initialEnabledStates_data();
+    void initialEnabledStates();
+    void conditionsStateFitsItsText();
+    void bigButtonsUseTimesAndLargeIcons();
+    void resultGroupStaysLow();
+    void iconResourceHasNineSizes_data();
+    void iconResourceHasNineSizes();
+    void otherResourcesLoad_data();
+    void otherResourcesLoad();
+    void eventLoopEndsWithZero_data();
+    void eventLoopEndsWithZero();
+    void aboutOpensModalDialog();
+    void leftSideSlotsRunInTableOrder();
+    void programWrittenRightSideIsNotChecked();
+    void destroyedWhileEditing();
+
+private:
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestMainWindow::init()
+{
+    window = openMainWindow();
+}
+
+void TestMainWindow::cleanup()
+{
+    window.reset();
+}
+
+void TestMainWindow::windowProperties()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick"));
+    QCOMPARE(window->size(), QSize(800, 300));
+    QVERIFY(!window->windowIcon().isNull());
+    saveScreenshot(window.get(), QStringLiteral("main-window.png"));
+
+    window->resize(500, 200);
+    QCOMPARE(window->size(), QSize(800, 300));
+    window->resize(900, 250);
+    QCOMPARE(window->size(), QSize(900, 300));
+
+    QStringList entries;
+    for (const QAction *action : window->menuBar()->actions()) {
+        entries << action->text();
+        for (const QAction *entry : action->menu()->actions())
+            entries << QStringLiteral("  ") + entry->text();
+    }
+    const QStringList expected{QStringLiteral("&File"), QStringLiteral("  &Exit"),
+                               QStringLiteral("&Help"), QStringLiteral("  &License"),
+                               QStringLiteral("  &About")};
+    QCOMPARE(entries, expected);
+
+    const auto *apply = child<QPushButton>(window.get(), "applyConditions");
+    QVERIFY(apply->isCheckable());
+    QVERIFY(!apply->isChecked());
+    QVERIFY(apply->icon().isNull());
+}
+
+void TestMainWindow::initialEnabledStates_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("left side")            << QStringLiteral("leftSide") << true;
+    QTest::newRow("right side")           << QStringLiteral("rightSide") << true;
+    QTest::newRow("insert derivative")    << QStringLiteral("insertDiff") << true;
+    QTest::newRow("clear")                << QStringLiteral("clearEquation") << true;
+    QTest::newRow("submit")               << QStringLiteral("submitEquation") << false;
+    QTest::newRow("step-by-step")         << QStringLiteral("showSteps") << false;
+    QTest::newRow("add conditions")       << QStringLiteral("addConditions") << false;
+    QTest::newRow("reset conditions")     << QStringLiteral("resetConditions") << false;
+    QTest::newRow("apply")                << QStringLiteral("applyConditions") << false;
+    QTest::newRow("message line")         << QStringLiteral("parseMessage") << false;
+    QTest::newRow("conditions state")     << QStringLiteral("conditionsState") << false;
+}
+
+void TestMainWindow::initialEnabledStates()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, enabled);
+
+    const auto *widget = window->findChild<QWidget *>(name);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->isEnabled(), enabled);
+}
+
+void TestMainWindow::conditionsStateFitsItsText()
+{
+    const auto *state = child<QLineEdit>(window.get(), "conditionsState");
+    QCOMPARE(state->text(), QStringLiteral("initial conditions are not set"));
+    const int textWidth = QFontMetrics(state->font()).horizontalAdvance(state->text());
+    QCOMPARE(state->minimumWidth(), textWidth + 10);
+    QCOMPARE(state->maximumWidth(), textWidth + 10);
+    QCOMPARE(state->width(), textWidth + 10);
+}
+
+void TestMainWindow::bigButtonsUseTimesAndLargeIcons()
+{
+    for (const char *name : {"submitEquation", "clearEquation"}) {
+        const auto *button = child<QPushButton>(window.get(), name);
+        QVERIFY2(dynamic_cast<const BigButton *>(button) != nullptr, name);
+        QCOMPARE(button->font().family(), QStringLiteral("Times"));
+        QCOMPARE(button->font().pointSize(), 16);
+        QVERIFY(!button->font().italic());
+        QCOMPARE(button->font().weight(), int(QFont::Normal));
+        QCOMPARE(button->iconSize(), QSize(32, 32));
+        QVERIFY(!button->icon().isNull());
+    }
+    // The large font and icons belong to the two main actions only.
+    const auto *steps = child<QPushButton>(window.get(), "showSteps");
+    QCOMPARE(steps->font(), QApplication::font(steps));
+    QVERIFY(steps->iconSize() != QSize(32, 32));
+}
+
+void TestMainWindow::resultGroupStaysLow()
+{
+    auto *resultBox = child<QGroupBox>(window.get(), "resultBox");
+    auto *result = child<QTextEdit>(window.get(), "result");
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    result->setPlainText(lines.join(QLatin1Char('\n')));
+    window->resize(800, 900);
+    QApplication::processEvents();
+
+    QCOMPARE(window->height(), 900);
+    QVERIFY2(resultBox->height() <= 100, qPrintable(QString::number(resultBox->height())));
+    QVERIFY(result->verticalScrollBar()->maximum() > 0);
+}
+
+void TestMainWindow::iconResourceHasNineSizes_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"app", "diff", "add", "remove", "ok", "submit", "clear", "steps",
+                             "matrix", "copyclbd", "cancel", "apply"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestMainWindow::iconResourceHasNineSizes()
+{
+    QFETCH(QString, name);
+
+    QImageReader reader(QStringLiteral(":/icons/icons/%1.ico").arg(name));
+    QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
+    QCOMPARE(reader.imageCount(), 9);
+    QSet<int> sides;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.width(), image.height());
+        // 32 bits per pixel: the images carry an alpha channel.
+        QVERIFY(image.hasAlphaChannel());
+        sides.insert(image.width());
+    }
+    QCOMPARE(sides, (QSet<int>{256, 128, 96, 72, 64, 48, 32, 24, 16}));
+}
+
+void TestMainWindow::otherResourcesLoad_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("imageSize");   // invalid for the pages
+
+    QTest::newRow("framework logo")  << QStringLiteral(":/images/qt-logo.png") << QSize(100, 74);
+    QTest::newRow("tool logo")       << QStringLiteral(":/images/mercurial-logo.png")
+                                     << QSize(110, 42);
+    QTest::newRow("supporter logo")  << QStringLiteral(":/images/ulmo-logo.png") << QSize(100, 39);
+    QTest::newRow("description")     << QStringLiteral(":/html/description.html") << QSize();
+    QTest::newRow("framework page")  << QStringLiteral(":/html/qt.html") << QSize();
+    QTest::newRow("tool page")       << QStringLiteral(":/html/mercurial.html") << QSize();
+    QTest::newRow("supporter page")  << QStringLiteral(":/html/ulmo.html") << QSize();
+}
+
+void TestMainWindow::otherResourcesLoad()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, imageSize);
+
+    if (imageSize.isValid()) {
+        const QImage image(path);
+        QVERIFY2(!image.isNull(), qPrintable(path));
+        QCOMPARE(image.size(), imageSize);
+        return;
+    }
+    QFile page(path);
+    QVERIFY2(page.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path));
+    QVERIFY(!page.readAll().trimmed().isEmpty());
+}
+
+void TestMainWindow::eventLoopEndsWithZero_data()
+{
+    QTest::addColumn<bool>("viaExitAction");
+    QTest::newRow("File, Exit")        << true;
+    QTest::newRow("closing the window") << false;
+}
+
+void TestMainWindow::eventLoopEndsWithZero()
+{
+    QFETCH(bool, viaExitAction);
+
+    // A quit request left over from an earlier window must not end this loop.
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
+    QTimer::singleShot(0, window.get(), [this, viaExitAction] {
+        if (viaExitAction)
+            child<QAction>(window.get(), "actionExit")->trigger();
+        else
+            window->close();
+    });
+    // Ends a loop that nothing else ended with a code the test rejects, instead of hanging.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    fallback.start(10000);
+
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+void TestMainWindow::aboutOpensModalDialog()
+{
+    bool aboutSeen = false;
+    ModalWatcher watcher([&aboutSeen](QWidget *modal) {
+        aboutSeen = dynamic_cast<AboutWindow *>(modal) != nullptr;
+    });
+    child<QAction>(window.get(), "actionAbout")->trigger();
+    QCOMPARE(watcher.count(), 1);
+    QVERIFY(aboutSeen);
+
+    // The licence entry has no handler: nothing opens.
+    child<QAction>(window.get(), "actionLicense")->trigger();
+    QApplication::processEvents();
+    QCOMPARE(watcher.count(), 1);
+}
+
+void TestMainWindow::leftSideSlotsRunInTableOrder()
+{
+    auto *left = child<QLineEdit>(window.get(), "leftSide");
+    auto *right = child<QLineEdit>(window.get(), "rightSide");
+    auto *tag = child<QLineEdit>(window.get(), "diffVariable");
+    auto *message = child<QLineEdit>(window.get(), "parseMessage");
+    auto *submit = child<QPushButton>(window.get(), "submitEquation");
+
+    // Without a tag the right side may hold any letter.
+    typeInto(right, QStringLiteral("y"));
+    QCOMPARE(right->styleSheet(), QStringLiteral("background-color: white;"));
+    typeInto(left, QStringLiteral("y{2"));
+    QCOMPARE(left->styleSheet(), errorStyle);
+
+    // The tag changes inside the first slot; the check of the second has not run for "y{2}"
+    // yet, so the left side still carries the pink of "y{2".
+    QString leftStyleWhenTagChanged;
+    const auto watch = connect(tag, &QLineEdit::textChanged, [&] {
+        leftStyleWhenTagChanged = left->styleSheet();
+    });
+    QTest::keyClick(left, '}');
+    disconnect(watch);
+    QCOMPARE(tag->text(), QStringLiteral("dy[2]"));
+    QCOMPARE(leftStyleWhenTagChanged, errorStyle);
+
+    // The check of the left side re-checked the right side against the letter just found.
+    QCOMPARE(left->styleSheet(), QStringLiteral("background-color: white;"));
+    QCOMPARE(right->styleSheet(), errorStyle);
+    QVERIFY(message->text().contains(QStringLiteral("(y)")));
+    QVERIFY(!submit->isEnabled());
+
+    typeInto(right, QStringLiteral("3"));
+    QVERIFY(submit->isEnabled());
+
+    // The tag stays dy[2], so only the third slot decides about Submit, and it must see the
+    // style the second has just set.
+    QSignalSpy tagChanges(tag, &QLineEdit::textChanged);
+    QTest::keyClick(left, 'Y');
+    QCOMPARE(tagChanges.count(), 0);
+    QCOMPARE(left->styleSheet(), errorStyle);
+    QVERIFY(!submit->isEnabled());
+    QTest::keyClick(left, Qt::Key_Backspace);
+    QCOMPARE(left->styleSheet(), QStringLiteral("background-color: white;"));
+    QVERIFY(submit->isEnabled());
+}
+
+void TestMainWindow::programWrittenRightSideIsNotChecked()
+{
+    auto *left = child<QLineEdit>(window.get(), "leftSide");
+    auto *right = child<QLineEdit>(window.get(), "rightSide");
+    auto *submit = child<QPushButton>(window.get(), "submitEquation");
+    typeInto(left, QStringLiteral("y{2}+y"));
+    QVERIFY(submit->isEnabled());
+
+    // Submit follows every change of the right side, but only typing checks it.
+    right->setText(QStringLiteral("y"));
+    QCOMPARE(right->styleSheet(), QStringLiteral("background-color: white;"));
+    QVERIFY(submit->isEnabled());
+    typeInto(right, QStringLiteral("y"));
+    QCOMPARE(right->styleSheet(), errorStyle);
+    QVERIFY(!submit->isEnabled());
+    right->setText(QStringLiteral("0"));
+    QCOMPARE(right->styleSheet(), errorStyle);
+    QVERIFY(!submit->isEnabled());
+}
+
+void TestMainWindow::destroyedWhileEditing()
+{
+    auto *left = child<QLineEdit>(window.get(), "leftSide");
+    typeInto(left, QStringLiteral("y{2}+y"));
+    QVERIFY(left->hasFocus());
+    // The left side loses the focus while the window is torn down.
+    window.reset();
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,269 @@
+#include "windows/conditionswindow.h"
+
+#include "tests/support/compare.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(InitialCondition)
+
+class TestConditionsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void orderTwoWithoutSavedConditions();
+    void rowLabelsUpToTheFourthDerivative();
+    void okWithoutTypingStoresZeroConditions();
+    void savedConditionsShownOnReopening();
+    void textThatIsNotANumberStoresZero_data();
+    void textThatIsNotANumberStoresZero();
+    void cancelLeavesTheList_data();
+    void cancelLeavesTheList();
+    void returnSavesThroughTheDefaultButton();
+    void listOfAnotherLengthIsFittedToTheRows_data();
+    void listOfAnotherLengthIsFittedToTheRows();
+};
+
+namespace {
+
+QGridLayout *rowGrid(QDialog &dialog)
+{
+    return qobject_cast<QGridLayout *>(dialog.layout()->itemAt(0)->layout());
+}
+
+QWidget *cellWidget(QDialog &dialog, int row, int column)
+{
+    QLayoutItem *item = rowGrid(dialog)->itemAtPosition(row, column);
+    return item ? item->widget() : nullptr;
+}
+
+QLabel *rowLabel(QDialog &dialog, int row)
+{
+    return qobject_cast<QLabel *>(cellWidget(dialog, row, 0));
+}
+
+QLineEdit *pointEdit(QDialog &dialog, int row)
+{
+    return qobject_cast<QLineEdit *>(cellWidget(dialog, row, 1));
+}
+
+QLineEdit *valueEdit(QDialog &dialog, int row)
+{
+    return qobject_cast<QLineEdit *>(cellWidget(dialog, row, 4));
+}
+
+QPushButton *button(QDialog &dialog, const QString &text)
+{
+    for (QPushButton *candidate : dialog.findChildren<QPushButton *>()) {
+        if (candidate->text() == text)
+            return candidate;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestConditionsWindow::orderTwoWithoutSavedConditions()
+{
+    QVector<InitialCondition> conditions;
+    ConditionsWindow dialog(QLatin1Char('y'), 2, &conditions, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Initial conditions"));
+    QCOMPARE(dialog.size(), QSize(220, 115));
+    QCOMPARE(dialog.minimumSize(), QSize(180, 115));
+    QCOMPARE(rowGrid(dialog)->rowCount(), 2);
+    QCOMPARE(rowLabel(dialog, 0)->text(), QStringLiteral("y ("));
+    QCOMPARE(rowLabel(dialog, 1)->text(), QStringLiteral("y' ("));
+    for (int r = 0; r < 2; ++r) {
+        QCOMPARE(pointEdit(dialog, r)->text(), QStringLiteral("0"));
+        QVERIFY(valueEdit(dialog, r)->text().isEmpty());
+        QCOMPARE(qobject_cast<QLabel *>(cellWidget(dialog, r, 2))->text(), QStringLiteral(") ="));
+    }
+
+    QPushButton *ok = button(dialog, QStringLiteral("&OK"));
+    QPushButton *cancel = button(dialog, QStringLiteral("&Cancel"));
+    QVERIFY(ok && cancel);
+    QVERIFY(ok->isDefault());
+    QVERIFY(!ok->icon().availableSizes().isEmpty());
+    QVERIFY(!cancel->icon().availableSizes().isEmpty());
+    // Both buttons sit at the right edge, Cancel before OK.
+    QVERIFY(cancel->geometry().right() < ok->geometry().left());
+    QVERIFY(ok->geometry().right() > dialog.width() - 30);
+    QVERIFY(conditions.isEmpty());
+}
+
+void TestConditionsWindow::rowLabelsUpToTheFourthDerivative()
+{
+    QVector<InitialCondition> conditions;
+    ConditionsWindow dialog(QLatin1Char('z'), 5, &conditions, nullptr);
+    QCOMPARE(dialog.size(), QSize(220, 190));
+    QCOMPARE(rowGrid(dialog)->rowCount(), 5);
+    const QStringList plain{QStringLiteral("z ("), QStringLiteral("z' ("),
+                            QStringLiteral("z'' ("), QStringLiteral("z''' (")};
+    for (int r = 0; r < plain.size(); ++r) {
+        QCOMPARE(rowLabel(dialog, r)->text(), plain.at(r));
+        QCOMPARE(rowLabel(dialog, r)->textFormat(), Qt::PlainText);
+    }
+    QCOMPARE(rowLabel(dialog, 4)->text(), QStringLiteral("z<sup>(4)</sup> ("));
+    QCOMPARE(rowLabel(dialog, 4)->textFormat(), Qt::RichText);
+}
+
+void TestConditionsWindow::okWithoutTypingStoresZeroConditions()
+{
+    QVector<InitialCondition> conditions;
+    conditions.reserve(2);
+    ConditionsWindow dialog(QLatin1Char('y'), 2, &conditions, nullptr);
+    dialog.show();
+    QTest::mouseClick(button(dialog, QStringLiteral("&OK")), Qt::LeftButton);
+
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(conditions.size(), 2);
+    for (const InitialCondition &condition : conditions) {
+        QVERIFY(condition.point == 0.0L);
+        QVERIFY(condition.value == 0.0L);
+    }
+}
+
+void TestConditionsWindow::savedConditionsShownOnReopening()
+{
+    QVector<InitialCondition> conditions;
+    {
+        ConditionsWindow dialog(QLatin1Char('y'), 2, &conditions, nullptr);
+        pointEdit(dialog, 0)->setText(QStringLiteral("1.5"));
+        valueEdit(dialog, 0)->setText(QStringLiteral("2"));
+        valueEdit(dialog, 1)->setText(QStringLiteral("-0.25"));
+        QTest::mouseClick(button(dialog, QStringLiteral("&OK")), Qt::LeftButton);
+    }
+    QCOMPARE(conditions.size(), 2);
+    COMPARE_LD(conditions.at(0).point, 1.5L, 0.0L);
+    COMPARE_LD(conditions.at(0).value, 2.0L, 0.0L);
+    COMPARE_LD(conditions.at(1).point, 0.0L, 0.0L);
+    COMPARE_LD(conditions.at(1).value, -0.25L, 0.0L);
+
+    ConditionsWindow reopened(QLatin1Char('y'), 2, &conditions, nullptr);
+    QCOMPARE(pointEdit(reopened, 0)->text(), QStringLiteral("1.5"));
+    QCOMPARE(valueEdit(reopened, 0)->text(), QStringLiteral("2"));
+    QCOMPARE(pointEdit(reopened, 1)->text(), QStringLiteral("0"));
+    QCOMPARE(valueEdit(reopened, 1)->text(), QStringLiteral("-0.25"));
+}
+
+void TestConditionsWindow::textThatIsNotANumberStoresZero_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("letters") << QStringLiteral("abc") << 0.0;
+    QTest::newRow("decimal comma") << QStringLiteral("1,5") << 0.0;
+    QTest::newRow("empty") << QString() << 0.0;
+    QTest::newRow("number then letters") << QStringLiteral("2x") << 0.0;
+    QTest::newRow("decimal point, for contrast") << QStringLiteral("-1.5") << -1.5;
+}
+
+void TestConditionsWindow::textThatIsNotANumberStoresZero()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+
+    // Saved conditions first, so that a zero cannot be left over from an empty list.
+    QVector<InitialCondition> conditions{{7.0L, 7.0L}, {7.0L, 7.0L}};
+    ConditionsWindow dialog(QLatin1Char('y'), 2, &conditions, nullptr);
+    pointEdit(dialog, 1)->setText(text);
+    valueEdit(dialog, 1)->setText(text);
+    QTest::mouseClick(button(dialog, QStringLiteral("&OK")), Qt::LeftButton);
+
+    QCOMPARE(conditions.size(), 2);
+    COMPARE_LD(conditions.at(1).point, static_cast<long double>(expected), 0.0L);
+    COMPARE_LD(conditions.at(1).value, static_cast<long double>(expected), 0.0L);
+}
+
+void TestConditionsWindow::cancelLeavesTheList_data()
+{
+    QTest::addColumn<QVector<InitialCondition>>("before");
+
+    QTest::newRow("empty") << QVector<InitialCondition>();
+    QTest::newRow("saved") << QVector<InitialCondition>{{1.0L, 2.0L}, {3.0L, 4.0L}};
+}
+
+void TestConditionsWindow::cancelLeavesTheList()
+{
+    QFETCH(QVector<InitialCondition>, before);
+
+    QVector<InitialCondition> conditions = before;
+    ConditionsWindow dialog(QLatin1Char('y'), 2, &conditions, nullptr);
+    dialog.show();
+    pointEdit(dialog, 0)->setText(QStringLiteral("9"));
+    valueEdit(dialog, 1)->setText(QStringLiteral("9"));
+    QTest::mouseClick(button(dialog, QStringLiteral("&Cancel")), Qt::LeftButton);
+
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(conditions.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        COMPARE_LD(conditions.at(i).point, before.at(i).point, 0.0L);
+        COMPARE_LD(conditions.at(i).value, before.at(i).value, 0.0L);
+    }
+}
+
+void TestConditionsWindow::returnSavesThroughTheDefaultButton()
+{
+    QVector<InitialCondition> conditions;
+    ConditionsWindow dialog(QLatin1Char('y'), 3, &conditions, nullptr);
+    valueEdit(dialog, 2)->setText(QStringLiteral("4"));
+
+    bool closedByReturn = false;
+    QTimer::singleShot(0, this, [&closedByReturn]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        // Where the user's key would go: the focused field passes Return on to the dialog.
+        QWidget *target = modal->focusWidget() ? modal->focusWidget() : modal;
+        QTest::keyClick(target, Qt::Key_Return);
+        closedByReturn = !modal->isVisible();
+        // Never leave exec() waiting for a key that did not close the dialog.
+        if (!closedByReturn)
+            modal->close();
+    });
+    dialog.exec();
+
+    QVERIFY(closedByReturn);
+    QCOMPARE(conditions.size(), 3);
+    COMPARE_LD(conditions.at(2).value, 4.0L, 0.0L);
+}
+
+void TestConditionsWindow::listOfAnotherLengthIsFittedToTheRows_data()
+{
+    QTest::addColumn<QVector<InitialCondition>>("before");
+
+    QTest::newRow("shorter") << QVector<InitialCondition>{{1.0L, 2.0L}};
+    QTest::newRow("longer") << QVector<InitialCondition>{
+        {1.0L, 2.0L}, {3.0L, 4.0L}, {5.0L, 6.0L}, {7.0L, 8.0L}};
+}
+
+void TestConditionsWindow::listOfAnotherLengthIsFittedToTheRows()
+{
+    QFETCH(QVector<InitialCondition>, before);
+
+    QVector<InitialCondition> conditions = before;
+    ConditionsWindow dialog(QLatin1Char('y'), 3, &conditions, nullptr);
+    // A row the list does not reach starts like a fresh one.
+    const QString lastPoint = before.size() < 3 ? QStringLiteral("0") : QStringLiteral("5");
+    QCOMPARE(pointEdit(dialog, 2)->text(), lastPoint);
+    QCOMPARE(pointEdit(dialog, 0)->text(), QStringLiteral("1"));
+    valueEdit(dialog, 2)->setText(QStringLiteral("11"));
+    QTest::mouseClick(button(dialog, QStringLiteral("&OK")), Qt::LeftButton);
+
+    QCOMPARE(conditions.size(), 3);
+    COMPARE_LD(conditions.at(0).point, 1.0L, 0.0L);
+    COMPARE_LD(conditions.at(0).value, 2.0L, 0.0L);
+    COMPARE_LD(conditions.at(2).value, 11.0L, 0.0L);
+}
+
+QTEST_MAIN(TestConditionsWindow)
+#include "tst_conditionswindow.moc"

@@ -1,0 +1,36 @@
+#include "windows/aboutwindow.h"
+
+#include "windows/ui_aboutwindow.h"
+
+#include <QFile>
+
+AboutWindow::AboutWindow(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::AboutWindow>())
+{
+    setMinimumSize(360, 400);
+    setWindowTitle(QStringLiteral("About"));
+
+    ui->setupUi(this);
+    ui->descriptionLabel->setText(loadPage(QStringLiteral("description")));
+    ui->frameworkPageLabel->setText(loadPage(QStringLiteral("qt")));
+    ui->versionControlPageLabel->setText(loadPage(QStringLiteral("mercurial")));
+    ui->institutionPageLabel->setText(loadPage(QStringLiteral("ulmo")));
+    ui->noticeLabel->setText(QStringLiteral("&copy; 2026 The Tarnwick authors"));
+
+    connect(ui->okButton, &QPushButton::clicked, this, &AboutWindow::close);
+}
+
+AboutWindow::~AboutWindow() = default;
+
+QString AboutWindow::loadPage(const QString &name)
+{
+    QFile page(QStringLiteral(":/html/") + name + QStringLiteral(".html"));
+    if (!page.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QByteArray bytes = page.readAll();
+    // A NUL byte ends the page, as it would for a C string; what follows is not text.
+    const int end = bytes.indexOf('\0');
+    if (end >= 0)
+        bytes.truncate(end);
+    return QString::fromUtf8(bytes);
+}

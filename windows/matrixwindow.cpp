@@ -1,0 +1,77 @@
+#include "windows/matrixwindow.h"
+
+#include "solution/numbertext.h"
+#include "windows/ui_matrixwindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+// One cell of the matrix: the name of the derivative and its value.
+struct MatrixCell
+{
+    QLabel *name = nullptr;
+    QLineEdit *value = nullptr;
+};
+
+// Row numbers reach derivativeMark as 8-bit numbers; a larger matrix would
+// label its cells wrongly, and no equation the program solves comes near it.
+constexpr int maximumOrder = 255;
+
+QLineEdit *valueField(const QVector<long double> &row, int column, QWidget *parent)
+{
+    QLineEdit *field = new QLineEdit(parent);
+    // A short row leaves its missing cells blank instead of reading past its end.
+    if (column < row.size())
+        field->setText(numberText(row.at(column), false));
+    // Read-only rather than disabled: the user may still select and copy a value.
+    field->setReadOnly(true);
+    return field;
+}
+
+} // namespace
+
+MatrixWindow::MatrixWindow(QChar letter, const QVector<QVector<long double>> *cells,
+                           QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::MatrixWindow>())
+{
+    const int n = cells ? std::min(cells->size(), maximumOrder) : 0;
+
+    // Computed in int: the window grows by one column pair and one grid row per order, and
+    // 8-bit arithmetic would wrap from order 6 on.
+    setMinimumSize(300, 120);
+    resize(200 + 50 * n, 70 + 25 * n);
+    setWindowTitle(QStringLiteral("Fundamental matrix (%1x%1)").arg(n));
+
+    ui->setupUi(this);
+
+    QVector<QVector<MatrixCell>> table(n);
+    for (int r = 0; r < n; ++r) {
+        const QVector<long double> &row = cells->at(r);
+        for (int j = 1; j <= n; ++j) {
+            MatrixCell cell;
+            cell.name = new QLabel(QString(letter) + QStringLiteral("<sub>%1</sub>").arg(j)
+                                       + derivativeMark(static_cast<quint8>(r))
+                                       + QStringLiteral(":"),
+                                   this);
+            cell.name->setTextFormat(Qt::RichText);
+            cell.value = valueField(row, j - 1, this);
+            table[r].append(cell);
+        }
+    }
+
+    for (int r = 0; r < n; ++r) {
+        ui->grid->setRowMinimumHeight(r, 25);
+        for (int c = 0; c < n; ++c) {
+            ui->grid->addWidget(table[r][c].name, r, 2 * c);
+            ui->grid->addWidget(table[r][c].value, r, 2 * c + 1);
+        }
+    }
+
+    connect(ui->okButton, &QPushButton::clicked, this, &MatrixWindow::close);
+}
+
+MatrixWindow::~MatrixWindow() = default;

@@ -1,0 +1,51 @@
+#include "windows/stepswindow.h"
+
+#include "windows/matrixwindow.h"
+#include "windows/ui_stepswindow.h"
+
+StepsWindow::StepsWindow(QChar letter, const QString &stepsHtml, const MatrixData *matrixData,
+                         QWidget *parent)
+    : QDialog(parent, Qt::WindowMaximizeButtonHint), letter(letter),
+      ui(std::make_unique<Ui::StepsWindow>())
+{
+    if (matrixData)
+        matrix = matrixData->cells;
+
+    setMinimumSize(800, 300);
+    resize(800, 500);
+    setWindowTitle(QStringLiteral("Computation - individual steps"));
+
+    ui->setupUi(this);
+    // The extra line height keeps superscripts of one step clear of the subscripts of the
+    // step above.
+    ui->stepsText->setHtml(QStringLiteral("<div style=\"line-height:125%;\">") + stepsHtml
+                           + QStringLiteral("</div>"));
+    ui->showMatrix->setVisible(matrixData && matrixData->available);
+
+    connect(ui->okButton, &QPushButton::clicked, this, &StepsWindow::close);
+    // Adjacent on purpose: the copy must see the selection made by the first slot.
+    connect(ui->copyContents, &QPushButton::clicked, ui->stepsText, &QTextEdit::selectAll);
+    connect(ui->copyContents, &QPushButton::clicked, ui->stepsText, &QTextEdit::copy);
+    connect(ui->showMatrix, &QPushButton::clicked, this, &StepsWindow::fundamentalMatrix_clicked);
+}
+
+StepsWindow::~StepsWindow() = default;
+
+QString StepsWindow::reportHtml(const QVector<QString> &steps)
+{
+    QString report;
+    for (QString step : steps) {
+        // Only signs with blanks on both sides are comparisons; a bare "<" opens the
+        // <sup> and <sub> tags the steps are written with.
+        step.replace(QStringLiteral(" < "), QStringLiteral(" &lt; "));
+        step.replace(QStringLiteral(" > "), QStringLiteral(" &gt; "));
+        report += step + QStringLiteral("<br>");
+    }
+    return report;
+}
+
+int StepsWindow::fundamentalMatrix_clicked()
+{
+    MatrixWindow window(letter, &matrix, this);
+    return window.exec();
+}
