@@ -1,0 +1,139 @@
+#include "cli/jsonwriter.h"
+
+#include "cli/runreport.h"
+
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+QString indent(int level)
+{
+    return QString(2 * level, QLatin1Char(' '));
+}
+
+QString member(const char *name, const QString &value)
+{
+    return jsonString(QLatin1String(name)) + QStringLiteral(": ") + value;
+}
+
+QString inlineArray(const QStringList &items)
+{
+    return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+QString numberArray(const QVector<long double> &values)
+{
+    QStringList items;
+    for (const long double value : values)
+        items.append(jsonNumber(value));
+    return inlineArray(items);
+}
+
+// One step per line: the steps are the part of the report people read in the JSON too.
+QString stepsArray(const QVector<QString> &steps)
+{
+    if (steps.isEmpty())
+        return QStringLiteral("[]");
+    QStringList items;
+    for (const QString &step : steps)
+        items.append(indent(2) + jsonString(step));
+    return QStringLiteral("[\n") + items.join(QStringLiteral(",\n")) + QLatin1Char('\n')
+           + indent(1) + QLatin1Char(']');
+}
+
+// A solution is rich text for the result pane, the other two kinds are plain lines.
+QString resultObject(const RunReport &report)
+{
+    const char *kind = "stopped";
+    if (report.kind == ResultKind::Solution)
+        kind = "solution";
+    else if (report.kind == ResultKind::Message)
+        kind = "message";
+    const char *field = report.kind == ResultKind::Solution ? "html" : "text";
+    return QLatin1Char('{') + member("kind", jsonString(QLatin1String(kind)))
+           + QStringLiteral(", ") + member(field, jsonString(report.resultText)) + QLatin1Char('}');
+}
+
+QString rootsArray(const QVector<Root> &roots)
+{
+    QStringList items;
+    for (const Root &root : roots)
+        items.append(QLatin1Char('{') + member("re", jsonNumber(root.re)) + QStringLiteral(", ")
+                     + member("im", jsonNumber(root.im)) + QLatin1Char('}'));
+    return inlineArray(items);
+}
+
+QString matrixArray(const QVector<QVector<long double>> &matrix)
+{
+    QStringList rows;
+    for (const QVector<long double> &row : matrix)
+        rows.append(numberArray(row));
+    return inlineArray(rows);
+}
+
+} // namespace
+
+QString jsonString(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"':
+            out += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\t':
+            out += QStringLiteral("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    return out + QLatin1Char('"');
+}
+
+QString jsonNumber(long double value)
+{
+    // 21 significant digits are enough for every 64-bit mantissa to read back unchanged;
+    // QString::number would narrow to double first.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.21Lg", value);
+    return jsonString(QString::fromLatin1(text));
+}
+
+QString jsonReport(const RunReport &report)
+{
+    QStringList members;
+    members << member("left", jsonString(report.left))
+            << member("right", jsonString(report.right))
+            << member("steps", stepsArray(report.steps))
+            << member("result", resultObject(report));
+    if (report.classified) {
+        members << member("type", jsonString(report.typeSentence))
+                << member("solvable", report.solvable ? QStringLiteral("true")
+                                                      : QStringLiteral("false"));
+    }
+    if (report.characteristicSolved)
+        members << member("roots", rootsArray(report.roots));
+    if (report.wronskianKnown)
+        members << member("wronskian", jsonNumber(report.wronskian));
+    if (report.matrixAvailable)
+        members << member("matrix", matrixArray(report.matrix));
+    if (report.constantsKnown)
+        members << member("constants", numberArray(report.constants));
+    return QStringLiteral("{\n") + indent(1) + members.join(QStringLiteral(",\n") + indent(1))
+           + QStringLiteral("\n}");
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+struct RunReport;
+
+// The text as a JSON string literal, quotes included.
+QString jsonString(const QString &text);
+// The number as a JSON string that strtold reads back to the same 80-bit value.
+QString jsonNumber(long double value);
+// The whole report as one JSON object; members appear only once the stage that makes them ran.
+QString jsonReport(const RunReport &report);

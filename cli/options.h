@@ -1,0 +1,39 @@
+#pragma once
+
+#include "equation/records.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+enum class OutputFormat
+{
+    Text,
+    Html,
+    Json
+};
+
+// The command line, read into what the main window's fields and controls would hold.
+struct CliOptions
+{
+    QString left;                           // the left field as typed
+    QString right;                          // the right field as typed, possibly blank
+    QVector<InitialCondition> conditions;   // in derivative order, from the function itself up
+    bool notApplied = false;                // the Apply button unchecked
+    OutputFormat format = OutputFormat::Text;
+};
+
+enum class OptionsResult
+{
+    Run,        // *options is complete
+    Help,       // *text holds the help text
+    Version,    // *text holds the version line
+    Error       // *text holds what is wrong; *options is partly filled
+};
+
+// Reads the arguments (the program name first, as QCoreApplication::arguments() gives them).
+OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QString *text);
+
+// Reads one "POINT:VALUE" condition; false (and *condition unchanged) with *error naming the
+// text that is not a finite C-locale number.
+bool parseCondition(const QString &text, InitialCondition *condition, QString *error);

@@ -1,0 +1,447 @@
+#include "equation/equation.h"
+#include "equation/inputcheck.h"
+#include "equation/programstrings.h"
+#include "solution/submission.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QStringList out;    // standard output, one entry per line
+    QString err;        // standard error, trimmed
+    QByteArray rawOut;
+};
+
+Run runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TARNWICK_CLI_PATH), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.rawOut = process.readAllStandardOutput();
+    // With its size: fromUtf8(QByteArray) would stop at a NUL.
+    run.out = QString::fromUtf8(run.rawOut.constData(), run.rawOut.size()).split(u'\n');
+    if (run.out.last().isEmpty())
+        run.out.removeLast();
+    run.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    return run;
+}
+
+// What the engine itself reports for the input, the way the main window submits it.
+struct EngineRun
+{
+    QVector<QString> steps;
+    SubmitOutcome outcome;
+    QVector<Root> roots;
+    MatrixData matrix;
+};
+
+EngineRun runEngine(const QString &left, const QString &right,
+                    const QVector<InitialCondition> &conditions, bool applied)
+{
+    SubmitInput input;
+    input.leftField = left;
+    input.rightField = submittedRightSide(right);
+    input.tag = diffVariableTag(left, nullptr);
+    input.conditionsApplied = applied;
+    input.conditions = conditions;
+    EngineRun run;
+    const std::unique_ptr<Equation> equation = createEquation(input);
+    if (!equation)
+        return run;
+    run.outcome = runSubmission(equation.get(), &run.matrix,
+                                [](const QString &, const QString &) { return true; });
+    run.steps = equation->steps;
+    run.roots = equation->roots;
+    return run;
+}
+
+QJsonObject parsedJson(const Run &run)
+{
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(run.rawOut, &error).object();
+    if (error.error != QJsonParseError::NoError)
+        qWarning("%s", qPrintable(error.errorString()));
+    return object;
+}
+
+QStringList stringList(const QJsonValue &value)
+{
+    QStringList list;
+    const QJsonArray array = value.toArray();
+    for (const QJsonValue &item : array)
+        list.append(item.toString());
+    return list;
+}
+
+// Bit-exact: the JSON promises the full 80-bit value, not a close one.
+bool readsBackAs(const QJsonValue &value, long double expected)
+{
+    const QByteArray text = value.toString().toLatin1();
+    char *end = nullptr;
+    const long double number = std::strtold(text.constData(), &end);
+    const bool exact = !text.isEmpty() && *end == '\0' && number == expected
+                       && std::signbit(number) == std::signbit(expected);
+    if (!exact)
+        qWarning("%s does not read back as %.21Lg", text.constData(), expected);
+    return exact;
+}
+
+const QString secondOrderType = QStringLiteral(
+    "2nd order linear homogeneous ordinary differential equation with constant coefficients");
+const QString superposition = QStringLiteral("y = c\u2081e\u207b\u00b2\u02e3+c\u2082e\u207b\u02e3");
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void solvedAsText();
+    void solvedAsHtmlMatchesEngine();
+    void solvedAsJsonMatchesEngine();
+    void conditionsAppliedOrNot();
+    void sidesAsTyped();
+    void messages_data();
+    void messages();
+    void regroupingStop();
+    void refusedInput_data();
+    void refusedInput();
+};
+
+void TestCli::initTestCase()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    QVERIFY2(QFile::exists(QStringLiteral(TARNWICK_CLI_PATH)), TARNWICK_CLI_PATH);
+}
+
+void TestCli::solvedAsText()
+{
+    const Run run = runCli({QStringLiteral("y{2}+3y{1}+2y")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY(run.out.size() > 8);
+    QCOMPARE(run.out.at(0), QStringLiteral("original input: y{2}+3y{1}+2y = 0"));
+    QCOMPARE(run.out.at(1), QStringLiteral("differentiate according to y"));
+    QCOMPARE(run.out.at(2), QStringLiteral("symbolically expressed as: y''+3y'+2y = 0"));
+    QCOMPARE(run.out.at(3), QStringLiteral("initial conditions: not set"));
+    QVERIFY(run.out.contains(QStringLiteral("type: ") + secondOrderType));
+    QCOMPARE(run.out.at(run.out.size() - 2),
+             QStringLiteral("according to Principle of superposition: ") + superposition);
+    QCOMPARE(run.out.last(), superposition);
+    for (const QString &line : run.out)
+        QVERIFY2(!line.contains(u'<') && !line.contains(u'&'), qPrintable(line));
+}
+
+void TestCli::solvedAsHtmlMatchesEngine()
+{
+    const Run run = runCli({QStringLiteral("-f"), QStringLiteral("html"),
+                            QStringLiteral("y{2}+3y{1}+2y")});
+    QCOMPARE(run.exitCode, 0);
+    const EngineRun engine = runEngine(QStringLiteral("y{2}+3y{1}+2y"), QString(), {}, false);
+    QVERIFY(!engine.steps.isEmpty());
+    QStringList expected = engine.steps.toList();
+    expected.append(QStringLiteral("<span style=font-size:14pt; font-weight:bold;>y = "
+                                   "c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>"
+                                   "</span>"));
+    QCOMPARE(run.out, expected);
+}
+
+void TestCli::solvedAsJsonMatchesEngine()
+{
+    // Irrational roots and condition points off 0, so every number has all 64 bits in use.
+    const QString left = QStringLiteral("y{2}+y{1}-y");
+    // The program reads its conditions as doubles, like the dialog.
+    const long double point = static_cast<long double>(0.1);
+    const long double slope = static_cast<long double>(0.3);
+    const QVector<InitialCondition> conditions{{point, 1.0L}, {point, slope}};
+    const Run run = runCli({QStringLiteral("--format=json"), QStringLiteral("-c"),
+                            QStringLiteral("0.1:1"), QStringLiteral("--condition"),
+                            QStringLiteral("0.1:0.3"), left});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QJsonObject json = parsedJson(run);
+    const EngineRun engine = runEngine(left, QString(), conditions, true);
+    QVERIFY(!engine.steps.isEmpty());
+
+    QCOMPARE(json.value(QStringLiteral("left")).toString(), left);
+    QCOMPARE(json.value(QStringLiteral("right")).toString(), QStringLiteral("0"));
+    QCOMPARE(stringList(json.value(QStringLiteral("steps"))), engine.steps.toList());
+    const QJsonObject result = json.value(QStringLiteral("result")).toObject();
+    QCOMPARE(result.value(QStringLiteral("kind")).toString(), QStringLiteral("solution"));
+    QCOMPARE(result.value(QStringLiteral("html")).toString(), engine.outcome.resultText);
+    QCOMPARE(json.value(QStringLiteral("type")).toString(),
+             QStringLiteral("2nd order linear homogeneous ordinary differential equation with "
+                            "constant coefficients"));
+    QCOMPARE(json.value(QStringLiteral("solvable")), QJsonValue(true));
+
+    const QJsonArray roots = json.value(QStringLiteral("roots")).toArray();
+    QCOMPARE(roots.size(), 2);
+    QCOMPARE(engine.roots.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(readsBackAs(roots.at(i).toObject().value(QStringLiteral("re")),
+                            engine.roots.at(i).re));
+        QVERIFY(readsBackAs(roots.at(i).toObject().value(QStringLiteral("im")),
+                            engine.roots.at(i).im));
+    }
+    // The roots are (-1 -+ sqrt 5) / 2, the smaller first.
+    const long double smaller = (-1.0L - sqrtl(5.0L)) / 2.0L;
+    QVERIFY(fabsl(engine.roots.at(0).re - smaller) < 1e-15L);
+
+    QVERIFY(engine.matrix.available);
+    const QJsonArray matrix = json.value(QStringLiteral("matrix")).toArray();
+    QCOMPARE(matrix.size(), engine.matrix.cells.size());
+    for (int r = 0; r < matrix.size(); ++r) {
+        const QJsonArray row = matrix.at(r).toArray();
+        QCOMPARE(row.size(), engine.matrix.cells.at(r).size());
+        for (int c = 0; c < row.size(); ++c)
+            QVERIFY(readsBackAs(row.at(c), engine.matrix.cells.at(r).at(c)));
+    }
+}
+
+void TestCli::conditionsAppliedOrNot()
+{
+    const QStringList conditions{QStringLiteral("-c"), QStringLiteral("0:1"),
+                                 QStringLiteral("-c"), QStringLiteral("0:0"),
+                                 QStringLiteral("y{2}+3y{1}+2y")};
+    const Run applied = runCli(conditions);
+    QCOMPARE(applied.exitCode, 0);
+    QVERIFY(applied.out.contains(QStringLiteral("initial conditions: y(0) = 1, y'(0) = 0")));
+    // c1 = -1 and c2 = 2 solve c1 + c2 = 1, -2 c1 - c2 = 0.
+    QCOMPARE(applied.out.last(), QStringLiteral("y = -e\u207b\u00b2\u02e3+2e\u207b\u02e3"));
+
+    const Run json = runCli(QStringList{QStringLiteral("-f"), QStringLiteral("json")}
+                            + conditions);
+    const QJsonArray matrix = parsedJson(json).value(QStringLiteral("matrix")).toArray();
+    QCOMPARE(matrix.size(), 2);
+    QVERIFY(readsBackAs(matrix.at(0).toArray().at(0), 1.0L));
+    QVERIFY(readsBackAs(matrix.at(0).toArray().at(1), 1.0L));
+    QVERIFY(readsBackAs(matrix.at(1).toArray().at(0), -2.0L));
+    QVERIFY(readsBackAs(matrix.at(1).toArray().at(1), -1.0L));
+
+    const Run notApplied = runCli(QStringList{QStringLiteral("--not-applied")} + conditions);
+    QCOMPARE(notApplied.exitCode, 0);
+    QVERIFY(notApplied.out.contains(
+        QStringLiteral("initial conditions: y(0) = 1, y'(0) = 0 (not applied)")));
+    QCOMPARE(notApplied.out.at(notApplied.out.size() - 2),
+             QStringLiteral("according to Principle of superposition: ") + superposition);
+    QCOMPARE(notApplied.out.last(), superposition);
+
+    const Run notAppliedJson = runCli(
+        QStringList{QStringLiteral("--not-applied"), QStringLiteral("-fjson")} + conditions);
+    QCOMPARE(notAppliedJson.exitCode, 0);
+    const QJsonObject object = parsedJson(notAppliedJson);
+    QVERIFY(object.contains(QStringLiteral("roots")));
+    QVERIFY(!object.contains(QStringLiteral("matrix")));
+    QVERIFY(!object.contains(QStringLiteral("wronskian")));
+    QVERIFY(!object.contains(QStringLiteral("constants")));
+}
+
+void TestCli::sidesAsTyped()
+{
+    // A leading minus after --, blanks inside the left side, a right side of blanks.
+    const Run run = runCli({QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("--"),
+                            QStringLiteral("-y{2} - y"), QStringLiteral("   ")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject json = parsedJson(run);
+    QCOMPARE(json.value(QStringLiteral("left")).toString(), QStringLiteral("-y{2} - y"));
+    QCOMPARE(json.value(QStringLiteral("right")).toString(), QStringLiteral("0"));
+    QCOMPARE(stringList(json.value(QStringLiteral("steps"))).value(0),
+             QStringLiteral("original input: -y{2}-y = 0"));
+}
+
+void TestCli::messages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("expectedSteps");  // lines that must appear, in this order
+    QTest::addColumn<QStringList>("absentSteps");
+    QTest::addColumn<QStringList>("jsonKeys");       // beyond left, right, steps, result
+
+    const QString parsed = QStringLiteral("equation successfully parsed");
+    QTest::newRow("nonlinear type")
+        << QStringList{QStringLiteral("y{2}^2+y")} << unsupportedEquationText
+        << QStringList{QStringLiteral("type: 2nd order nonlinear homogeneous ordinary "
+                                      "differential equation with constant coefficients"),
+                       unsupportedEquationText}
+        << QStringList{} << QStringList{QStringLiteral("solvable"), QStringLiteral("type")};
+    QTest::newRow("marks with different letters")
+        << QStringList{QStringLiteral("y{2}+x{1}")} << unsupportedEquationText
+        << QStringList{QStringLiteral("original input: y{2}+x{1} = 0"),
+                       QStringLiteral("differentiate according to (more variables)"),
+                       unsupportedEquationText}
+        << QStringList{parsed} << QStringList{};
+    QTest::newRow("order 1 has no characteristic solver")
+        << QStringList{QStringLiteral("y{1}+y")} << unsupportedEquationText
+        << QStringList{QStringLiteral("characteristic equation: not determined"),
+                       unsupportedEquationText}
+        << QStringList{}
+        << QStringList{QStringLiteral("roots"), QStringLiteral("solvable"),
+                       QStringLiteral("type")};
+    QTest::newRow("parse failure")
+        << QStringList{QStringLiteral("y{1}y{2}")}
+        << QStringLiteral("expression could not be parsed")
+        << QStringList{QStringLiteral("original input: y{1}y{2} = 0"),
+                       QStringLiteral("symbolically expressed as: y'y'' = 0")}
+        << QStringList{parsed} << QStringList{};
+}
+
+void TestCli::messages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QFETCH(QStringList, expectedSteps);
+    QFETCH(QStringList, absentSteps);
+    QFETCH(QStringList, jsonKeys);
+
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, message);
+    QVERIFY(!run.out.isEmpty());
+    QCOMPARE(run.out.last(), message);
+    int from = 0;
+    for (const QString &step : expectedSteps) {
+        const int at = run.out.indexOf(step, from);
+        QVERIFY2(at >= 0, qPrintable(step));
+        from = at + 1;
+    }
+    for (const QString &step : absentSteps)
+        QVERIFY2(!run.out.contains(step), qPrintable(step));
+
+    const Run json = runCli(QStringList{QStringLiteral("-f"), QStringLiteral("json")} + arguments);
+    QCOMPARE(json.exitCode, 1);
+    QCOMPARE(json.err, QString());
+    const QJsonObject object = parsedJson(json);
+    QCOMPARE(object.value(QStringLiteral("result")).toObject(),
+             (QJsonObject{{QStringLiteral("kind"), QStringLiteral("message")},
+                          {QStringLiteral("text"), message}}));
+    QStringList keys = jsonKeys + QStringList{QStringLiteral("left"), QStringLiteral("result"),
+                                              QStringLiteral("right"), QStringLiteral("steps")};
+    keys.sort();
+    QCOMPARE(object.keys(), keys);
+    if (object.contains(QStringLiteral("solvable")))
+        QCOMPARE(object.value(QStringLiteral("solvable")),
+                 QJsonValue(object.contains(QStringLiteral("roots"))));
+}
+
+void TestCli::regroupingStop()
+{
+    // With the letter e, 2e3 is a number and moves to the right side. The window then checks
+    // the right field it held before the next move, -2e3, which now contains the letter.
+    const QString message = QStringLiteral(
+        "parsing error: element containing variable (e) to be differentiated with respect to "
+        "misplaced");
+    const Run run = runCli({QStringLiteral("e{2}+2e3+1")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, (QStringList{QStringLiteral("original input: e{2}+2e3+1 = 0"),
+                                   QStringLiteral("differentiate according to e"),
+                                   QStringLiteral("regrouping: e{2}+1 = -2e3"),
+                                   QStringLiteral("regrouping: e{2} = -2e3-1")}));
+    QCOMPARE(run.err, message);
+
+    const Run json = runCli({QStringLiteral("-f"), QStringLiteral("json"),
+                             QStringLiteral("e{2}+2e3+1")});
+    QCOMPARE(json.exitCode, 1);
+    const QJsonObject object = parsedJson(json);
+    QCOMPARE(stringList(object.value(QStringLiteral("steps"))), run.out);
+    QCOMPARE(object.value(QStringLiteral("result")).toObject(),
+             (QJsonObject{{QStringLiteral("kind"), QStringLiteral("stopped")},
+                          {QStringLiteral("text"), message}}));
+    QVERIFY(!object.contains(QStringLiteral("type")));
+}
+
+void TestCli::refusedInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");   // standard error contains it
+
+    const QString unknown = QStringLiteral("parsing error: character not recognized");
+    const QString noMark = QStringLiteral("the left side has no derivative mark");
+    QTest::newRow("upper-case letter on the left") << QStringList{QStringLiteral("Y{2}+y")}
+                                                   << unknown;
+    QTest::newRow("letter of the function on the right")
+        << QStringList{QStringLiteral("y{2}+y"), QStringLiteral("2y")}
+        << QStringLiteral("parsing error: element containing variable (y) to be "
+                          "differentiated with respect to misplaced");
+    QTest::newRow("brace on the right")
+        << QStringList{QStringLiteral("y{2}+y"), QStringLiteral("{1}")} << unknown;
+    QTest::newRow("mismatched brace") << QStringList{QStringLiteral("y{12}+y")}
+                                      << QStringLiteral("parsing error: empty, missing or "
+                                                        "mismatched brace(s)");
+    QTest::newRow("no mark") << QStringList{QStringLiteral("y+2")} << noMark;
+    QTest::newRow("blank left side") << QStringList{QStringLiteral(" ")} << noMark;
+    QTest::newRow("failing check wins over a missing mark")
+        << QStringList{QStringLiteral("Y+2")} << unknown;
+    QTest::newRow("mark without a letter: check wins")
+        << QStringList{QStringLiteral("{2}y")} << QStringLiteral("parsing error: missing variable");
+    QTest::newRow("json format refuses the same way")
+        << QStringList{QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("Y{2}")}
+        << unknown;
+
+    const QString order2 = QStringLiteral("order 2");
+    QTest::newRow("too few conditions")
+        << QStringList{QStringLiteral("-c"), QStringLiteral("0:1"), QStringLiteral("y{2}+y")}
+        << order2;
+    QTest::newRow("too many conditions")
+        << QStringList{QStringLiteral("-c"), QStringLiteral("0:1"), QStringLiteral("-c"),
+                       QStringLiteral("0:1"), QStringLiteral("-c"), QStringLiteral("0:1"),
+                       QStringLiteral("y{1}+y{2}")}
+        << order2;
+    QTest::newRow("conditions with mixed letters")
+        << QStringList{QStringLiteral("-c"), QStringLiteral("0:1"), QStringLiteral("-c"),
+                       QStringLiteral("0:1"), QStringLiteral("y{2}+x{1}")}
+        << QStringLiteral("different letters");
+
+    QTest::newRow("bad condition value names it")
+        << QStringList{QStringLiteral("-c"), QStringLiteral("0:abc"), QStringLiteral("y{1}")}
+        << QStringLiteral("\"abc\"");
+    QTest::newRow("decimal comma is not C-locale")
+        << QStringList{QStringLiteral("-c"), QStringLiteral("1,5:2"), QStringLiteral("y{1}")}
+        << QStringLiteral("\"1,5\"");
+    QTest::newRow("infinite value")
+        << QStringList{QStringLiteral("-c"), QStringLiteral("0:inf"), QStringLiteral("y{1}")}
+        << QStringLiteral("\"inf\"");
+    QTest::newRow("condition without colon")
+        << QStringList{QStringLiteral("-c"), QStringLiteral("0"), QStringLiteral("y{1}")}
+        << QStringLiteral("POINT:VALUE");
+    QTest::newRow("no left side") << QStringList{} << QStringLiteral("left side is missing");
+    QTest::newRow("three sides")
+        << QStringList{QStringLiteral("y{2}"), QStringLiteral("0"), QStringLiteral("1")}
+        << QStringLiteral("too many arguments");
+    QTest::newRow("unknown format")
+        << QStringList{QStringLiteral("-f"), QStringLiteral("xml"), QStringLiteral("y{2}")}
+        << QStringLiteral("\"xml\"");
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("--bogus"), QStringLiteral("y{2}")}
+        << QStringLiteral("bogus");
+    QTest::newRow("leading minus without --") << QStringList{QStringLiteral("-y{2}")}
+                                              << QStringLiteral("Unknown option");
+}
+
+void TestCli::refusedInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(run.out, QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -1,0 +1,204 @@
+#include "cli/jsonwriter.h"
+#include "cli/runreport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+
+Q_DECLARE_METATYPE(long double)
+
+namespace {
+
+QJsonObject parsed(const QString &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning("%s in %s", qPrintable(error.errorString()), qPrintable(json));
+    return document.object();
+}
+
+// The number read back from its JSON string, as a consumer with strtold would read it.
+long double readBack(const QJsonValue &value)
+{
+    const QByteArray text = value.toString().toLatin1();
+    char *end = nullptr;
+    const long double number = std::strtold(text.constData(), &end);
+    return *end == '\0' && !text.isEmpty() ? number : NAN;
+}
+
+bool sameBits(long double a, long double b)
+{
+    return (a == b && std::signbit(a) == std::signbit(b)) || (std::isnan(a) && std::isnan(b));
+}
+
+Root root(long double re, long double im)
+{
+    Root made;
+    made.re = re;
+    made.im = im;
+    return made;
+}
+
+} // namespace
+
+class TestJsonWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void stringsSurviveParsing_data();
+    void stringsSurviveParsing();
+    void numbersRoundTrip_data();
+    void numbersRoundTrip();
+    void membersFollowStages();
+    void fullReport();
+};
+
+void TestJsonWriter::initTestCase()
+{
+    // QCoreApplication adopted the user's locale; the program resets it the same way.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+void TestJsonWriter::stringsSurviveParsing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("result pane html") << QStringLiteral(
+        "<span style=font-size:14pt; font-weight:bold;>y = c<sub>1</sub></span>");
+    QTest::newRow("quote and backslash") << QStringLiteral("say \"a\\b\"");
+    QTest::newRow("line breaks and tab") << QStringLiteral("a\nb\r\tc");
+    QTest::newRow("other control characters")
+        << (QStringLiteral("a") + QChar(1) + QChar(0x1f) + QChar(0) + QStringLiteral("b"));
+    QTest::newRow("non-ASCII") << QStringLiteral("y\u207d\u2074\u207e \u00e9");
+    QTest::newRow("empty") << QString();
+}
+
+void TestJsonWriter::stringsSurviveParsing()
+{
+    QFETCH(QString, text);
+    const QJsonObject object = parsed(QStringLiteral("{\"k\": ") + jsonString(text) + u'}');
+    QCOMPARE(object.value(QStringLiteral("k")).toString(), text);
+}
+
+void TestJsonWriter::numbersRoundTrip_data()
+{
+    QTest::addColumn<long double>("value");
+    QTest::newRow("one third") << 1.0L / 3.0L;
+    QTest::newRow("sqrt 5 minus 1, halved") << (sqrtl(5.0L) - 1.0L) / 2.0L;
+    QTest::newRow("next after 1, 64-bit mantissa") << nextafterl(1.0L, 2.0L);
+    // Just above a power of ten and below the next power of two, 20 digits are one too few.
+    QTest::newRow("1000.333..., one step up") << nextafterl(1000.0L + 1.0L / 3.0L, 2000.0L);
+    QTest::newRow("integer") << -2.0L;
+    QTest::newRow("negative zero") << -0.0L;
+    QTest::newRow("largest") << LDBL_MAX;
+    QTest::newRow("smallest normal") << LDBL_MIN;
+    QTest::newRow("subnormal") << LDBL_MIN / 1e10L;
+    QTest::newRow("e to the -0.5 times cos 1") << expl(-0.5L) * cosl(1.0L);
+}
+
+void TestJsonWriter::numbersRoundTrip()
+{
+    QFETCH(long double, value);
+    const QJsonObject object = parsed(QStringLiteral("{\"k\": ") + jsonNumber(value) + u'}');
+    const long double back = readBack(object.value(QStringLiteral("k")));
+    QVERIFY2(sameBits(back, value), qPrintable(jsonNumber(value)));
+}
+
+void TestJsonWriter::membersFollowStages()
+{
+    RunReport report;
+    report.left = QStringLiteral("e{2}+2e3+1");
+    report.right = QStringLiteral("0");
+    report.kind = ResultKind::Stopped;
+    report.resultText = QStringLiteral("parsing error: character not recognized");
+    QJsonObject object = parsed(jsonReport(report));
+    QCOMPARE(object.keys(), (QStringList{QStringLiteral("left"), QStringLiteral("result"),
+                                         QStringLiteral("right"), QStringLiteral("steps")}));
+    QCOMPARE(object.value(QStringLiteral("steps")).toArray().size(), 0);
+    QCOMPARE(object.value(QStringLiteral("result")).toObject(),
+             (QJsonObject{{QStringLiteral("kind"), QStringLiteral("stopped")},
+                          {QStringLiteral("text"), report.resultText}}));
+
+    // Classified but not for the solver: type and flag, no roots.
+    report.kind = ResultKind::Message;
+    report.classified = true;
+    report.typeSentence = QStringLiteral("2nd order nonlinear");
+    object = parsed(jsonReport(report));
+    QCOMPARE(object.value(QStringLiteral("result")).toObject().value(QStringLiteral("kind")),
+             QJsonValue(QStringLiteral("message")));
+    QCOMPARE(object.value(QStringLiteral("solvable")), QJsonValue(false));
+    QCOMPARE(object.value(QStringLiteral("type")), QJsonValue(report.typeSentence));
+    QVERIFY(!object.contains(QStringLiteral("roots")));
+
+    // A declined characteristic equation still says that it produced no roots.
+    report.solvable = true;
+    report.characteristicSolved = true;
+    object = parsed(jsonReport(report));
+    QCOMPARE(object.value(QStringLiteral("solvable")), QJsonValue(true));
+    QVERIFY(object.value(QStringLiteral("roots")).isArray());
+    QCOMPARE(object.value(QStringLiteral("roots")).toArray().size(), 0);
+    QVERIFY(!object.contains(QStringLiteral("matrix")));
+    QVERIFY(!object.contains(QStringLiteral("wronskian")));
+    QVERIFY(!object.contains(QStringLiteral("constants")));
+}
+
+void TestJsonWriter::fullReport()
+{
+    RunReport report;
+    report.left = QStringLiteral("y{2} + y{1} - y");
+    report.right = QStringLiteral("0");
+    report.steps = {QStringLiteral("original input: y{2}+y{1}-y = 0"),
+                    QStringLiteral("type: 2nd order")};
+    report.kind = ResultKind::Solution;
+    report.resultText = QStringLiteral("<span>y = c<sub>1</sub></span>");
+    report.classified = report.solvable = report.characteristicSolved = true;
+    report.roots = {root(-0.5L - sqrtl(1.25L), 0.0L), root(-0.5L, -1.0L / 3.0L)};
+    report.matrixAvailable = true;
+    report.matrix = {{1.0L, expl(0.1L)}, {-1.0L / 7.0L, -0.0L}};
+    report.wronskianKnown = true;
+    report.wronskian = sqrtl(2.0L);
+    report.constantsKnown = true;
+    report.constants = {-1.0L, 2.0L / 3.0L};
+
+    const QJsonObject object = parsed(jsonReport(report));
+    QCOMPARE(object.value(QStringLiteral("left")).toString(), report.left);
+    const QJsonArray steps = object.value(QStringLiteral("steps")).toArray();
+    QCOMPARE(steps.size(), report.steps.size());
+    for (int i = 0; i < steps.size(); ++i)
+        QCOMPARE(steps.at(i).toString(), report.steps.at(i));
+    QCOMPARE(object.value(QStringLiteral("result")).toObject(),
+             (QJsonObject{{QStringLiteral("kind"), QStringLiteral("solution")},
+                          {QStringLiteral("html"), report.resultText}}));
+
+    const QJsonArray roots = object.value(QStringLiteral("roots")).toArray();
+    QCOMPARE(roots.size(), 2);
+    for (int i = 0; i < roots.size(); ++i) {
+        const QJsonObject item = roots.at(i).toObject();
+        QVERIFY(sameBits(readBack(item.value(QStringLiteral("re"))), report.roots.at(i).re));
+        QVERIFY(sameBits(readBack(item.value(QStringLiteral("im"))), report.roots.at(i).im));
+    }
+    const QJsonArray matrix = object.value(QStringLiteral("matrix")).toArray();
+    QCOMPARE(matrix.size(), 2);
+    for (int r = 0; r < 2; ++r) {
+        const QJsonArray row = matrix.at(r).toArray();
+        QCOMPARE(row.size(), 2);
+        for (int c = 0; c < 2; ++c)
+            QVERIFY(sameBits(readBack(row.at(c)), report.matrix.at(r).at(c)));
+    }
+    QVERIFY(sameBits(readBack(object.value(QStringLiteral("wronskian"))), report.wronskian));
+    const QJsonArray constants = object.value(QStringLiteral("constants")).toArray();
+    QCOMPARE(constants.size(), 2);
+    QVERIFY(sameBits(readBack(constants.at(0)), -1.0L));
+    QVERIFY(sameBits(readBack(constants.at(1)), 2.0L / 3.0L));
+}
+
+QTEST_GUILESS_MAIN(TestJsonWriter)
+#include "tst_jsonwriter.moc"

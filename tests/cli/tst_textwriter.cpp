@@ -1,0 +1,114 @@
+#include "cli/htmlwriter.h"
+#include "cli/runreport.h"
+#include "cli/textwriter.h"
+
+#include <QTest>
+
+class TestTextWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plainText_data();
+    void plainText();
+    void linesPerResultKind_data();
+    void linesPerResultKind();
+};
+
+void TestTextWriter::plainText_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("superposition of two real roots")
+        << QStringLiteral("c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>")
+        << QStringLiteral("c\u2081e\u207b\u00b2\u02e3+c\u2082e\u207b\u02e3");
+    QTest::newRow("fourth derivative mark") << QStringLiteral("y<sup>(4)</sup>+y = 0")
+                                            << QStringLiteral("y\u207d\u2074\u207e+y = 0");
+    QTest::newRow("power of x and a two-digit index")
+        << QStringLiteral("c<sub>10</sub>x<sup>2</sup>") << QStringLiteral("c\u2081\u2080x\u00b2");
+    QTest::newRow("decimal point has no superscript: whole group falls back")
+        << QStringLiteral("e<sup>-0.5x</sup>") << QStringLiteral("e^(-0.5x)");
+    QTest::newRow("q has no superscript or subscript")
+        << QStringLiteral("a<sup>q</sup>b<sub>q</sub>") << QStringLiteral("a^(q)b_(q)");
+    QTest::newRow("subscript letter without a form") << QStringLiteral("c<sub>y</sub>")
+                                                     << QStringLiteral("c_(y)");
+    QTest::newRow("empty script disappears") << QStringLiteral("a<sup></sup>b")
+                                             << QStringLiteral("ab");
+    QTest::newRow("result pane span with unquoted attributes")
+        << QStringLiteral("<span style=font-size:14pt; font-weight:bold;>y = 2e<sup>x</sup></span>")
+        << QStringLiteral("y = 2e\u02e3");
+    QTest::newRow("unknown tags go, their text stays")
+        << QStringLiteral("<b>bold</b> and <I>it</I><br>") << QStringLiteral("bold and it");
+    QTest::newRow("upper-case script tags")
+        << QStringLiteral("x<SUP>3</SUP>") << QStringLiteral("x\u00b3");
+    QTest::newRow("comparison signs between blanks stay")
+        << QStringLiteral("discriminant D = -4 < 0, 1 > 0")
+        << QStringLiteral("discriminant D = -4 < 0, 1 > 0");
+    QTest::newRow("arrow stays") << QStringLiteral("non-zero => solutions")
+                                 << QStringLiteral("non-zero => solutions");
+    QTest::newRow("lone < at the end and < without a closing >")
+        << QStringLiteral("a <b c <") << QStringLiteral("a <b c <");
+    QTest::newRow("entities decoded") << QStringLiteral("a &lt; b &amp;&amp; c &gt; d")
+                                      << QStringLiteral("a < b && c > d");
+    QTest::newRow("a decoded entity never opens a tag")
+        << QStringLiteral("&lt;sup&gt;2&lt;/sup&gt;") << QStringLiteral("<sup>2</sup>");
+    QTest::newRow("other ampersands stay") << QStringLiteral("a & b")
+                                           << QStringLiteral("a & b");
+    QTest::newRow("entity inside a script") << QStringLiteral("x<sup>&lt;</sup>")
+                                            << QStringLiteral("x^(<)");
+    QTest::newRow("unclosed script runs to the end") << QStringLiteral("x<sup>12")
+                                                     << QStringLiteral("x\u00b9\u00b2");
+    QTest::newRow("tag inside a script is removed first")
+        << QStringLiteral("e<sup><b>2</b>x</sup>") << QStringLiteral("e\u00b2\u02e3");
+    QTest::newRow("NUL letter of an unfilled token dropped")
+        << (QStringLiteral("tokens: 0.000000") + QChar(0) + QStringLiteral("{0}^1"))
+        << QStringLiteral("tokens: 0.000000{0}^1");
+    QTest::newRow("non-ASCII text passes") << QStringLiteral("\u00e9<sub>1</sub>")
+                                           << QStringLiteral("\u00e9\u2081");
+}
+
+void TestTextWriter::plainText()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    QCOMPARE(::plainText(html), text);
+}
+
+void TestTextWriter::linesPerResultKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("htmlLines");
+    QTest::addColumn<QStringList>("textLines");
+
+    const QString step = QStringLiteral("symbolically expressed as: y<sup>(4)</sup> = 0");
+    const QString plainStep = QStringLiteral("symbolically expressed as: y\u207d\u2074\u207e = 0");
+    QTest::newRow("solution: rich result line made plain")
+        << int(ResultKind::Solution)
+        << QStringList{step, QStringLiteral("<span>y = c<sub>1</sub></span>")}
+        << QStringList{plainStep, QStringLiteral("y = c\u2081")};
+    // A message is shown as plain text in the window, so a "<" in it is a character.
+    QTest::newRow("message: result line kept as it is")
+        << int(ResultKind::Message) << QStringList{step, QStringLiteral("a <b>c</b>")}
+        << QStringList{plainStep, QStringLiteral("a <b>c</b>")};
+    QTest::newRow("stopped: no result line")
+        << int(ResultKind::Stopped) << QStringList{step} << QStringList{plainStep};
+}
+
+void TestTextWriter::linesPerResultKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, htmlLines);
+    QFETCH(QStringList, textLines);
+
+    RunReport report;
+    report.steps = {QStringLiteral("symbolically expressed as: y<sup>(4)</sup> = 0")};
+    report.kind = ResultKind(kind);
+    report.resultText = kind == int(ResultKind::Stopped) ? QStringLiteral("parsing error: x")
+                                                         : htmlLines.last();
+    QCOMPARE(::htmlLines(report), htmlLines);
+    QCOMPARE(::textLines(report), textLines);
+}
+
+QTEST_GUILESS_MAIN(TestTextWriter)
+#include "tst_textwriter.moc"
