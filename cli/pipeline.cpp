@@ -47,11 +47,13 @@ void readSolution(const Equation &equation, const SubmitOutcome &outcome,
     if (report->characteristicSolved)
         report->roots = equation.roots;
     report->matrixAvailable = matrix.available;
-    if (matrix.available)
+    if (matrix.available) {
         report->matrix = matrix.cells;
-    // TODO: the engine keeps the Wronskian and the constants inside solveEquation only; once
-    // the equation stores them, fill wronskianKnown/wronskian and constantsKnown/constants
-    // here so that the JSON report carries them as the issue asks.
+        report->wronskianKnown = true;
+        report->wronskian = matrix.wronskian;
+    }
+    report->constantsKnown = !equation.constants.isEmpty();
+    report->constants = equation.constants;
 }
 
 } // namespace

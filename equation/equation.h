@@ -70,4 +70,6 @@ public:
     std::bitset<4> type;
     QString leftText;
     QString rightText;
+    // c1..cn as found from the initial conditions; empty until they were determined.
+    QVector<long double> constants;
 };

@@ -61,4 +61,5 @@ struct MatrixData
 {
     bool available = false;
     QVector<QVector<long double>> cells;  // cells[r][c]: r-th derivative of root c's solution
+    long double wronskian = 0.0L;         // the determinant of cells; valid when available
 };

@@ -45,12 +45,12 @@ QString rootListText(const QVector<Root> &roots)
         const Root &root = roots.at(i);
         if (i > 0)
             text += QStringLiteral(", ");
-        text += QString::number(static_cast<double>(root.re), 'f', 6);
+        text += sixDecimalsText(static_cast<double>(root.re));
         // Exact on purpose: a real root carries a literal 0 (possibly -0) as imaginary part.
         if (root.im != 0.0L) {
             if (root.im > 0.0L)
                 text += QLatin1Char('+');
-            text += QString::number(static_cast<double>(root.im), 'f', 6) + QLatin1Char('i');
+            text += sixDecimalsText(static_cast<double>(root.im)) + QLatin1Char('i');
         }
     }
     return text;
@@ -112,6 +112,7 @@ void appendConstants(Equation *equation, long double w)
                 % numberText(constants.at(k - 1), false);
     }
     equation->steps.append(line);
+    equation->constants = constants;
 
     for (int k = 1; k <= constants.size(); ++k)
         substituteConstants(&equation->solutionText, static_cast<quint8>(k), constants.at(k - 1));
@@ -141,6 +142,7 @@ bool solveWithConditions(Equation *equation, MatrixData *matrix)
         equation->steps.append(overflowText());
         return true;
     }
+    matrix->wronskian = w;
     equation->steps.append(wronskianLine % numberText(w, false)
                            % QStringLiteral(" (see fundamental matrix)"));
 

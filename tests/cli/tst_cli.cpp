@@ -233,6 +233,12 @@ void TestCli::conditionsAppliedOrNot()
     QVERIFY(readsBackAs(matrix.at(0).toArray().at(1), 1.0L));
     QVERIFY(readsBackAs(matrix.at(1).toArray().at(0), -2.0L));
     QVERIFY(readsBackAs(matrix.at(1).toArray().at(1), -1.0L));
+    // W = 1 * (-1) - 1 * (-2); Cramer's rule then gives c1 = -1 and c2 = 2 exactly.
+    QVERIFY(readsBackAs(parsedJson(json).value(QStringLiteral("wronskian")), 1.0L));
+    const QJsonArray constants = parsedJson(json).value(QStringLiteral("constants")).toArray();
+    QCOMPARE(constants.size(), 2);
+    QVERIFY(readsBackAs(constants.at(0), -1.0L));
+    QVERIFY(readsBackAs(constants.at(1), 2.0L));
 
     const Run notApplied = runCli(QStringList{QStringLiteral("--not-applied")} + conditions);
     QCOMPARE(notApplied.exitCode, 0);
