@@ -72,4 +72,6 @@ public:
     QString rightText;
     // c1..cn as found from the initial conditions; empty until they were determined.
     QVector<long double> constants;
+    // The particular solution of a nonhomogeneous equation, when one was found.
+    ParticularSolution particular;
 };

@@ -56,6 +56,15 @@ struct Root
     QVector<DerivativeEntry> derivatives;  // entry k - 1 holds the k-th derivative
 };
 
+// A particular solution of a nonhomogeneous equation with a polynomial right side:
+// x^power * (coefficients[0] + coefficients[1] x + ... + coefficients[p] x^p).
+struct ParticularSolution
+{
+    bool found = false;
+    quint8 power = 0;
+    QVector<long double> coefficients;
+};
+
 // The fundamental matrix of the last solution, owned by the main window.
 struct MatrixData
 {
