@@ -73,6 +73,15 @@ QString matrixArray(const QVector<QVector<long double>> &matrix)
     return inlineArray(rows);
 }
 
+// y_p = x^power (q0 + q1 x + ...): the power as a JSON number, the coefficients as full-precision
+// strings like every other computed number.
+QString particularObject(const ParticularSolution &particular)
+{
+    return QLatin1Char('{') + member("power", QString::number(particular.power))
+           + QStringLiteral(", ") + member("coefficients", numberArray(particular.coefficients))
+           + QLatin1Char('}');
+}
+
 } // namespace
 
 QString jsonString(const QString &text)
@@ -128,6 +137,8 @@ QString jsonReport(const RunReport &report)
     }
     if (report.characteristicSolved)
         members << member("roots", rootsArray(report.roots));
+    if (report.particular.found)
+        members << member("particular", particularObject(report.particular));
     if (report.wronskianKnown)
         members << member("wronskian", jsonNumber(report.wronskian));
     if (report.matrixAvailable)

@@ -54,6 +54,7 @@ void readSolution(const Equation &equation, const SubmitOutcome &outcome,
     }
     report->constantsKnown = !equation.constants.isEmpty();
     report->constants = equation.constants;
+    report->particular = equation.particular;
 }
 
 } // namespace

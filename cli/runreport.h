@@ -26,7 +26,8 @@ struct RunReport
     bool wronskianKnown = false;
     long double wronskian = 0.0L;
     bool constantsKnown = false;        // constants holds c1..cn in order
-    QVector<long double> constants;
+    QVector<long double> constants;     // of the homogeneous part when particular was found
+    ParticularSolution particular;      // valid when its found flag is set
 };
 
 // Exit status of the program: a solution, a message or a stopped submission, or input that

@@ -53,8 +53,8 @@ QString Equation::classify(bool *solvable)
     sentence += linear ? QStringLiteral("linear ") : QStringLiteral("nonlinear ");
     stillSolvable = stillSolvable && linear;
 
-    // A nonhomogeneous equation stays solvable: the solver works on the left side alone and
-    // so yields the solution of the associated homogeneous equation.
+    // A nonhomogeneous equation stays solvable: the solver takes the left side for the
+    // homogeneous part and adds a particular solution when the right side allows one.
     const bool homogeneous = isHomogeneous();
     type.set(Homogeneous, homogeneous);
     sentence += homogeneous ? QStringLiteral("homogeneous ") : QStringLiteral("nonhomogeneous ");

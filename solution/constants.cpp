@@ -2,6 +2,7 @@
 
 #include "equation/equation.h"
 #include "solution/numbertext.h"
+#include "solution/particular.h"
 #include "solution/wronskian.h"
 
 #include <cmath>
@@ -14,16 +15,17 @@ bool Equation::computeConstants(long double w, QVector<long double> *constants)
     if (n < 2 || n > 4)
         return false;
     const QVector<QVector<long double>> fundamental = fundamentalMatrix(roots, n);
+    // The homogeneous part meets each condition less the share of a particular solution; a
+    // missing condition counts as 0.
+    long double prescribed[4] = {};
+    for (int r = 0; r < n; ++r)
+        prescribed[r] = homogeneousConditionValue(*this, r);
     QVector<QVector<long double>> work = fundamental;
     for (int i = 0; i < n; ++i) {
-        // Cramer's rule: column i holds the prescribed values; a missing condition counts as 0.
+        // Cramer's rule: column i holds the prescribed values.
         for (int r = 0; r < n; ++r) {
-            for (int j = 0; j < n; ++j) {
-                const bool prescribed = j == i;
-                const long double conditionValue =
-                    r < conditions.size() ? conditions.at(r).value : 0.0L;
-                work[r][j] = prescribed ? conditionValue : fundamental[r][j];
-            }
+            for (int j = 0; j < n; ++j)
+                work[r][j] = j == i ? prescribed[r] : fundamental[r][j];
         }
         const long double d = n == 4 ? singlePrecisionDeterminant(work) : matrixDeterminant(work);
         (*constants)[i] = d / w;

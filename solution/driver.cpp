@@ -6,6 +6,7 @@
 #include "solution/constants.h"
 #include "solution/derivatives.h"
 #include "solution/numbertext.h"
+#include "solution/particular.h"
 #include "solution/repetition.h"
 
 #include <QStringBuilder>
@@ -71,10 +72,13 @@ QString solutionListText(const QVector<Root> &roots)
 void appendDerivativeLines(Equation *equation)
 {
     const QString equals = QStringLiteral(" = ");
+    // The lines differentiate the superposition, which for a nonhomogeneous equation is only
+    // its homogeneous part.
+    const QLatin1String index(equation->isHomogeneous() ? "" : "<sub>h</sub>");
     for (int k = 1; k < equation->order; ++k) {
         const quint8 derivativeOrder = static_cast<quint8>(k);
         QString line = ordinal(derivativeOrder) % QStringLiteral(" derivative: ")
-                       % equation->letter % derivativeMark(derivativeOrder) % equals;
+                       % equation->letter % index % derivativeMark(derivativeOrder) % equals;
         line.reserve(256);
         const int emptyLength = line.size();
         for (const Root &root : qAsConst(equation->roots)) {
@@ -91,10 +95,39 @@ void appendDerivativeLines(Equation *equation)
     }
 }
 
-// The constants by Cramer's rule and the actual solution; the general solution stays in
-// solutionText whenever they cannot be found.
-void appendConstants(Equation *equation, long double w)
+// The values the homogeneous part must meet, one per condition: with a particular solution the
+// constants fit what is left of each condition once y_p has taken its share. False, after a
+// step that says so, when a value leaves the printed range.
+bool appendHomogeneousConditions(Equation *equation)
 {
+    const QString letterH = equation->letter % QStringLiteral("<sub>h</sub>");
+    QString line = QStringLiteral("the constants solve the system with each condition's value "
+                                  "minus ")
+                   % equation->letter
+                   % QStringLiteral("<sub>p</sub> (or its derivative) at that point: ");
+    for (int r = 0; r < equation->order; ++r) {
+        const long double value = homogeneousConditionValue(*equation, r);
+        if (!isPrintable(value)) {
+            equation->steps.append(overflowText());
+            return false;
+        }
+        if (r > 0)
+            line += QStringLiteral(", ");
+        line += letterH % derivativeMark(static_cast<quint8>(r)) % QLatin1Char('(')
+                % numberText(equation->conditions.at(r).point, false) % QStringLiteral(") = ")
+                % numberText(value, false);
+    }
+    equation->steps.append(line);
+    return true;
+}
+
+// The constants by Cramer's rule and the actual solution; the general solution stays in
+// solutionText whenever they cannot be found. With a particular solution, homogeneousText is
+// the superposition the constants are substituted into; otherwise solutionText is that already.
+void appendConstants(Equation *equation, long double w, const QString &homogeneousText)
+{
+    if (equation->particular.found && !appendHomogeneousConditions(equation))
+        return;
     QVector<long double> constants(equation->order, 0.0L);
     equation->computeConstants(w, &constants);
     for (long double value : qAsConst(constants)) {
@@ -114,16 +147,23 @@ void appendConstants(Equation *equation, long double w)
     equation->steps.append(line);
     equation->constants = constants;
 
+    // Substituted before y_p joins: a zero constant removes its term up to the next "+", which
+    // would take a negative first term of y_p with it.
+    QString &text = equation->solutionText;
+    if (equation->particular.found)
+        text = homogeneousText;
     for (int k = 1; k <= constants.size(); ++k)
-        substituteConstants(&equation->solutionText, static_cast<quint8>(k), constants.at(k - 1));
-    if (equation->solutionText.isEmpty())
-        equation->solutionText = QStringLiteral("0");
+        substituteConstants(&text, static_cast<quint8>(k), constants.at(k - 1));
+    if (equation->particular.found)
+        text = withParticularText(text, particularText(equation->particular));
+    if (text.isEmpty())
+        text = QStringLiteral("0");
     equation->steps.append(QStringLiteral("actual solution: ") % equation->letter
                            % QStringLiteral(" = ") % equation->solutionText);
 }
 
 // From the derivatives to the actual solution; false only when no Wronskian exists for the order.
-bool solveWithConditions(Equation *equation, MatrixData *matrix)
+bool solveWithConditions(Equation *equation, const QString &homogeneousText, MatrixData *matrix)
 {
     if (equation->order > 0)
         equation->computeDerivatives(static_cast<quint8>(equation->order - 1));
@@ -153,9 +193,52 @@ bool solveWithConditions(Equation *equation, MatrixData *matrix)
     }
     equation->steps.append(QStringLiteral("wronskian is non-zero => solutions form a general "
                                           "solution"));
+    // With a particular solution the general solution was stated together with it.
+    if (!equation->particular.found)
+        equation->steps.append(QStringLiteral("general solution: ") % equation->letter
+                               % QStringLiteral(" = ") % equation->solutionText);
+    appendConstants(equation, w, homogeneousText);
+    return true;
+}
+
+// The particular solution of a nonhomogeneous equation and the general solution it completes;
+// solutionText becomes that general solution. False, after a step that says why, when none
+// was found: solutionText then keeps the homogeneous part alone.
+bool appendParticular(Equation *equation)
+{
+    const QString letterP = equation->letter % QStringLiteral("<sub>p</sub>");
+    QString reason;
+    if (!findParticularSolution(equation, &reason)) {
+        equation->steps.append(QStringLiteral("particular solution not determined: ") % reason);
+        return false;
+    }
+    const ParticularSolution &particular = equation->particular;
+    QString method = QStringLiteral("undetermined coefficients: ");
+    // Only the zero polynomial gives a single coefficient of exactly 0.
+    if (particular.coefficients.size() == 1 && particular.coefficients.at(0) == 0.0L) {
+        method += QStringLiteral("the right side is the polynomial 0, so ") % letterP
+                  % QStringLiteral(" = 0");
+    } else {
+        const int degree = particular.coefficients.size() - 1;
+        method += QStringLiteral("the right side is a polynomial of degree ")
+                  % integerText(degree);
+        if (particular.power == 0)
+            method += QStringLiteral(" and 0 is not a root of the characteristic equation");
+        else
+            method += QStringLiteral(" and 0 is a root of multiplicity ")
+                      % integerText(particular.power)
+                      % QStringLiteral(" of the characteristic equation");
+        method += QStringLiteral(", so ") % letterP % QStringLiteral(" = ")
+                  % trialText(particular.power, degree);
+    }
+    equation->steps.append(method);
+
+    const QString text = particularText(particular);
+    equation->steps.append(QStringLiteral("particular solution: ") % letterP
+                           % QStringLiteral(" = ") % text);
+    equation->solutionText = withParticularText(equation->solutionText, text);
     equation->steps.append(QStringLiteral("general solution: ") % equation->letter
                            % QStringLiteral(" = ") % equation->solutionText);
-    appendConstants(equation, w);
     return true;
 }
 
@@ -173,8 +256,17 @@ bool Equation::solveEquation(MatrixData *matrix)
     steps.append(rootTypeText(roots));
     steps.append(rootListText(roots));
     steps.append(solutionListText(roots));
-    steps.append(QStringLiteral("according to Principle of superposition: ")
-                 % superpositionText());
+    const bool homogeneous = isHomogeneous();
+    QString superposition = superpositionText();
+    // The superposition solves the left side alone: for a nonhomogeneous equation it is only
+    // the homogeneous part of the solution, and the report must not call it y.
+    if (!homogeneous)
+        superposition = letter % QStringLiteral("<sub>h</sub> = ") % solutionText;
+    steps.append(QStringLiteral("according to Principle of superposition: ") % superposition);
+    // Kept apart only when y_p will join it: a second reference would make the substitution
+    // of the constants copy the text of every homogeneous equation.
+    const QString homogeneousText = homogeneous ? QString() : solutionText;
+    const bool particularKnown = homogeneous || appendParticular(this);
     if (!conditionsApplied)
         return true;
     // One condition per derivative order is needed; with fewer the constants are undetermined.
@@ -184,11 +276,17 @@ bool Equation::solveEquation(MatrixData *matrix)
                          .arg(conditions.size()));
         return true;
     }
+    if (!particularKnown) {
+        steps.append(QStringLiteral("initial conditions not applied: they hold for the solution "
+                                    "of the nonhomogeneous equation, which needs the particular "
+                                    "solution"));
+        return true;
+    }
     refreshRepeatedPointValues(this);
 
     // A caller that keeps no matrix still gets the report; the matrix then goes with the call.
     MatrixData spare;
-    return solveWithConditions(this, matrix != nullptr ? matrix : &spare);
+    return solveWithConditions(this, homogeneousText, matrix != nullptr ? matrix : &spare);
 }
 
 QString Equation::superpositionText()

@@ -6,6 +6,7 @@
 #include "equation/regroup.h"
 #include "equation/tokenizer.h"
 #include "solution/numbertext.h"
+#include "solution/particular.h"
 
 #include <QStringBuilder>
 
@@ -82,8 +83,11 @@ SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcom
     if (!equation->solveEquation(matrix))
         return unsupported(equation, outcome);
     outcome.kind = ResultKind::Solution;
+    // Without a particular solution only the associated homogeneous equation was solved, and
+    // the pane names the result that way.
+    const QLatin1String index(lacksParticularSolution(*equation) ? "<sub>h</sub>" : "");
     outcome.resultText = QStringLiteral("<span style=font-size:14pt; font-weight:bold;>")
-        % equation->letter % QStringLiteral(" = ") % equation->solutionText
+        % equation->letter % index % QStringLiteral(" = ") % equation->solutionText
         % QStringLiteral("</span>");
     return outcome;
 }

@@ -116,6 +116,7 @@ private slots:
     void solvedAsHtmlMatchesEngine();
     void solvedAsJsonMatchesEngine();
     void conditionsAppliedOrNot();
+    void particularSolution();
     void sidesAsTyped();
     void messages_data();
     void messages();
@@ -256,6 +257,75 @@ void TestCli::conditionsAppliedOrNot()
     QVERIFY(!object.contains(QStringLiteral("matrix")));
     QVERIFY(!object.contains(QStringLiteral("wronskian")));
     QVERIFY(!object.contains(QStringLiteral("constants")));
+}
+
+void TestCli::particularSolution()
+{
+    // y'' - 3y' + 2y = 2x^2 has y_p = x^2 + 3x + 3.5. With y(0) = y'(0) = 0 the homogeneous part
+    // meets -3.5 and -3: c1 + c2 = -3.5 and c1 + 2 c2 = -3, so c1 = -4 and c2 = 0.5, all exact.
+    const QStringList arguments{QStringLiteral("-c"), QStringLiteral("0:0"),
+                                QStringLiteral("-c"), QStringLiteral("0:0"),
+                                QStringLiteral("y{2}-3y{1}+2y"), QStringLiteral("2x^2")};
+    const Run text = runCli(arguments);
+    QCOMPARE(text.exitCode, 0);
+    QCOMPARE(text.out.last(),
+             QStringLiteral("y = -4e\u02e3+0.5e\u00b2\u02e3+x\u00b2+3x+3.5"));
+
+    const Run json = runCli(QStringList{QStringLiteral("-fjson")} + arguments);
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject object = parsedJson(json);
+    const QJsonObject particular = object.value(QStringLiteral("particular")).toObject();
+    QCOMPARE(particular.keys(), (QStringList{QStringLiteral("coefficients"),
+                                             QStringLiteral("power")}));
+    QCOMPARE(particular.value(QStringLiteral("power")), QJsonValue(0));
+    const QJsonArray coefficients = particular.value(QStringLiteral("coefficients")).toArray();
+    QCOMPARE(coefficients.size(), 3);
+    QVERIFY(readsBackAs(coefficients.at(0), 3.5L));
+    QVERIFY(readsBackAs(coefficients.at(1), 3.0L));
+    QVERIFY(readsBackAs(coefficients.at(2), 1.0L));
+    const QJsonArray constants = object.value(QStringLiteral("constants")).toArray();
+    QCOMPARE(constants.size(), 2);
+    QVERIFY(readsBackAs(constants.at(0), -4.0L));
+    QVERIFY(readsBackAs(constants.at(1), 0.5L));
+
+    // y'' + y' = 0.1x + 1 has y_p = x (0.9 + 0.05x): s = 1, and coefficients with no exact
+    // binary value, read back bit for bit against the engine's own record.
+    const Run power = runCli({QStringLiteral("-fjson"), QStringLiteral("y{2}+y{1}"),
+                              QStringLiteral("0.1x+1")});
+    QCOMPARE(power.exitCode, 0);
+    const QJsonObject powerParticular =
+        parsedJson(power).value(QStringLiteral("particular")).toObject();
+    QCOMPARE(powerParticular.value(QStringLiteral("power")), QJsonValue(1));
+    SubmitInput input;
+    input.leftField = QStringLiteral("y{2}+y{1}");
+    input.rightField = QStringLiteral("0.1x+1");
+    input.tag = QStringLiteral("dy[2]");
+    const std::unique_ptr<Equation> equation = createEquation(input);
+    MatrixData matrix;
+    runSubmission(equation.get(), &matrix, RegroupCheck());
+    QVERIFY(equation->particular.found);
+    const QJsonArray powerCoefficients =
+        powerParticular.value(QStringLiteral("coefficients")).toArray();
+    QCOMPARE(powerCoefficients.size(), equation->particular.coefficients.size());
+    for (int k = 0; k < powerCoefficients.size(); ++k)
+        QVERIFY(readsBackAs(powerCoefficients.at(k), equation->particular.coefficients.at(k)));
+    QCOMPARE(powerCoefficients.size(), 2);
+    QVERIFY(fabsl(equation->particular.coefficients.at(0) - 0.9L) < 1e-15L);
+    QVERIFY(fabsl(equation->particular.coefficients.at(1) - 0.05L) < 1e-15L);
+
+    // Homogeneous, or a right side that is no polynomial in x: no particular member, and the
+    // result names the homogeneous solution as such.
+    const Run homogeneous = runCli({QStringLiteral("-fjson"), QStringLiteral("y{2}+y")});
+    QVERIFY(!parsedJson(homogeneous).contains(QStringLiteral("particular")));
+    const Run parameter = runCli({QStringLiteral("-fjson"), QStringLiteral("y{2}+y"),
+                                  QStringLiteral("a")});
+    QCOMPARE(parameter.exitCode, 0);
+    const QJsonObject parameterObject = parsedJson(parameter);
+    QVERIFY(!parameterObject.contains(QStringLiteral("particular")));
+    QCOMPARE(parameterObject.value(QStringLiteral("result")).toObject()
+                 .value(QStringLiteral("html")).toString(),
+             QStringLiteral("<span style=font-size:14pt; font-weight:bold;>y<sub>h</sub> = "
+                            "c<sub>1</sub>sin(x)+c<sub>2</sub>cos(x)</span>"));
 }
 
 void TestCli::sidesAsTyped()

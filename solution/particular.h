@@ -1,0 +1,60 @@
+#pragma once
+
+#include "equation/records.h"
+
+#include <QChar>
+#include <QString>
+#include <QVector>
+
+class Equation;
+
+// The highest power of x a right side may hold, the program's 8-bit range of powers. It bounds
+// the work and the memory that a typed exponent can ask for.
+const int maximumRightSideDegree = 255;
+
+// Reads the right side as a polynomial R(x): coefficients[k] belongs to x^k, with no zero
+// highest coefficient, and the zero polynomial is an empty list. Every term must be a number,
+// or a number (or nothing, or a lone minus) times x, or that times x^ and decimal digits. With
+// the letter x for the function the right side has no independent variable to offer. False
+// at the first term that does not fit, with *reason saying why; *coefficients is then
+// unspecified.
+bool readRightSidePolynomial(const QString &rightText, QChar letter,
+                             QVector<long double> *coefficients, QString *reason);
+
+// The particular solution x^s (q0 + q1 x + ... + qp x^p) of the left side's tokens (highest
+// derivative first) for the polynomial R, by undetermined coefficients in extended precision.
+// False, with *particular unchanged, when every coefficient of the left side is 0. The zero
+// polynomial gives the power 0 and the single coefficient 0.
+bool solveParticular(const QVector<Token> &tokens, const QVector<long double> &polynomial,
+                     ParticularSolution *particular);
+
+// Finds the particular solution of the equation's right side and stores it in
+// equation->particular with found set. False, with found cleared and *reason saying why, for a
+// right side that is not a polynomial in x or coefficients that overflow the printed range.
+bool findParticularSolution(Equation *equation, QString *reason);
+
+// The r-th derivative of the particular solution at x, in extended precision (inf or NaN when
+// it overflows); 0 when none was found.
+long double particularDerivative(const ParticularSolution &particular, quint8 r, long double x);
+
+// The value the homogeneous part must take for condition r: the condition's value minus the
+// r-th derivative of the particular solution at the condition's point, or the value alone
+// while no particular solution was found. 0 for a condition that does not exist.
+long double homogeneousConditionValue(const Equation &equation, int r);
+
+// The particular solution written out from the highest power of x down, "0" when every
+// coefficient is zero at six decimals.
+QString particularText(const ParticularSolution &particular);
+
+// The homogeneous part followed by the terms of the particular solution: the particular
+// solution alone when the homogeneous part is empty, the homogeneous part alone (or "0") when
+// the particular solution writes "0".
+QString withParticularText(const QString &homogeneous, const QString &particular);
+
+// The trial form of the particular solution for a right side of the given degree, e.g.
+// "x(q<sub>0</sub>+q<sub>1</sub>x)"; beyond degree 3 the middle terms are elided.
+QString trialText(quint8 power, int degree);
+
+// True when the equation is nonhomogeneous and has no particular solution: whatever was
+// solved is then only the solution of the associated homogeneous equation.
+bool lacksParticularSolution(const Equation &equation);
