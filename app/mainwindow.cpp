@@ -293,7 +293,8 @@ int MainWindow::showSteps_clicked()
     // letter then names the functions.
     const QString tag = ui->diffVariable->text();
     const QChar letter = tag.isEmpty() ? equation->letter : tagLetter(tag);
-    StepsWindow dialog(letter, StepsWindow::reportHtml(equation->steps), &matrixData, this);
+    StepsWindow dialog(letter, StepsWindow::reportHtml(equation->steps), &matrixData, this,
+                       equation.get());
     return dialog.exec();
 }
 

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing need, when any is missing.
 set -euo pipefail
 
-packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools "$@")
+packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools libqt5charts5-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,15 +1,18 @@
 #include "windows/stepswindow.h"
 
+#include "windows/graphwindow.h"
 #include "windows/matrixwindow.h"
 #include "windows/ui_stepswindow.h"
 
 StepsWindow::StepsWindow(QChar letter, const QString &stepsHtml, const MatrixData *matrixData,
-                         QWidget *parent)
+                         QWidget *parent, const Equation *equation)
     : QDialog(parent, Qt::WindowMaximizeButtonHint), letter(letter),
       ui(std::make_unique<Ui::StepsWindow>())
 {
     if (matrixData)
         matrix = matrixData->cells;
+    if (equation)
+        plot = plotData(*equation);
 
     setMinimumSize(800, 300);
     resize(800, 500);
@@ -21,12 +24,14 @@ StepsWindow::StepsWindow(QChar letter, const QString &stepsHtml, const MatrixDat
     ui->stepsText->setHtml(QStringLiteral("<div style=\"line-height:125%;\">") + stepsHtml
                            + QStringLiteral("</div>"));
     ui->showMatrix->setVisible(matrixData && matrixData->available);
+    ui->showGraph->setVisible(!plot.curves.isEmpty());
 
     connect(ui->okButton, &QPushButton::clicked, this, &StepsWindow::close);
     // Adjacent on purpose: the copy must see the selection made by the first slot.
     connect(ui->copyContents, &QPushButton::clicked, ui->stepsText, &QTextEdit::selectAll);
     connect(ui->copyContents, &QPushButton::clicked, ui->stepsText, &QTextEdit::copy);
     connect(ui->showMatrix, &QPushButton::clicked, this, &StepsWindow::fundamentalMatrix_clicked);
+    connect(ui->showGraph, &QPushButton::clicked, this, &StepsWindow::showGraph_clicked);
 }
 
 StepsWindow::~StepsWindow() = default;
@@ -47,5 +52,11 @@ QString StepsWindow::reportHtml(const QVector<QString> &steps)
 int StepsWindow::fundamentalMatrix_clicked()
 {
     MatrixWindow window(letter, &matrix, this);
+    return window.exec();
+}
+
+int StepsWindow::showGraph_clicked()
+{
+    GraphWindow window(plot, this);
     return window.exec();
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "equation/records.h"
+#include "solution/evaluation.h"
 
 #include <QDialog>
 #include <QString>
 #include <QVector>
 
 #include <memory>
+
+class Equation;
 
 namespace Ui {
 class StepsWindow;
@@ -18,9 +21,10 @@ class StepsWindow : public QDialog
     Q_OBJECT
 
 public:
-    // matrixData may be null: the window then offers no fundamental matrix.
+    // matrixData may be null: the window then offers no fundamental matrix. equation may be
+    // null or unsolved: the window then offers no graph. Both are copied, not kept.
     StepsWindow(QChar letter, const QString &stepsHtml, const MatrixData *matrixData,
-                QWidget *parent);
+                QWidget *parent, const Equation *equation = nullptr);
     ~StepsWindow() override;
 
     // The steps joined into one report, each followed by "<br>", with the comparison
@@ -29,9 +33,11 @@ public:
 
 private slots:
     int fundamentalMatrix_clicked();
+    int showGraph_clicked();
 
 private:
     QChar letter;
     QVector<QVector<long double>> matrix;
+    PlotData plot;
     std::unique_ptr<Ui::StepsWindow> ui;
 };

@@ -18,6 +18,7 @@ public:
     QTextEdit *stepsText = nullptr;
     QPushButton *showMatrix = nullptr;
     QIcon showMatrixIcon;
+    QPushButton *showGraph = nullptr;
     QPushButton *copyContents = nullptr;
     QIcon copyContentsIcon;
     QPushButton *okButton = nullptr;
@@ -37,6 +38,8 @@ public:
                                QIcon::Normal, QIcon::Off);
         showMatrix->setIcon(showMatrixIcon);
 
+        showGraph = new QPushButton(QStringLiteral("Show &graph"), dialog);
+
         copyContents = new QPushButton(QStringLiteral("&Copy contents to clipboard"), dialog);
         copyContentsIcon.addFile(QStringLiteral(":/icons/icons/copyclbd.ico"), QSize(),
                                  QIcon::Normal, QIcon::Off);
@@ -52,9 +55,10 @@ public:
         // showMatrix; the stretch keeps copy and OK at the right edge whatever is added there.
         buttonRow = new QHBoxLayout();
         buttonRow->addWidget(showMatrix);
+        buttonRow->addWidget(showGraph);
         buttonRow->addWidget(copyContents);
         buttonRow->addWidget(okButton);
-        buttonRow->insertStretch(1);
+        buttonRow->insertStretch(2);
 
         verticalLayout = new QVBoxLayout(dialog);
         verticalLayout->addWidget(stepsText);
