@@ -24,21 +24,6 @@ QString passedStyle()
     return QStringLiteral("background-color: white;");
 }
 
-// The diff-variable tag is "d" + letter + "[" + order digit + "]" or empty; these read it by
-// position and give NUL and 0 for a tag too short to hold the field.
-QChar tagLetter(const QString &tag)
-{
-    return tag.size() > 1 ? tag.at(1) : QChar();
-}
-
-quint8 tagOrder(const QString &tag)
-{
-    if (tag.size() <= 3)
-        return 0;
-    const int digit = tag.at(3).digitValue();
-    return digit > 0 ? static_cast<quint8>(digit) : 0;
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)

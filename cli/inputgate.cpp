@@ -13,7 +13,7 @@ QString inputMessageLine(const QString &leftField, const QString &rightField, QS
         return parseErrorText(leftCode, QChar(0));
     const int rightCode = checkRightSide(rightField, *tag);
     if (rightCode != Valid)
-        return parseErrorText(rightCode, tag->size() > 1 ? tag->at(1) : QChar(0));
+        return parseErrorText(rightCode, tagLetter(*tag));
     return QString();
 }
 

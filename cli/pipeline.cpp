@@ -5,6 +5,7 @@
 #include "cli/runreport.h"
 
 #include "equation/equation.h"
+#include "equation/inputcheck.h"
 #include "solution/submission.h"
 
 namespace {
@@ -17,12 +18,12 @@ bool conditionsFitTag(const QVector<InitialCondition> &conditions, const QString
     if (conditions.isEmpty())
         return true;
     // "_" is the tag's letter when the derivative marks disagree.
-    if (tag.at(1) == QLatin1Char('_')) {
+    if (tagLetter(tag) == QLatin1Char('_')) {
         *error = QStringLiteral("initial conditions need a single unknown function, but the "
                                 "derivative marks of the left side carry different letters");
         return false;
     }
-    const int order = tag.at(3).digitValue();
+    const int order = tagOrder(tag);
     if (conditions.size() != order) {
         *error = QStringLiteral("the equation is of order %1, so it needs exactly %1 initial "
                                 "conditions; %2 given")

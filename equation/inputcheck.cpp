@@ -136,6 +136,19 @@ int checkLeftSide(const QString &text)
 
 int checkRightSide(const QString &text, const QString &tag)
 {
-    const QChar forbidden = tag.size() > 1 ? tag.at(1) : QChar(0);
+    const QChar forbidden = tagLetter(tag);
     return checkCharacters(text, allowedSymbols, forbidden);
+}
+
+QChar tagLetter(const QString &tag)
+{
+    return tag.size() >= 5 ? tag.at(1) : QChar(0);
+}
+
+quint8 tagOrder(const QString &tag)
+{
+    if (tag.size() < 5)
+        return 0;
+    const int digit = tag.at(3).digitValue();
+    return digit < 0 ? quint8(0) : static_cast<quint8>(digit);
 }

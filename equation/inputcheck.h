@@ -25,6 +25,11 @@ QString parseErrorText(int code, QChar letter);
 // marks carry the same letter; when they do not, the letter of the tag is "_".
 QString diffVariableTag(const QString &leftText, bool *sameLetter);
 
+// The letter of a tag ("_" when the marks disagree); NUL for a tag too short to hold one.
+QChar tagLetter(const QString &tag);
+// The order digit of a tag as a number; 0 when the tag holds no digit there.
+quint8 tagOrder(const QString &tag);
+
 // The check of the left side as the window runs it: no forbidden letter, braces allowed.
 int checkLeftSide(const QString &text);
 // The check of the right side: no braces, and not the letter of the tag (when there is a tag).

@@ -19,15 +19,6 @@ QString withoutBlanks(QString text)
     return text;
 }
 
-// The order digit of the tag as an unsigned 8-bit number; 0 when that place holds no digit.
-quint8 orderOfTag(const QString &tag)
-{
-    if (tag.size() < 5)
-        return 0;
-    const int digit = tag.at(3).digitValue();
-    return digit < 0 ? quint8(0) : static_cast<quint8>(digit);
-}
-
 QString conditionsLine(const Equation &equation)
 {
     QString line = QStringLiteral("initial conditions: ");
@@ -103,9 +94,8 @@ std::unique_ptr<Equation> createEquation(const SubmitInput &input)
 {
     // A tag too short to hold a letter and an order gives the letter NUL and the order 0: the
     // equation then has no term of its letter and stops at regrouping or parsing.
-    const QChar letter = input.tag.size() >= 5 ? input.tag.at(1) : QChar(0);
-    return std::make_unique<Equation>(input.conditionsApplied, input.conditions, letter,
-                                      orderOfTag(input.tag), withoutBlanks(input.leftField),
+    return std::make_unique<Equation>(input.conditionsApplied, input.conditions,
+                                      tagLetter(input.tag), tagOrder(input.tag), withoutBlanks(input.leftField),
                                       withoutBlanks(submittedRightSide(input.rightField)));
 }
 
