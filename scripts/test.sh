@@ -6,5 +6,9 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DWARNINGS_AS_ERRORS=ON > /dev/null
 cmake --build build/test -j"$(nproc)"
+# The sanitizer build with the whole suite, and a bounded fuzz run; the normal tests come last,
+# so that their summary closes the output.
+scripts/sanitize.sh
+scripts/fuzz.sh
 cd build/test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace benchmark {
+namespace internal {
+class Benchmark;
+}
+} // namespace benchmark
+
+// Gives a benchmark the settings that every row of the table shares (repetitions, medians
+// only, wall-clock time) and returns it.
+benchmark::internal::Benchmark *asTableRow(benchmark::internal::Benchmark *benchmark);
+
+// Registers the benchmarks of one area with Google Benchmark. Every name starts with its
+// area ("engine/", "gui/", "process/"), which the table groups by.
+void registerEngineBenchmarks();
+void registerGuiBenchmarks();
+void registerProcessBenchmarks();
+
+// Names of the benchmarks that the table sets against each other or against a target.
+extern const char *const engineTargetCase;
+extern const char *const bareWindowShown;
+extern const char *const mainWindowShown;
+extern const char *const submitThroughWidgets;
+extern const char *const bareCoreProcess;
+extern const char *const cliProcess;

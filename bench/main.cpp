@@ -1,0 +1,206 @@
+#include "bench/benchmarks.h"
+
+#include "bench/spawn.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int repetitions = 7;
+
+// Keeps the median of every benchmark, in microseconds, while Google's own table goes to
+// standard error as progress.
+class MedianCollector : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            const std::string &name = run.run_name.function_name;
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+            if (run.error_occurred)
+                errors[name] = run.error_message;
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[name] = run.GetAdjustedRealTime() * microsecondsPer(run.time_unit);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::vector<std::string> names;     // in the order they ran
+    std::map<std::string, double> medians;
+    std::map<std::string, std::string> errors;
+
+private:
+    static double microsecondsPer(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond: return 1e-3;
+        case benchmark::kMicrosecond: return 1.0;
+        case benchmark::kMillisecond: return 1e3;
+        case benchmark::kSecond: return 1e6;
+        }
+        return 1.0;
+    }
+};
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// The median peak memory in KiB of a process that shows one window until its first paint;
+// 0 when the helper failed.
+double peakWindowKib(const char *which)
+{
+    std::vector<double> peaks;
+    for (int i = 0; i < repetitions; ++i) {
+        std::string output;
+        if (runProgram(TARNWICK_PEAK_WINDOW_PROGRAM, {which}, &output) != 0)
+            return 0.0;
+        peaks.push_back(std::stod(output));
+    }
+    return median(peaks);
+}
+
+void printRow(const std::string &name, const std::string &value, const std::string &target,
+              const std::string &ratio, const std::string &verdict)
+{
+    std::printf("%-48s %14s  %-16s %7s  %s\n", name.c_str(), value.c_str(), target.c_str(),
+                ratio.c_str(), verdict.c_str());
+}
+
+std::string formatted(const char *format, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string timeText(double microseconds)
+{
+    return microseconds >= 1000.0 ? formatted("%.2f ms", microseconds / 1000.0)
+                                  : formatted("%.1f us", microseconds);
+}
+
+class Table
+{
+public:
+    explicit Table(const MedianCollector &collector) : collector(collector) {}
+
+    // A row without a target, or the reason it has no number.
+    void plain(const std::string &name) const
+    {
+        if (!hasMedian(name))
+            return;
+        printRow(name, timeText(collector.medians.at(name)), std::string(), std::string(),
+                 std::string());
+    }
+
+    void absolute(const std::string &name, double limitMicroseconds) const
+    {
+        if (!hasMedian(name))
+            return;
+        const double value = collector.medians.at(name);
+        printRow(name, timeText(value), "<= " + timeText(limitMicroseconds), std::string(),
+                 value <= limitMicroseconds ? "met" : "MISSED");
+    }
+
+    void relative(const std::string &name, const std::string &floorName, double limit) const
+    {
+        if (!hasMedian(name) || !hasMedian(floorName))
+            return;
+        const double value = collector.medians.at(name);
+        const double ratio = value / collector.medians.at(floorName);
+        printRow(name, timeText(value), formatted("<= %.1fx floor", limit),
+                 formatted("%.2fx", ratio), ratio <= limit ? "met" : "MISSED");
+        printRow("  floor: " + floorName, timeText(collector.medians.at(floorName)),
+                 std::string(), std::string(), std::string());
+    }
+
+private:
+    bool hasMedian(const std::string &name) const
+    {
+        if (collector.medians.count(name))
+            return true;
+        const auto error = collector.errors.find(name);
+        printRow(name, "-", std::string(), std::string(),
+                 error == collector.errors.end() ? "not run" : "failed: " + error->second);
+        return false;
+    }
+
+    const MedianCollector &collector;
+};
+
+void printMemoryRows()
+{
+    const double mainKib = peakWindowKib("main");
+    const double bareKib = peakWindowKib("bare");
+    if (mainKib <= 0.0 || bareKib <= 0.0) {
+        printRow("memory/main window peak", "-", std::string(), std::string(),
+                 "failed: the window helper did not report");
+        return;
+    }
+    const double ratio = mainKib / bareKib;
+    printRow("memory/main window peak", formatted("%.0f KiB", mainKib), "<= 1.3x floor",
+             formatted("%.2fx", ratio), ratio <= 1.3 ? "met" : "MISSED");
+    printRow("  floor: memory/bare window peak", formatted("%.0f KiB", bareKib), std::string(),
+             std::string(), std::string());
+}
+
+} // namespace
+
+benchmark::internal::Benchmark *asTableRow(benchmark::internal::Benchmark *benchmark)
+{
+    return benchmark->Repetitions(repetitions)->ReportAggregatesOnly(true)->UseRealTime();
+}
+
+int main(int argc, char *argv[])
+{
+    // Both windows and every helper process must run on the same platform for the ratios to
+    // mean anything; the children inherit this environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+
+    registerEngineBenchmarks();
+    registerGuiBenchmarks();
+    registerProcessBenchmarks();
+
+    MedianCollector collector;
+    collector.SetOutputStream(&std::cerr);
+    collector.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+
+    std::printf("\nMedians of %d repetitions on the %s platform; floors measured in the same "
+                "run.\n\n", repetitions, qgetenv("QT_QPA_PLATFORM").constData());
+    printRow("measurement", "median", "target", "ratio", "verdict");
+    const Table table(collector);
+    for (const std::string &name : collector.names) {
+        if (name.rfind("engine/", 0) == 0 && name != engineTargetCase)
+            table.plain(name);
+    }
+    table.absolute(engineTargetCase, 20.0);
+    table.absolute(submitThroughWidgets, 1000.0);
+    table.relative(mainWindowShown, bareWindowShown, 1.5);
+    printMemoryRows();
+    table.relative(cliProcess, bareCoreProcess, 2.0);
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include "bench/benchmarks.h"
+
+#include "bench/spawn.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+const char *const bareCoreProcess = "process/bare QtCore program";
+const char *const cliProcess = "process/tarnwick-cli, order 4 with conditions";
+
+namespace {
+
+void benchmarkProgram(benchmark::State &state, const std::string &path,
+                      const std::vector<std::string> &arguments, int expectedExit)
+{
+    for (auto _ : state) {
+        const int exitStatus = runProgram(path, arguments, nullptr);
+        if (exitStatus != expectedExit) {
+            state.SkipWithError(("unexpected exit status " + std::to_string(exitStatus)
+                                 + " of " + path).c_str());
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void registerProcessBenchmarks()
+{
+    asTableRow(benchmark::RegisterBenchmark(bareCoreProcess, benchmarkProgram,
+                                            std::string(TARNWICK_BARE_CORE_PROGRAM),
+                                            std::vector<std::string>(), 0))
+        ->Unit(benchmark::kMillisecond);
+    // Without a command-line front end in the build there is nothing to set against the floor.
+    const std::string cli = TARNWICK_CLI_PROGRAM;
+    if (cli.empty())
+        return;
+    const std::vector<std::string> arguments{"-c", "0:1", "-c", "0:0", "-c", "0:0",
+                                             "-c", "0:0", "y{4}-5y{2}+4y"};
+    asTableRow(benchmark::RegisterBenchmark(cliProcess, benchmarkProgram, cli, arguments, 0))
+        ->Unit(benchmark::kMillisecond);
+}

@@ -1,0 +1,97 @@
+#include "equation/equation.h"
+#include "equation/inputcheck.h"
+#include "solution/submission.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cstddef>
+#include <cstdint>
+
+// One fuzz input is UTF-8 text in lines: the left field, the right field, then one initial
+// condition per line as the dialog's two fields, "point value". A line "!" unchecks Apply.
+// The input reaches the engine only the way the window lets it: Submit is enabled, and the
+// conditions exist only as the dialog leaves them, one per derivative order.
+
+namespace {
+
+struct FuzzInput
+{
+    QString left;
+    QString right;
+    QVector<InitialCondition> conditions;
+    bool applied = true;
+};
+
+FuzzInput split(const QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    FuzzInput input;
+    input.left = lines.value(0);
+    input.right = lines.value(1);
+    for (int i = 2; i < lines.size(); ++i) {
+        if (lines.at(i) == QLatin1String("!")) {
+            input.applied = false;
+            continue;
+        }
+        // The dialog converts each field with toDouble and stores 0 for what does not convert.
+        const QString &line = lines.at(i);
+        InitialCondition condition;
+        condition.point = line.section(QLatin1Char(' '), 0, 0).toDouble();
+        condition.value = line.section(QLatin1Char(' '), 1).toDouble();
+        input.conditions.append(condition);
+    }
+    return input;
+}
+
+// Whether the window's Submit button would be enabled for these fields.
+bool submitEnabled(const FuzzInput &input, const QString &tag)
+{
+    return !tag.isEmpty() && checkLeftSide(input.left) == Valid
+        && checkRightSide(input.right, tag) == Valid;
+}
+
+// The dialog opens only for a tag with one letter, and OK always saves one entry per order;
+// the window erases the list whenever the order changes, so no other count reaches Submit.
+QVector<InitialCondition> conditionsAsSaved(QVector<InitialCondition> conditions,
+                                            const QString &tag)
+{
+    if (conditions.isEmpty() || tag.at(1) == QLatin1Char('_'))
+        return {};
+    conditions.resize(tag.at(3).digitValue());
+    return conditions;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const FuzzInput fields = split(
+        QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<int>(size)));
+    SubmitInput input;
+    input.leftField = fields.left;
+    input.rightField = fields.right;
+    input.tag = diffVariableTag(fields.left, nullptr);
+    if (!submitEnabled(fields, input.tag))
+        return 0;
+    input.conditions = conditionsAsSaved(fields.conditions, input.tag);
+    input.conditionsApplied = fields.applied && !input.conditions.isEmpty();
+
+    QString previousRight = submittedRightSide(input.rightField);
+    const RegroupCheck goOn = [&previousRight](const QString &left, const QString &right) {
+        const bool keepsValid = regroupingKeepsInputValid(left, previousRight);
+        previousRight = right;
+        return keepsValid;
+    };
+    MatrixData matrix;
+    const std::unique_ptr<Equation> equation = createEquation(input);
+    const SubmitOutcome outcome = runSubmission(equation.get(), &matrix, goOn);
+
+    // What a front end relies on when it shows the outcome.
+    if (outcome.kind == ResultKind::Solution && outcome.resultText.isEmpty())
+        __builtin_trap();
+    if (matrix.available && matrix.cells.size() != equation->order)
+        __builtin_trap();
+    return 0;
+}

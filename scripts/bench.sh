@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the benchmarks with optimisation and runs them: one submission through the engine for a
+# table of equations, the main window against a bare window of the same kind, one Submit through
+# the widgets, peak memory, and tarnwick-cli against a bare QtCore process. Google Benchmark's
+# progress goes to standard error; the table with the medians, targets and ratios to standard
+# output. Extra arguments go to the benchmark (e.g. --benchmark_filter=engine).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh libbenchmark-dev
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTARNWICK_BUILD_TESTS=OFF \
+    -DTARNWICK_BUILD_BENCH=ON > /dev/null
+cmake --build build/bench --target tarnwick-bench -j"$(nproc)" >&2
+QT_QPA_PLATFORM=offscreen build/bench/bench/tarnwick-bench "$@"
