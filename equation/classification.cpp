@@ -7,6 +7,16 @@ QString ordinal(quint8 n)
 {
     // Two letters per suffix: st, nd, rd, th. The position is computed in 8 bits, so for 0 it
     // wraps past the end of the text and no suffix is written.
+    switch (n) {
+    case 1:
+        return QStringLiteral("1st");
+    case 2:
+        return QStringLiteral("2nd");
+    case 3:
+        return QStringLiteral("3rd");
+    default:
+        break;
+    }
     static const char suffixes[] = "stndrdth";
     const quint8 position = n <= 4 ? static_cast<quint8>(2 * n - 2) : quint8(6);
     QString text = integerText(n);

@@ -91,11 +91,11 @@ QString derivativeText(const Shape &shape, const Coefficients &c, quint8 constan
     text.reserve(48 * c.own.size());
     for (int p = 0; p < c.own.size(); ++p) {
         const quint8 power = static_cast<quint8>(p);
-        text += termText(shape.ownText, c.own[p], constantIndex, power,
-                         text.isEmpty() ? QString() : plus);
+        appendTermText(&text, shape.ownText, c.own[p], constantIndex, power,
+                       text.isEmpty() ? QString() : plus);
         if (shape.own != nullptr) {
-            text += termText(shape.swappedText, c.swapped[p], constantIndex, power,
-                             text.isEmpty() ? QString() : plus);
+            appendTermText(&text, shape.swappedText, c.swapped[p], constantIndex, power,
+                           text.isEmpty() ? QString() : plus);
         }
     }
     return text;

@@ -80,6 +80,13 @@ int writeSixDecimals(double v, char *buffer)
 
 QString integerText(int value)
 {
+    // Single digits are the common case (orders, indices, powers of x) and need no allocation.
+    static const QString digitTexts[] = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+        QStringLiteral("8"), QStringLiteral("9")};
+    if (value >= 0 && value <= 9)
+        return digitTexts[value];
     char digits[12];
     int count = 0;
     // Built on the magnitude in unsigned arithmetic, so even the lowest int has a well-defined
@@ -177,23 +184,48 @@ QString numberText(long double value, bool omitUnit)
 
 QString constantName(quint8 index)
 {
-    return QStringLiteral("c<sub>") % integerText(index) % QStringLiteral("</sub>");
+    // Every report names its constants many times over; literals for the indices that occur
+    // spare an allocation each time.
+    switch (index) {
+    case 1:
+        return QStringLiteral("c<sub>1</sub>");
+    case 2:
+        return QStringLiteral("c<sub>2</sub>");
+    case 3:
+        return QStringLiteral("c<sub>3</sub>");
+    case 4:
+        return QStringLiteral("c<sub>4</sub>");
+    default:
+        return QStringLiteral("c<sub>") % integerText(index) % QStringLiteral("</sub>");
+    }
 }
 
 QString termText(const QString &functionText, long double coefficient, quint8 constantIndex,
                  quint8 power, const QString &sign)
 {
+    QString text;
+    appendTermText(&text, functionText, coefficient, constantIndex, power, sign);
+    return text;
+}
+
+void appendTermText(QString *text, const QString &functionText, long double coefficient,
+                    quint8 constantIndex, quint8 power, const QString &sign)
+{
     if (isZeroAtSixDecimals(coefficient))
-        return QString();
+        return;
     // A negative coefficient brings its own minus, which takes the place of the sign.
-    const QString &signText = coefficient < 0.0L ? QString() : sign;
-    QString powerText;
-    if (power == 1)
-        powerText = QStringLiteral("x");
-    else if (power != 0)
-        powerText = QStringLiteral("x<sup>") % integerText(power) % QStringLiteral("</sup>");
-    return signText % numberText(coefficient, true) % constantName(constantIndex) % powerText
-        % functionText;
+    if (!(coefficient < 0.0L))
+        *text += sign;
+    *text += numberText(coefficient, true);
+    *text += constantName(constantIndex);
+    if (power == 1) {
+        *text += QLatin1Char('x');
+    } else if (power != 0) {
+        *text += QLatin1String("x<sup>");
+        *text += integerText(power);
+        *text += QLatin1String("</sup>");
+    }
+    *text += functionText;
 }
 
 QString rootText(const Root &root, RootTextKind kind)

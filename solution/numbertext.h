@@ -37,6 +37,9 @@ QString constantName(quint8 index);
 // One summand of a solution or derivative, or an empty text for a zero coefficient.
 QString termText(const QString &functionText, long double coefficient, quint8 constantIndex,
                  quint8 power, const QString &sign);
+// The same term appended to *text, which spares the derivative lines a string per term.
+void appendTermText(QString *text, const QString &functionText, long double coefficient,
+                    quint8 constantIndex, quint8 power, const QString &sign);
 // A part of the root's fundamental-solution text.
 QString rootText(const Root &root, RootTextKind kind);
 // The condition without its letter, e.g. "'(0) = 2.5".
