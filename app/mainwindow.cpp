@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/fitwidth.h"
+#include "app/iconfile.h"
 #include "app/ui_mainwindow.h"
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
@@ -187,7 +188,7 @@ void MainWindow::setInitialConditions()
 
 void MainWindow::applyConditionsIcon(bool checked)
 {
-    ui->applyConditions->setIcon(checked ? QIcon(QStringLiteral(":/icons/icons/ok.ico"))
+    ui->applyConditions->setIcon(checked ? IconFile::icon(QStringLiteral(":/icons/icons/ok.ico"))
                                          : QIcon());
 }
 

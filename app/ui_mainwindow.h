@@ -2,6 +2,7 @@
 
 #include "app/bigbutton.h"
 #include "app/fitwidth.h"
+#include "app/iconfile.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -86,14 +87,16 @@ public:
     }
 
 private:
+    // Each .ico holds nine sizes; QIcon would decode them all here, IconFile only the one a
+    // widget paints, which keeps the window's start-up close to that of its bare widgets.
     static void addIconFile(QIcon *icon, const QString &path)
     {
-        icon->addFile(path, QSize(), QIcon::Normal, QIcon::Off);
+        *icon = IconFile::icon(path);
     }
 
     void setupWindow(QMainWindow *mainWindow)
     {
-        appIcon = QIcon(QStringLiteral(":/icons/icons/app.ico"));
+        addIconFile(&appIcon, QStringLiteral(":/icons/icons/app.ico"));
         mainWindow->setWindowIcon(appIcon);
         mainWindow->setMinimumSize(800, 300);
         mainWindow->resize(800, 300);

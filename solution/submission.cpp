@@ -95,7 +95,8 @@ std::unique_ptr<Equation> createEquation(const SubmitInput &input)
     // A tag too short to hold a letter and an order gives the letter NUL and the order 0: the
     // equation then has no term of its letter and stops at regrouping or parsing.
     return std::make_unique<Equation>(input.conditionsApplied, input.conditions,
-                                      tagLetter(input.tag), tagOrder(input.tag), withoutBlanks(input.leftField),
+                                      tagLetter(input.tag), tagOrder(input.tag),
+                                      withoutBlanks(input.leftField),
                                       withoutBlanks(submittedRightSide(input.rightField)));
 }
 
