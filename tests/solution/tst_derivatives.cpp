@@ -165,7 +165,7 @@ void TestDerivatives::texts_data()
         << textList({"-c<sub>2</sub>e<sup>-x</sup>sin(2x)+2c<sub>2</sub>e<sup>-x</sup>cos(2x)"});
 
     const QVector<Root> almostReal{root(1, 0.0000004L, "e<sup>x</sup>")};
-    QTest::newRow("imaginary part 0.0000004 counts as real")
+    QTest::newRow("imaginary 0.0000004 counts as real")
         << almostReal << 0 << textList({"c<sub>1</sub>e<sup>x</sup>"});
 
     // Repetition decided on the texts: i, i, -i, -i give cos, x cos, sin, x sin.

@@ -3,6 +3,7 @@
 #include "equation/programstrings.h"
 #include "solution/submission.h"
 #include "tests/support/compare.h"
+#include "tests/support/solutioncheck.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -14,7 +15,6 @@
 
 namespace {
 
-using Complex = std::complex<long double>;
 
 QString latin(const char *text)
 {
@@ -94,23 +94,6 @@ bool printsNoInfinityOrNaN(const Equation &equation)
             return false;
     }
     return !equation.solutionText.contains(number);
-}
-
-// Derivative d at x of x^m e^(ax) cos(|b|x) (b > 0), sin(|b|x) (b < 0) or e^(ax) (b = 0), by
-// Leibniz on x^m e^(rx) with the complex r = a + |b|i.
-long double solutionDerivative(long double a, long double b, int m, int d, long double x)
-{
-    const Complex r(a, fabsl(b));
-    Complex sum = 0.0L;
-    long double binomial = 1.0L;
-    long double falling = 1.0L;
-    for (int j = 0; j <= d && j <= m; ++j) {
-        sum += binomial * falling * std::pow(Complex(x), m - j) * std::pow(r, d - j);
-        binomial = binomial * (d - j) / (j + 1);
-        falling *= m - j;
-    }
-    sum *= std::exp(r * x);
-    return b < 0.0L ? sum.imag() : sum.real();
 }
 
 } // namespace
