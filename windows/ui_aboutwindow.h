@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/iconfile.h"
+
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,8 +71,7 @@ public:
         noticeLabel = richLabel(dialog);
 
         okButton = new QPushButton(QStringLiteral("&OK"), dialog);
-        okButtonIcon.addFile(QStringLiteral(":/icons/icons/ok.ico"), QSize(), QIcon::Normal,
-                             QIcon::Off);
+        okButtonIcon = IconFile::icon(QStringLiteral(":/icons/icons/ok.ico"));
         okButton->setIcon(okButtonIcon);
         okButton->setDefault(true);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/iconfile.h"
+
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,13 +59,11 @@ public:
         }
 
         cancelButton = new QPushButton(QStringLiteral("&Cancel"), dialog);
-        cancelButtonIcon.addFile(QStringLiteral(":/icons/icons/cancel.ico"), QSize(),
-                                 QIcon::Normal, QIcon::Off);
+        cancelButtonIcon = IconFile::icon(QStringLiteral(":/icons/icons/cancel.ico"));
         cancelButton->setIcon(cancelButtonIcon);
 
         okButton = new QPushButton(QStringLiteral("&OK"), dialog);
-        okButtonIcon.addFile(QStringLiteral(":/icons/icons/ok.ico"), QSize(), QIcon::Normal,
-                             QIcon::Off);
+        okButtonIcon = IconFile::icon(QStringLiteral(":/icons/icons/ok.ico"));
         okButton->setIcon(okButtonIcon);
         okButton->setDefault(true);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/iconfile.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QDialog>
@@ -41,8 +43,7 @@ public:
         resetView->setAutoDefault(false);
 
         okButton = new QPushButton(QStringLiteral("&OK"), dialog);
-        okButtonIcon.addFile(QStringLiteral(":/icons/icons/ok.ico"), QSize(), QIcon::Normal,
-                             QIcon::Off);
+        okButtonIcon = IconFile::icon(QStringLiteral(":/icons/icons/ok.ico"));
         okButton->setIcon(okButtonIcon);
         okButton->setDefault(true);
 

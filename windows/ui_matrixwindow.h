@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/iconfile.h"
+
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -36,8 +38,7 @@ public:
         determinantLabel->setWordWrap(true);
 
         okButton = new QPushButton(QStringLiteral("&OK"), dialog);
-        okButtonIcon.addFile(QStringLiteral(":/icons/icons/ok.ico"), QSize(), QIcon::Normal,
-                             QIcon::Off);
+        okButtonIcon = IconFile::icon(QStringLiteral(":/icons/icons/ok.ico"));
         okButton->setIcon(okButtonIcon);
 
         buttonRow = new QHBoxLayout();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/iconfile.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -34,20 +36,17 @@ public:
         stepsText->setFont(QFont(QStringLiteral("Times"), 16));
 
         showMatrix = new QPushButton(QStringLiteral("Show &fundamental matrix"), dialog);
-        showMatrixIcon.addFile(QStringLiteral(":/icons/icons/matrix.ico"), QSize(),
-                               QIcon::Normal, QIcon::Off);
+        showMatrixIcon = IconFile::icon(QStringLiteral(":/icons/icons/matrix.ico"));
         showMatrix->setIcon(showMatrixIcon);
 
         showGraph = new QPushButton(QStringLiteral("Show &graph"), dialog);
 
         copyContents = new QPushButton(QStringLiteral("&Copy contents to clipboard"), dialog);
-        copyContentsIcon.addFile(QStringLiteral(":/icons/icons/copyclbd.ico"), QSize(),
-                                 QIcon::Normal, QIcon::Off);
+        copyContentsIcon = IconFile::icon(QStringLiteral(":/icons/icons/copyclbd.ico"));
         copyContents->setIcon(copyContentsIcon);
 
         okButton = new QPushButton(QStringLiteral("&OK"), dialog);
-        okButtonIcon.addFile(QStringLiteral(":/icons/icons/ok.ico"), QSize(), QIcon::Normal,
-                             QIcon::Off);
+        okButtonIcon = IconFile::icon(QStringLiteral(":/icons/icons/ok.ico"));
         okButton->setIcon(okButtonIcon);
         okButton->setDefault(true);
 
