@@ -4,6 +4,7 @@
 #include "solution/submission.h"
 #include "tests/support/compare.h"
 #include "tests/support/solutioncheck.h"
+#include "tests/support/steps.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -64,19 +65,7 @@ std::unique_ptr<Run> submit(const QString &left, int order,
 // The steps from the characteristic equation on, the solution stage's share of the report.
 QVector<QString> solutionSteps(const Equation &equation)
 {
-    const QVector<QString> &steps = equation.steps;
-    for (int i = 0; i < steps.size(); ++i) {
-        if (steps.at(i).startsWith(QLatin1String("characteristic equation: ")))
-            return steps.mid(i);
-    }
-    return {};
-}
-
-void compareSteps(const QVector<QString> &actual, const QVector<QString> &expected)
-{
-    for (int i = 0; i < qMin(actual.size(), expected.size()); ++i)
-        QCOMPARE(actual.at(i), expected.at(i));
-    QCOMPARE(actual.size(), expected.size());
+    return stepsFrom(equation.steps, QLatin1String("characteristic equation: "));
 }
 
 QString resultSpan(const char *solution)

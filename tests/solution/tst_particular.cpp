@@ -5,6 +5,7 @@
 #include "solution/submission.h"
 #include "tests/support/compare.h"
 #include "tests/support/solutioncheck.h"
+#include "tests/support/steps.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -56,19 +57,7 @@ QString resultSpan(const QString &solution)
 // The steps from the superposition line on: everything the particular solution adds or changes.
 QVector<QString> stepsFromSuperposition(const Equation &equation)
 {
-    const QVector<QString> &steps = equation.steps;
-    for (int i = 0; i < steps.size(); ++i) {
-        if (steps.at(i).startsWith(QLatin1String("according to Principle of superposition: ")))
-            return steps.mid(i);
-    }
-    return {};
-}
-
-void compareSteps(const QVector<QString> &actual, const QVector<QString> &expected)
-{
-    for (int i = 0; i < qMin(actual.size(), expected.size()); ++i)
-        QCOMPARE(actual.at(i), expected.at(i));
-    QCOMPARE(actual.size(), expected.size());
+    return stepsFrom(equation.steps, QLatin1String("according to Principle of superposition: "));
 }
 
 bool printsNoInfinityOrNaN(const Equation &equation, const SubmitOutcome &outcome)

@@ -1,5 +1,7 @@
 #include "windows/aboutwindow.h"
 
+#include "tests/support/modal.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -133,19 +135,7 @@ void TestAboutWindow::logosAndNotice()
 void TestAboutWindow::returnCloses()
 {
     AboutWindow window(nullptr);
-    bool closedByReturn = false;
-    QTimer::singleShot(0, this, [&closedByReturn]() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        QWidget *target = modal->focusWidget() ? modal->focusWidget() : modal;
-        QTest::keyClick(target, Qt::Key_Return);
-        closedByReturn = !modal->isVisible();
-        // Never leave exec() waiting for a key that did not close the dialog.
-        if (!closedByReturn)
-            modal->close();
-    });
-    window.exec();
+    const bool closedByReturn = returnClosesDialog(&window);
     QVERIFY(closedByReturn);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/conditionswindow.h"
 
+#include "tests/support/modal.h"
 #include "tests/support/compare.h"
 
 #include <QApplication>
@@ -217,20 +218,7 @@ void TestConditionsWindow::returnSavesThroughTheDefaultButton()
     ConditionsWindow dialog(QLatin1Char('y'), 3, &conditions, nullptr);
     valueEdit(dialog, 2)->setText(QStringLiteral("4"));
 
-    bool closedByReturn = false;
-    QTimer::singleShot(0, this, [&closedByReturn]() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        // Where the user's key would go: the focused field passes Return on to the dialog.
-        QWidget *target = modal->focusWidget() ? modal->focusWidget() : modal;
-        QTest::keyClick(target, Qt::Key_Return);
-        closedByReturn = !modal->isVisible();
-        // Never leave exec() waiting for a key that did not close the dialog.
-        if (!closedByReturn)
-            modal->close();
-    });
-    dialog.exec();
+    const bool closedByReturn = returnClosesDialog(&dialog);
 
     QVERIFY(closedByReturn);
     QCOMPARE(conditions.size(), 3);

@@ -1,5 +1,7 @@
 #include "windows/stepswindow.h"
 
+#include "tests/support/modal.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -181,20 +183,7 @@ void TestStepsWindow::matrixButtonOpensTheMatrixWindow()
 void TestStepsWindow::returnCloses()
 {
     StepsWindow window(QLatin1Char('y'), QStringLiteral("step"), nullptr, nullptr);
-    bool closedByReturn = false;
-    QTimer::singleShot(0, this, [&closedByReturn]() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        // Where the user's key would go: the focused field passes Return on to the dialog.
-        QWidget *target = modal->focusWidget() ? modal->focusWidget() : modal;
-        QTest::keyClick(target, Qt::Key_Return);
-        closedByReturn = !modal->isVisible();
-        // Never leave exec() waiting for a key that did not close the dialog.
-        if (!closedByReturn)
-            modal->close();
-    });
-    window.exec();
+    const bool closedByReturn = returnClosesDialog(&window);
     QVERIFY(closedByReturn);
 }
 
