@@ -1,7 +1,9 @@
 #include "roots/solvers.h"
 
+#include "roots/fundamental.h"
+#include "roots/rootscale.h"
+
 #include "equation/equation.h"
-#include "solution/numbertext.h"
 
 #include <QLatin1Char>
 
@@ -9,10 +11,22 @@
 
 namespace {
 
-bool allRootsFinite(const QVector<Root> &roots, int from)
+bool allRootsFinite(const QVector<Root> &roots)
 {
-    for (int i = from; i < roots.size(); ++i) {
-        if (!std::isfinite(roots.at(i).re) || !std::isfinite(roots.at(i).im))
+    for (const Root &root : roots) {
+        if (!std::isfinite(root.re) || !std::isfinite(root.im))
+            return false;
+    }
+    return true;
+}
+
+// Every number of the report is printed narrowed to double precision: a root beyond that
+// range would read as inf although the extended value is finite.
+bool allRootsPrintable(const QVector<Root> &roots)
+{
+    for (const Root &root : roots) {
+        if (!std::isfinite(static_cast<double>(root.re))
+            || !std::isfinite(static_cast<double>(root.im)))
             return false;
     }
     return true;
@@ -63,28 +77,42 @@ QString solveCharacteristic(Equation *equation, bool *solved)
         return notDetermined;
     }
     // A vanishing leading coefficient lowers the degree: every formula would divide by it and
-    // show infinite or NaN roots as if they were a solution.
-    if (isZeroAtSixDecimals(tokens.at(0).value)) {
+    // show infinite or NaN roots as if they were a solution. Exact on purpose: a small typed
+    // coefficient is still the equation's, and the scaling below copes with its large roots.
+    if (tokens.at(0).value == 0.0L) {
         *solved = false;
         return QStringLiteral("not determined (the coefficient of the highest derivative is zero)");
     }
 
-    QVector<Root> *roots = &equation->roots;
-    const int firstNew = roots->size();
+    // Solved where the roots are of the order 1, so that every decision is relative to their
+    // size; scaling back by the same power of two is exact.
+    const int k = rootScaleExponent(tokens);
+    const QVector<Token> scaled = scaledTokens(tokens, k);
+    QVector<Root> found;
     QString text;
     if (order == 2)
-        text = solveQuadratic(roots, tokens, *equation, 1);
+        text = solveQuadratic(&found, scaled, 1);
     else if (order == 3)
-        text = solveCubic(roots, tokens, *equation);
+        text = solveCubic(&found, scaled);
     else
-        text = solveQuartic(roots, tokens, *equation, solved);
+        text = solveQuartic(&found, scaled, solved);
+    for (Root &root : found) {
+        root.re = ldexpl(root.re, k);
+        root.im = ldexpl(root.im, k);
+    }
 
     // Cancellation or overflow can still give a zero divisor or an out-of-range value; such
     // roots are no solution and must not be printed as numbers.
-    if (!allRootsFinite(*roots, firstNew)) {
-        roots->resize(firstNew);
+    if (!allRootsFinite(found)) {
         *solved = false;
         return QStringLiteral("not determined (the formulas give no finite roots)");
     }
+    if (!allRootsPrintable(found)) {
+        *solved = false;
+        return QStringLiteral("not determined (the roots are too large to be printed)");
+    }
+    QVector<Root> *roots = &equation->roots;
+    for (const Root &root : qAsConst(found))
+        roots->append(makeRoot(*roots, root.re, root.im, *equation));
     return text;
 }

@@ -1,9 +1,8 @@
 #include "roots/cubic.h"
 #include "roots/solvers.h"
 
-#include "roots/fundamental.h"
+#include "roots/rootscale.h"
 
-#include "equation/equation.h"
 #include "solution/numbertext.h"
 
 #include <cmath>
@@ -44,30 +43,59 @@ CardanoQuantities cardanoQuantities(const CubicCoefficients &p)
     return q;
 }
 
-void appendRoot(QVector<Root> *roots, Complex root, const Equation &equation)
+void appendRoot(QVector<Root> *roots, Complex root)
 {
-    roots->append(makeRoot(*roots, root.re, root.im, equation));
+    Root record;
+    record.re = root.re;
+    record.im = root.im;
+    roots->append(record);
+}
+
+// The sum of the absolute values of the discriminant's five terms: what its rounding is
+// measured against.
+long double discriminantBound(const CubicCoefficients &p)
+{
+    const CubicCoefficients m{fromReal(fabsl(p.a.re)), fromReal(fabsl(p.b.re)),
+                              fromReal(fabsl(p.c.re)), fromReal(fabsl(p.d.re))};
+    const long double a = m.a.re, b = m.b.re, c = m.c.re, d = m.d.re;
+    return 27.0L * a * a * d * d + 4.0L * c * c * c * a + b * b * c * c + 4.0L * b * b * b * d
+           + 18.0L * a * b * c * d;
+}
+
+QVector<long double> coefficientList(const CubicCoefficients &p)
+{
+    return {p.a.re, p.b.re, p.c.re, p.d.re};
 }
 
 // Closed formulas for a zero discriminant: a triple root, or a double root and a simple one.
-void appendMultipleRoots(QVector<Root> *roots, const CubicCoefficients &p,
-                         const CardanoQuantities &q, const Equation &equation)
+// Each is taken only when the polynomial confirms it: a cluster of distinct roots can leave a
+// discriminant that looks like rounding, and merging it would answer another equation. False,
+// with nothing appended, when neither is confirmed.
+bool appendMultipleRoots(QVector<Root> *roots, const CubicCoefficients &p,
+                         const CardanoQuantities &q)
 {
-    if (isZeroAtSixDecimals(q.delta0.re)) {
-        const Complex triple = Complex{-p.b.re, -0.0L} / (p.a * fromReal(3.0L));
+    const QVector<long double> coefficients = coefficientList(p);
+    const Complex triple = Complex{-p.b.re, -0.0L} / (p.a * fromReal(3.0L));
+    if (isRootOfMultiplicity(coefficients, triple.re, 0.0L, 3)) {
         for (int i = 0; i < 3; ++i)
-            appendRoot(roots, triple, equation);
-        return;
+            appendRoot(roots, triple);
+        return true;
     }
+    // Exact on purpose: only a true zero would divide by nothing.
+    if (q.delta0.re == 0.0L)
+        return false;
     const Complex doubleRoot =
         ((p.d * (p.a * fromReal(9.0L))) - (p.c * p.b)) / (q.delta0 * fromReal(2.0L));
     const Complex simpleRoot =
         (((p.c * (p.b * (p.a * fromReal(4.0L)))) - (p.a * (p.d * (p.a * fromReal(9.0L)))))
          - integerPower(p.b, 3))
         / (q.delta0 * p.a);
-    appendRoot(roots, doubleRoot, equation);
-    appendRoot(roots, doubleRoot, equation);
-    appendRoot(roots, simpleRoot, equation);
+    if (!isRootOfMultiplicity(coefficients, doubleRoot.re, 0.0L, 2))
+        return false;
+    appendRoot(roots, doubleRoot);
+    appendRoot(roots, doubleRoot);
+    appendRoot(roots, simpleRoot);
+    return true;
 }
 
 // The three roots ((b + M) + delta0 / M) * ((-1/3) / a) for M = C, C * e1 and C * e2, with e1
@@ -85,21 +113,24 @@ void cardanoRoots(const CubicCoefficients &p, const CardanoQuantities &q, Comple
 // Negative discriminant: one real root and a conjugate pair from a real cube root. When delta1
 // and t agree their difference would cancel to nothing, so their sum is taken instead.
 void appendRealAndPair(QVector<Root> *roots, const CubicCoefficients &p,
-                       const CardanoQuantities &q, const Equation &equation)
+                       const CardanoQuantities &q)
 {
     const long double t = sqrtl(q.discriminant.re * -q.A.re);
-    const long double w = equalAtSixDecimals(q.delta1.re, t) ? (t + q.delta1.re) * 0.5L
-                                                             : (q.delta1.re - t) * 0.5L;
+    // Six decimals alone miss an agreement that straddles a rounding boundary (0.000337499...
+    // and 0.0003375...), and the difference then keeps nothing but rounding noise; agreement
+    // to a thousandth of t already costs three of the nineteen digits.
+    const bool agree = equalAtSixDecimals(q.delta1.re, t) || fabsl(q.delta1.re - t) <= 1e-3L * t;
+    const long double w = agree ? (t + q.delta1.re) * 0.5L : (q.delta1.re - t) * 0.5L;
     Complex found[3];
     cardanoRoots(p, q, Complex{cbrtl(w), 0.0L}, found);
     for (const Complex &root : found)
-        appendRoot(roots, root, equation);
+        appendRoot(roots, root);
 }
 
 // Positive discriminant: three distinct real roots through complex intermediates; what is
 // left of the imaginary parts is rounding noise and is dropped.
 void appendThreeReal(QVector<Root> *roots, const CubicCoefficients &p,
-                     const CardanoQuantities &q, const Equation &equation)
+                     const CardanoQuantities &q)
 {
     const Complex minusA{-q.A.re, -q.A.im};
     const Complex s = principalSqrt(q.discriminant * minusA);
@@ -107,7 +138,7 @@ void appendThreeReal(QVector<Root> *roots, const CubicCoefficients &p,
     Complex found[3];
     cardanoRoots(p, q, complexCubeRoot(w.re, w.im), found);
     for (const Complex &root : found)
-        appendRoot(roots, Complex{root.re, 0.0L}, equation);
+        appendRoot(roots, Complex{root.re, 0.0L});
 }
 
 } // namespace
@@ -123,7 +154,7 @@ Complex complexCubeRoot(long double x, long double y)
     return root;
 }
 
-QString solveCubic(QVector<Root> *roots, const QVector<Token> &tokens, const Equation &equation)
+QString solveCubic(QVector<Root> *roots, const QVector<Token> &tokens)
 {
     Q_ASSERT(roots != nullptr && tokens.size() >= 4);
     if (roots == nullptr || tokens.size() < 4)
@@ -133,15 +164,14 @@ QString solveCubic(QVector<Root> *roots, const QVector<Token> &tokens, const Equ
                               fromReal(tokens.at(2).value), fromReal(tokens.at(3).value)};
     const CardanoQuantities q = cardanoQuantities(p);
 
-    if (isZeroAtSixDecimals(q.discriminant.re))
-        appendMultipleRoots(roots, p, q, equation);
-    else if (q.discriminant.re < 0.0L)
-        appendRealAndPair(roots, p, q, equation);
+    long double discriminant = q.discriminant.re;
+    if (isNegligible(discriminant, discriminantBound(p)) && appendMultipleRoots(roots, p, q))
+        discriminant = 0.0L;  // the relation says what the roots show
+    else if (discriminant < 0.0L)
+        appendRealAndPair(roots, p, q);
     else  // positive, and also a NaN, which the caller then refuses for its NaN roots
-        appendThreeReal(roots, p, q, equation);
+        appendThreeReal(roots, p, q);
 
-    // The relation reads the unrounded discriminant, so a tiny one that took the multiple-root
-    // branch may still show as positive or negative.
-    return QStringLiteral("cubic equation (discriminant ") + relationText(q.discriminant.re)
+    return QStringLiteral("cubic equation (discriminant ") + relationText(discriminant)
            + QStringLiteral(")");
 }

@@ -47,7 +47,9 @@ Root makeRoot(const QVector<Root> &roots, long double re, long double im,
 
     long double pointValue = expl(re * x0);
     QString trigText;
-    if (!isZeroAtSixDecimals(im)) {
+    // Exact on purpose: the solvers write a literal 0 into the imaginary part of every real
+    // root, and a pair they kept apart, however narrow, is two oscillating solutions.
+    if (im != 0.0L) {
         // The member of a pair with the positive imaginary part takes the cosine, the other
         // (and a NaN) the sine, so the two never count as repetitions of each other.
         const bool cosine = im > 0.0L;
@@ -60,11 +62,11 @@ Root makeRoot(const QVector<Root> &roots, long double re, long double im,
     }
 
     if (atConditionPoint) {
-        // Repetition is judged on the printed texts, so roots that print alike repeat: the
-        // k-th copy of a solution is multiplied by x0^k. Comparing the two parts is the same
-        // as comparing the whole texts, because every exponential text ends at its "x</sup>".
+        // The solvers append a multiple root as equal values, so equal values repeat: the
+        // k-th copy of a solution is multiplied by x0^k.
         for (const Root &earlier : roots) {
-            if (earlier.expText == expText && earlier.trigText == trigText)
+            // Exact on purpose: 0 and -0 are the same part.
+            if (earlier.re == re && earlier.im == im)
                 pointValue *= x0;
         }
     }

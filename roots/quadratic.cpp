@@ -1,21 +1,21 @@
 #include "roots/solvers.h"
 
 #include "roots/complexmath.h"
-#include "roots/fundamental.h"
-
-#include "equation/equation.h"
+#include "roots/rootscale.h"
 
 namespace {
 
-void appendRoot(QVector<Root> *roots, Complex root, const Equation &equation)
+void appendRoot(QVector<Root> *roots, Complex root)
 {
-    roots->append(makeRoot(*roots, root.re, root.im, equation));
+    Root record;
+    record.re = root.re;
+    record.im = root.im;
+    roots->append(record);
 }
 
 } // namespace
 
-QString solveQuadratic(QVector<Root> *roots, const QVector<Token> &tokens,
-                       const Equation &equation, int step)
+QString solveQuadratic(QVector<Root> *roots, const QVector<Token> &tokens, int step)
 {
     Q_ASSERT(roots != nullptr && (step == 1 || step == 2) && tokens.size() > 2 * step);
     if (roots == nullptr || (step != 1 && step != 2) || tokens.size() <= 2 * step)
@@ -29,7 +29,11 @@ QString solveQuadratic(QVector<Root> *roots, const QVector<Token> &tokens,
     // and complex roots alike, and the signs of its zero parts fix the order of a pair.
     const Complex q = c * (a * fromReal(4.0L));
     const Complex bb = b * b;
-    const Complex discriminant = bb - q;
+    Complex discriminant = bb - q;
+    // A discriminant that rounding alone could have left behind is a double root: taken as
+    // it came, it would split the root into two that print alike and give a Wronskian of 0.
+    if (isNegligible(discriminant.re, fabsl(bb.re) + fabsl(q.re)))
+        discriminant = Complex{0.0L, 0.0L};
     const Complex denominator = a * fromReal(2.0L);
     const Complex s = principalSqrt(discriminant);
     // -b as the complex number (-b, -0): the negative zero survives into the imaginary part.
@@ -46,8 +50,8 @@ QString solveQuadratic(QVector<Root> *roots, const QVector<Token> &tokens,
             r1 = sign * principalSqrt(r1);
             r2 = sign * principalSqrt(r2);
         }
-        appendRoot(roots, r1, equation);
-        appendRoot(roots, r2, equation);
+        appendRoot(roots, r1);
+        appendRoot(roots, r2);
     }
 
     if (step == 2)

@@ -1,10 +1,7 @@
 #include "roots/solvers.h"
 
 #include "roots/complexmath.h"
-#include "roots/fundamental.h"
-
-#include "equation/equation.h"
-#include "solution/numbertext.h"
+#include "roots/rootscale.h"
 
 namespace {
 
@@ -45,54 +42,69 @@ Complex quarticDiscriminant(const QuarticCoefficients &p)
     return sum;
 }
 
-// c^2 - 3bd + 12ae
-Complex quarticDelta0(const QuarticCoefficients &p)
+// The sum of the absolute values of the discriminant's sixteen terms: what its rounding is
+// measured against. Each row is a multiplier and the powers of a, b, c, d and e.
+long double discriminantBound(const QuarticCoefficients &p)
 {
-    return ((p.c * p.c) - ((fromReal(3.0L) * p.b) * p.d)) + ((fromReal(12.0L) * p.a) * p.e);
-}
-
-// 64a^3e - 16a^2c^2 + 16ab^2c - 16a^2bd - 3b^4
-Complex quarticD(const QuarticCoefficients &p)
-{
-    const Complex &a = p.a, &b = p.b, &c = p.c, &d = p.d, &e = p.e;
-    const Complex sixteen = fromReal(4.0L) * fromReal(4.0L);
-    const Complex u1 = (integerPower(a, 3) * fromReal(64.0L)) * e;
-    const Complex u2 = (((sixteen * a) * a) * c) * c;
-    const Complex u3 = (((sixteen * a) * b) * b) * c;
-    const Complex u4 = (((sixteen * a) * a) * b) * d;
-    const Complex u5 = integerPower(b, 4) * fromReal(3.0L);
-    return (((u1 - u2) + u3) - u4) - u5;
+    static const int terms[16][6] = {
+        {256, 3, 0, 0, 0, 3}, {192, 2, 1, 0, 1, 2}, {128, 2, 0, 2, 0, 2}, {144, 2, 0, 1, 2, 1},
+        {27, 2, 0, 0, 4, 0},  {144, 1, 2, 1, 0, 2}, {6, 1, 2, 0, 2, 1},   {80, 1, 1, 2, 1, 1},
+        {18, 1, 1, 1, 3, 0},  {16, 1, 0, 4, 0, 1},  {4, 1, 0, 3, 2, 0},   {27, 0, 4, 0, 0, 2},
+        {18, 0, 3, 1, 1, 1},  {4, 0, 3, 0, 3, 0},   {4, 0, 2, 3, 0, 1},   {1, 0, 2, 2, 2, 0}};
+    const long double size[5] = {fabsl(p.a.re), fabsl(p.b.re), fabsl(p.c.re), fabsl(p.d.re),
+                                 fabsl(p.e.re)};
+    long double bound = 0.0L;
+    for (const auto &term : terms) {
+        long double product = term[0];
+        for (int k = 0; k < 5; ++k) {
+            for (int power = 0; power < term[k + 1]; ++power)
+                product *= size[k];
+        }
+        bound += product;
+    }
+    return bound;
 }
 
 } // namespace
 
-QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, const Equation &equation,
-                     bool *solved)
+QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *solved)
 {
     Q_ASSERT(roots != nullptr && solved != nullptr && tokens.size() >= 5);
     if (roots == nullptr || solved == nullptr || tokens.size() < 5)
         return QString();
 
-    // Without odd powers the quartic is a quadratic in r^2. The short circuit tests b first.
-    if (isZeroAtSixDecimals(tokens.at(1).value) && isZeroAtSixDecimals(tokens.at(3).value))
-        return solveQuadratic(roots, tokens, equation, 2);
+    // Without odd powers the quartic is a quadratic in r^2. Odd coefficients count as absent
+    // only at the level of rounding: dropping a small typed one would solve another equation.
+    long double size = 0.0L;
+    for (const Token &token : tokens)
+        size += fabsl(token.value);
+    if (isNegligible(tokens.at(1).value, size) && isNegligible(tokens.at(3).value, size))
+        return solveQuadratic(roots, tokens, 2);
 
     const QuarticCoefficients p{fromReal(tokens.at(0).value), fromReal(tokens.at(1).value),
                                 fromReal(tokens.at(2).value), fromReal(tokens.at(3).value),
                                 fromReal(tokens.at(4).value)};
     const Complex discriminant = quarticDiscriminant(p);
-    const Complex delta0 = quarticDelta0(p);
-    const Complex D = quarticD(p);
 
-    // All three vanish exactly for a(r - x)^4; every other quartic is declined.
-    if (isZeroAtSixDecimals(discriminant.re) && isZeroAtSixDecimals(delta0.re)
-        && isZeroAtSixDecimals(D.re)) {
-        const Complex quadruple = Complex{-p.b.re, -0.0L} / (p.a * fromReal(4.0L));
-        for (int i = 0; i < 4; ++i)
-            roots->append(makeRoot(*roots, quadruple.re, quadruple.im, equation));
+    // The discriminant vanishes for a(r - x)^4, but near it it is tiny for clusters of
+    // distinct roots too; the polynomial itself confirms the quadruple root. Every other
+    // quartic is declined.
+    const Complex quadruple = Complex{-p.b.re, -0.0L} / (p.a * fromReal(4.0L));
+    const QVector<long double> coefficients{p.a.re, p.b.re, p.c.re, p.d.re, p.e.re};
+    // A discriminant at the level of rounding is shown as the 0 it stands for.
+    long double relation =
+        isNegligible(discriminant.re, discriminantBound(p)) ? 0.0L : discriminant.re;
+    if (isRootOfMultiplicity(coefficients, quadruple.re, 0.0L, 4)) {
+        relation = 0.0L;
+        for (int i = 0; i < 4; ++i) {
+            Root root;
+            root.re = quadruple.re;
+            root.im = quadruple.im;
+            roots->append(root);
+        }
     } else {
         *solved = false;
     }
-    return QStringLiteral("quartic equation (discriminant ") + relationText(discriminant.re)
+    return QStringLiteral("quartic equation (discriminant ") + relationText(relation)
            + QStringLiteral(")");
 }

@@ -33,12 +33,15 @@ struct Coefficients
 };
 
 // False when the root's text names neither sin nor cos although its imaginary part is not zero.
+// The values are the root's own: a rate that prints as 0 still grows or decays, and treating
+// it as a constant would miss the conditions.
 bool shapeOf(const Root &root, Shape *shape)
 {
     const bool zeroRate = isZeroAtSixDecimals(root.re);
-    const bool zeroFrequency = isZeroAtSixDecimals(root.im);
-    shape->rate = zeroRate ? 0.0L : root.re;
-    shape->frequency = zeroFrequency ? 0.0L : root.im;
+    // Exact on purpose: a real root carries a literal 0 as its imaginary part.
+    const bool zeroFrequency = root.im == 0.0L;
+    shape->rate = root.re;
+    shape->frequency = root.im;
     if (zeroFrequency) {
         // A zero root's solution is a power of x alone, so nothing follows its coefficient.
         shape->ownText = rootText(root, zeroRate ? RootTextKind::Reduced
@@ -128,25 +131,6 @@ long double valueAt(const Equation &equation, const Root &root, const Shape &sha
     return equation.expAtConditionPoint(root.re, index, sum);
 }
 
-// x^power e^(a x) F(|b| x) at x, multiplied in the order makeRoot uses, so that a root whose
-// power is unchanged keeps its value to the last bit. False when the text names no function
-// although b is not zero.
-bool solutionValue(const Root &root, quint8 power, long double x, long double *value)
-{
-    long double result = expl(root.re * x);
-    if (!isZeroAtSixDecimals(root.im)) {
-        const bool sine = root.trigText.contains(QLatin1String("sin"));
-        if (!sine && !root.trigText.contains(QLatin1String("cos")))
-            return false;
-        const long double angle = fabsl(root.im) * x;
-        result = (sine ? sinl(angle) : cosl(angle)) * result;
-    }
-    for (int m = 0; m < power; ++m)
-        result *= x;
-    *value = result;
-    return true;
-}
-
 bool appendDerivatives(const Equation &equation, Root *root, quint8 constantIndex, quint8 power,
                        quint8 count)
 {
@@ -205,25 +189,4 @@ bool Equation::computeDerivatives(quint8 count)
             return false;
     }
     return true;
-}
-
-void refreshRepeatedPointValues(Equation *equation)
-{
-    if (!equation->conditionsApplied || equation->conditions.isEmpty())
-        return;
-    // makeRoot counted the repetitions in the order the solver appended the roots. The ordering
-    // can swap roots that print alike but differ in their last bits (a biquadratic with a
-    // nearly double r^2), and then a point value would carry another root's power of x.
-    QVector<Root> &roots = equation->roots;
-    const QVector<quint8> powers = powersOfX(roots);
-    for (int i = 0; i < roots.size(); ++i) {
-        bool repeats = powers.at(i) > 0;
-        for (int j = i + 1; j < roots.size() && !repeats; ++j)
-            repeats = haveSameSolutionText(roots.at(i), roots.at(j));
-        long double value = 0.0L;
-        if (repeats && solutionValue(roots.at(i), powers.at(i), equation->conditions.at(0).point,
-                                     &value)) {
-            roots[i].pointValue = value;
-        }
-    }
 }

@@ -282,8 +282,6 @@ bool Equation::solveEquation(MatrixData *matrix)
                                     "solution"));
         return true;
     }
-    refreshRepeatedPointValues(this);
-
     // A caller that keeps no matrix still gets the report; the matrix then goes with the call.
     MatrixData spare;
     return solveWithConditions(this, homogeneousText, matrix != nullptr ? matrix : &spare);

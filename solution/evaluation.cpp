@@ -59,9 +59,9 @@ QVector<SolutionTerm> fundamentalTerms(const QVector<Root> &roots)
         SolutionTerm term;
         term.rate = root.re;
         term.power = powers.at(i);
-        // The same test that leaves the root's trigonometric text empty: a part that prints as
-        // 0 is not drawn either, so the curve is the function the report writes.
-        if (!isZeroAtSixDecimals(root.im)) {
+        // The same test that leaves the root's trigonometric text empty. Exact on purpose: a
+        // real root carries a literal 0 as its imaginary part.
+        if (root.im != 0.0L) {
             term.frequency = fabsl(root.im);
             // Negated rather than im < 0 so that a NaN takes the sine, as its text does.
             term.sine = !(root.im > 0.0L);

@@ -1,22 +1,21 @@
 #include "solution/repetition.h"
 
-bool haveSameSolutionText(const Root &a, const Root &b)
+bool isRepetitionOf(const Root &a, const Root &b)
 {
-    // The full text is expText followed by trigText. An expText ends in "x</sup>", which no
-    // trigText contains, so the joined texts agree exactly when both parts do; comparing the
-    // parts spares building the joined texts for every pair.
-    return a.expText == b.expText && a.trigText == b.trigText;
+    // Exact on purpose: the solvers append a multiple root as equal values (a zero part may
+    // come with either sign), and the two members of a pair differ in their imaginary parts.
+    return a.re == b.re && a.im == b.im;
 }
 
 QVector<quint8> powersOfX(const QVector<Root> &roots)
 {
-    // Decided on the six-decimal texts rather than on the numbers: two roots that print alike
-    // would otherwise give the same printed solution twice and a Wronskian of 0.
+    // Decided on the values: roots that merely print alike are distinct solutions, and
+    // giving one of them a power of x would solve another equation.
     QVector<quint8> powers(roots.size(), 0);
     for (int i = 0; i < roots.size(); ++i) {
         int repetitions = 0;
         for (int j = 0; j < i; ++j) {
-            if (haveSameSolutionText(roots.at(j), roots.at(i)))
+            if (isRepetitionOf(roots.at(j), roots.at(i)))
                 ++repetitions;
         }
         powers[i] = static_cast<quint8>(qMin(repetitions, 255));

@@ -56,7 +56,6 @@ void TestCharacteristic::dispatchByOrder_data()
 
     const QString leadingZero =
         QStringLiteral("not determined (the coefficient of the highest derivative is zero)");
-    const QString notFinite = QStringLiteral("not determined (the formulas give no finite roots)");
     const long double huge = 1e3000L;
 
     QTest::newRow("order 1") << Coefficients{1, 1} << QStringLiteral("not determined") << false
@@ -84,8 +83,6 @@ void TestCharacteristic::dispatchByOrder_data()
     // A leading coefficient that is zero at six decimals would be divided by.
     QTest::newRow("0y'' + 3y' + 2y") << Coefficients{0, 3, 2} << leadingZero << false << 0;
     QTest::newRow("y'' - y'' + y") << Coefficients{0, 0, 1} << leadingZero << false << 0;
-    QTest::newRow("order 3, leading 0.0000004") << Coefficients{0.0000004L, 1, 0, 1}
-                                                << leadingZero << false << 0;
     QTest::newRow("order 4, leading -0") << Coefficients{-0.0L, 0, 1, 0, 1} << leadingZero
                                          << false << 0;
     QTest::newRow("leading 0.000001 is kept") << Coefficients{0.000001L, 3, 2}
@@ -93,12 +90,17 @@ void TestCharacteristic::dispatchByOrder_data()
                                                      "quadratic equation (discriminant  > 0)")
                                               << true << 2;
 
-    // Roots that the formulas cannot give as finite numbers are no solution.
-    QTest::newRow("overflowing coefficient") << Coefficients{1, huge, 1} << notFinite << false
-                                             << 0;
-    // Delta1 and t agree at six decimals with opposite signs, so the cube root is of 0.
-    QTest::newRow("0.00001y''' - 20y") << Coefficients{0.00001L, 0, 0, -20} << notFinite
-                                       << false << 0;
+    // Finite in extended precision, but printed narrowed to double precision: no solution
+    // either, since the report could only show them as inf.
+    const QString unprintable =
+        QStringLiteral("not determined (the roots are too large to be printed)");
+    QTest::newRow("root -1e3000") << Coefficients{1, huge, 1} << unprintable << false << 0;
+    QTest::newRow("root -1e314") << Coefficients{1, 1e314L, 1} << unprintable << false << 0;
+    // Taken as it stands, delta1 and t agree at six decimals and the cube root is of 0; with
+    // the roots scaled to the order 1 and the lead to [1, 2) the formulas give them.
+    QTest::newRow("0.00001y''' - 20y") << Coefficients{0.00001L, 0, 0, -20}
+                                       << QStringLiteral("cubic equation (discriminant  < 0)")
+                                       << true << 3;
 }
 
 void TestCharacteristic::dispatchByOrder()

@@ -81,7 +81,7 @@ void TestCubic::appendedRoots()
 
     const auto equation = equationWithCoefficients(coefficients);
     QVector<Root> actual;
-    QCOMPARE(solveCubic(&actual, equation->tokens, *equation), text);
+    QCOMPARE(solveCubic(&actual, equation->tokens), text);
     // Only the triple zero has stated zero signs: the quotient of (-0, -0) by 3a.
     verifyRoots(actual, roots, tolerance, tolerance == 0.0L);
 }
@@ -108,7 +108,7 @@ void TestCubic::threeRealRoots()
 
     const auto equation = equationWithCoefficients(coefficients);
     QVector<Root> actual;
-    QCOMPARE(solveCubic(&actual, equation->tokens, *equation),
+    QCOMPARE(solveCubic(&actual, equation->tokens),
              QStringLiteral("cubic equation (discriminant  > 0)"));
     verifyRootSet(actual, realRoots, {}, sixDecimals);
     for (const Root &root : actual)
@@ -146,7 +146,7 @@ void TestCubic::computedRootsAreRoots()
     const Coefficients p = expandFromRoots(lead, realRoots, complexPairs);
     const auto equation = equationWithCoefficients(p);
     QVector<Root> actual;
-    solveCubic(&actual, equation->tokens, *equation);
+    solveCubic(&actual, equation->tokens);
     for (const Root &root : actual)
         QVERIFY(relativeResidual(p, root.re, root.im) <= 1e-12L);
     verifyRootSet(actual, realRoots, complexPairs, 1e-9L);

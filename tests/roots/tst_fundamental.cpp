@@ -60,15 +60,17 @@ void TestFundamental::records_data()
     QTest::newRow("repeated root without conditions")
         << RootList{{-1, 0}, {-1, 0}} << false << 0.0L << QStringList{eMinus1, eMinus1}
         << QStringList{QString(), QString()} << QVector<long double>{1, 1};
-    // Repetition is judged on the printed texts, not on the numbers.
+    // Repetition is judged on the values: roots that merely print alike are distinct
+    // solutions, and a power of x on the second would solve another equation.
     QTest::newRow("alike at six decimals") << RootList{{1, 0}, {1.0000001L, 0}} << true << 2.0L
                                            << QStringList{e1, e1}
                                            << QStringList{QString(), QString()}
                                            << QVector<long double>{expl(2.0L),
-                                                                   expl(2.0000002L) * 2};
-    QTest::newRow("tiny imaginary part is written as real")
-        << RootList{{0.0000003L, 0.0000004L}} << false << 0.0L << QStringList{e0}
-        << QStringList{QString()} << QVector<long double>{1};
+                                                                   expl(2.0000002L)};
+    QTest::newRow("tiny imaginary part still oscillates")
+        << RootList{{0.0000003L, 0.0000004L}} << true << 2.0L << QStringList{e0}
+        << QStringList{QStringLiteral("cos(0x)")}
+        << QVector<long double>{expl(0.0000006L) * cosl(0.0000008L)};
     QTest::newRow("imaginary part -1, no conditions")
         << RootList{{0, -1}} << false << 0.0L << QStringList{e0} << QStringList{sinX}
         << QVector<long double>{0};

@@ -95,7 +95,7 @@ void TestQuadratic::appendedRoots()
 
     const auto equation = equationWithCoefficients(coefficients);
     QVector<Root> actual;
-    QCOMPARE(solveQuadratic(&actual, equation->tokens, *equation, step), text);
+    QCOMPARE(solveQuadratic(&actual, equation->tokens, step), text);
     verifyRoots(actual, roots, 1e-17L, signs);
 }
 
@@ -127,7 +127,7 @@ void TestQuadratic::computedRootsAreRoots()
     const Coefficients p = expandFromRoots(lead, realRoots, complexPairs);
     const auto equation = equationWithCoefficients(p);
     QVector<Root> actual;
-    solveQuadratic(&actual, equation->tokens, *equation, 1);
+    solveQuadratic(&actual, equation->tokens, 1);
     for (const Root &root : actual)
         QVERIFY(relativeResidual(p, root.re, root.im) <= 1e-12L);
     verifyRootSet(actual, realRoots, complexPairs, 1e-9L);

@@ -31,12 +31,9 @@ void TestQuartic::solvedQuartics_data()
                                     << biquadratic;
     QTest::newRow("r^4 + r^2") << Coefficients{1, 0, 1, 0, 0}
                                << RootList{{0, 1}, {0, 0}, {0, -1}, {0, 0}} << biquadratic;
-    // b is zero at six decimals, so the r^3 term is ignored.
-    QTest::newRow("r^4 + 0.0000001r^3 - 5r^2 + 4")
-        << Coefficients{1, 0.0000001L, -5, 0, 4} << RootList{{1, 0}, {2, 0}, {-1, 0}, {-2, 0}}
-        << biquadratic;
-    QTest::newRow("r^4 - 5r^2 + 0.0000004r + 4")
-        << Coefficients{1, 0, -5, 0.0000004L, 4} << RootList{{1, 0}, {2, 0}, {-1, 0}, {-2, 0}}
+    // An odd coefficient at the level of rounding is no term of the equation.
+    QTest::newRow("r^4 + 1e-19r^3 - 5r^2 + 4")
+        << Coefficients{1, 1e-19L, -5, 0, 4} << RootList{{1, 0}, {2, 0}, {-1, 0}, {-2, 0}}
         << biquadratic;
     QTest::newRow("(r - 1)^4") << Coefficients{1, -4, 6, -4, 1}
                                << RootList{{1, 0}, {1, 0}, {1, 0}, {1, 0}} << zero;
@@ -55,7 +52,7 @@ void TestQuartic::solvedQuartics()
     const auto equation = equationWithCoefficients(coefficients);
     QVector<Root> actual;
     bool solved = true;
-    QCOMPARE(solveQuartic(&actual, equation->tokens, *equation, &solved), text);
+    QCOMPARE(solveQuartic(&actual, equation->tokens, &solved), text);
     QVERIFY(solved);
     verifyRoots(actual, roots, 1e-17L, false);
 }
@@ -70,9 +67,21 @@ void TestQuartic::declinedQuartics_data()
     const QString zero = QStringLiteral("quartic equation (discriminant  = 0)");
     const QString negative = QStringLiteral("quartic equation (discriminant  < 0)");
 
-    // d rounds to 0.000001, so it is not biquadratic; delta0 = 73.
+    // Small odd coefficients are still the equation's: ignoring them would leave a residual of
+    // their size, far above rounding.
     QTest::newRow("r^4 - 5r^2 + 0.0000006r + 4") << Coefficients{1, 0, -5, 0.0000006L, 4}
                                                  << positive;
+    QTest::newRow("r^4 + 0.0000001r^3 - 5r^2 + 4") << Coefficients{1, 0.0000001L, -5, 0, 4}
+                                                   << positive;
+    QTest::newRow("r^4 - 5r^2 + 0.0000004r + 4") << Coefficients{1, 0, -5, 0.0000004L, 4}
+                                                 << positive;
+    // Roots 0, 0, 0, -0.02: tiny quantities, yet no quadruple root.
+    QTest::newRow("r^4 + 0.02r^3") << Coefficients{1, 0.02L, 0, 0, 0} << zero;
+    // Roots 0.02 twice, 0.03, 0.04 and -0.06 three times, -0.05.
+    QTest::newRow("roots 0.02, 0.02, 0.03, 0.04")
+        << Coefficients{1, -0.11L, 0.0044L, -0.000076L, 0.00000048L} << zero;
+    QTest::newRow("roots -0.06 three times, -0.05")
+        << Coefficients{1, 0.23L, 0.0198L, 0.000756L, 0.0000108L} << zero;
     QTest::newRow("roots 1 to 4") << Coefficients{1, -10, 35, -50, 24} << positive;
     QTest::newRow("(r - 1)^2 (r - 2)^2") << Coefficients{1, -6, 13, -12, 4} << zero;
     QTest::newRow("r^4 + r, delta0 = D = 0") << Coefficients{1, 0, 0, 1, 0} << negative;
@@ -87,7 +96,7 @@ void TestQuartic::declinedQuartics()
     const auto equation = equationWithCoefficients(coefficients);
     QVector<Root> actual;
     bool solved = true;
-    QCOMPARE(solveQuartic(&actual, equation->tokens, *equation, &solved), text);
+    QCOMPARE(solveQuartic(&actual, equation->tokens, &solved), text);
     QVERIFY(!solved);
     QVERIFY(actual.isEmpty());
 }
@@ -120,7 +129,7 @@ void TestQuartic::computedRootsAreRoots()
     const auto equation = equationWithCoefficients(p);
     QVector<Root> actual;
     bool solved = true;
-    solveQuartic(&actual, equation->tokens, *equation, &solved);
+    solveQuartic(&actual, equation->tokens, &solved);
     QVERIFY(solved);
     for (const Root &root : actual)
         QVERIFY(relativeResidual(p, root.re, root.im) <= 1e-12L);

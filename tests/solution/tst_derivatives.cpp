@@ -69,12 +69,10 @@ private slots:
     void texts();
     void valuesAgreeWithTheSolutions_data();
     void valuesAgreeWithTheSolutions();
-    void repeatedRootsFollowTheirTexts();
     void conditionsNotAppliedGiveZeroValues();
     void missingConditionGivesZeroValue();
     void unknownTrigonometricTextFails();
     void countZeroAppendsNothing();
-    void repeatedPointValuesFollowTheOrder();
 };
 
 void TestDerivatives::swapTrigFunction_data()
@@ -164,11 +162,7 @@ void TestDerivatives::texts_data()
         << complexPair << 1
         << textList({"-c<sub>2</sub>e<sup>-x</sup>sin(2x)+2c<sub>2</sub>e<sup>-x</sup>cos(2x)"});
 
-    const QVector<Root> almostReal{root(1, 0.0000004L, "e<sup>x</sup>")};
-    QTest::newRow("imaginary 0.0000004 counts as real")
-        << almostReal << 0 << textList({"c<sub>1</sub>e<sup>x</sup>"});
-
-    // Repetition decided on the texts: i, i, -i, -i give cos, x cos, sin, x sin.
+    // Repetition of equal values: i, i, -i, -i give cos, x cos, sin, x sin.
     const QVector<Root> doubleI{root(0, 1, "e<sup>0x</sup>", "cos(x)"),
                                 root(0, 1, "e<sup>0x</sup>", "cos(x)"),
                                 root(0, -1, "e<sup>0x</sup>", "sin(x)"),
@@ -223,6 +217,12 @@ void TestDerivatives::valuesAgreeWithTheSolutions_data()
                          root(0, 1.5L, "e<sup>0x</sup>", "cos(1.5x)"),
                          root(0, -1.5L, "e<sup>0x</sup>", "sin(1.5x)"),
                          root(0, -1.5L, "e<sup>0x</sup>", "sin(1.5x)")};
+    // Parts that print as 0 still grow and oscillate: a constant in their place would miss
+    // every condition away from the origin.
+    QTest::newRow("parts that print as 0")
+        << QVector<Root>{root(-0.0000001L, 0, "e<sup>0x</sup>"),
+                         root(0.0000003L, 0.0000004L, "e<sup>0x</sup>", "cos(0x)"),
+                         root(0.0000003L, -0.0000004L, "e<sup>0x</sup>", "sin(0x)")};
 }
 
 // Every value against the closed form of its solution, each order at its own condition point.
@@ -251,18 +251,6 @@ void TestDerivatives::valuesAgreeWithTheSolutions()
                        1e-15L * qMax(1.0L, fabsl(expected)));
         }
     }
-}
-
-// Roots 1 +- 0.0000004i print alike: the second one must be x e^x, not a copy of e^x.
-void TestDerivatives::repeatedRootsFollowTheirTexts()
-{
-    Equation equation(true, conditionsAt({0.0L, 0.0L}), QLatin1Char('y'), 2, QString(),
-                      QString());
-    equation.roots = {root(1, 0.0000004L, "e<sup>x</sup>"), root(1, -0.0000004L, "e<sup>x</sup>")};
-    QVERIFY(equation.computeDerivatives(1));
-    QCOMPARE(equation.roots.at(1).derivatives.at(0).text,
-             QStringLiteral("c<sub>2</sub>e<sup>x</sup>+c<sub>2</sub>xe<sup>x</sup>"));
-    COMPARE_LD(equation.roots.at(1).derivatives.at(0).value, 1.0L, 1e-18L);
 }
 
 void TestDerivatives::conditionsNotAppliedGiveZeroValues()
@@ -309,29 +297,6 @@ void TestDerivatives::countZeroAppendsNothing()
     equation.roots = {root(1, 2, "e<sup>x</sup>", "tan(2x)")};
     QVERIFY(equation.computeDerivatives(0));
     QVERIFY(equation.roots.at(0).derivatives.isEmpty());
-}
-
-// Roots that print alike but arrive in another order than the solver appended them: the point
-// values must carry the powers of x of the final order, so that row 0 of the matrix matches.
-void TestDerivatives::repeatedPointValuesFollowTheOrder()
-{
-    const long double x0 = 0.5L;
-    Equation equation(true, conditionsAt({x0, x0, x0}), QLatin1Char('y'), 3, QString(),
-                      QString());
-    // As makeRoot left them in the solver's order: the x cos(x) value came first.
-    equation.roots = {root(0, 0.9999998L, "e<sup>0x</sup>", "cos(x)", x0 * cosl(0.9999998L * x0)),
-                      root(0, 1.0000002L, "e<sup>0x</sup>", "cos(x)", cosl(1.0000002L * x0)),
-                      root(2, 0, "e<sup>2x</sup>", "", 42.0L)};
-    refreshRepeatedPointValues(&equation);
-    COMPARE_LD(equation.roots.at(0).pointValue, cosl(0.9999998L * x0), 1e-18L);
-    COMPARE_LD(equation.roots.at(1).pointValue, x0 * cosl(1.0000002L * x0), 1e-18L);
-    // A root that does not repeat keeps the value makeRoot gave it.
-    QVERIFY(equation.roots.at(2).pointValue == 42.0L);
-
-    equation.conditionsApplied = false;
-    equation.roots[0].pointValue = 7.0L;
-    refreshRepeatedPointValues(&equation);
-    QVERIFY(equation.roots.at(0).pointValue == 7.0L);
 }
 
 QTEST_GUILESS_MAIN(TestDerivatives)

@@ -351,12 +351,13 @@ void TestDriver::solutionStage_data()
                   "actual solution: y = cos(x)+xsin(x)"})
         << latin("cos(x)+xsin(x)") << true;
 
-    // Roots 1 +- 0.0000004i print alike, so the second solution is x e^x.
+    // Roots 1 +- 0.0000004i lie within rounding of a double root at their scale: the
+    // discriminant is taken as the 0 it stands for, and the second solution is x e^x.
     QTest::newRow("roots that print alike") << latin("y{2}-2y{1}+1.00000000000016y") << 2
         << conditionsAt(0, {1, 0})
-        << lines({"characteristic equation: quadratic equation (discriminant  < 0)",
-                  "type of roots: 2 complex roots",
-                  "roots of characteristic equation: 1.000000+0.000000i, 1.000000-0.000000i",
+        << lines({"characteristic equation: quadratic equation (discriminant  = 0)",
+                  "type of roots: 2 real roots (1x double root)",
+                  "roots of characteristic equation: 1.000000, 1.000000",
                   "solutions of differential equation: e<sup>x</sup>, e<sup>x</sup>",
                   "according to Principle of superposition: y = c<sub>1</sub>e<sup>x</sup>"
                   "+c<sub>2</sub>xe<sup>x</sup>",
