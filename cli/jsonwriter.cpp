@@ -48,7 +48,7 @@ QString resultObject(const RunReport &report)
 {
     const char *kind = "stopped";
     if (report.kind == ResultKind::Solution)
-        kind = "solution";
+        kind = report.status == AnswerStatus::Complete ? "solution" : "partial";
     else if (report.kind == ResultKind::Message)
         kind = "message";
     const char *field = report.kind == ResultKind::Solution ? "html" : "text";
@@ -79,6 +79,51 @@ QString particularObject(const ParticularSolution &particular)
 {
     return QLatin1Char('{') + member("power", QString::number(particular.power))
            + QStringLiteral(", ") + member("coefficients", numberArray(particular.coefficients))
+           + QLatin1Char('}');
+}
+
+const char *trigName(TrigKind trig)
+{
+    switch (trig) {
+    case TrigKind::Cos:
+        return "cos";
+    case TrigKind::Sin:
+        return "sin";
+    case TrigKind::None:
+        break;
+    }
+    return "";
+}
+
+// Each term as coefficient * c_constant * x^power * e^(exp x) * trig(freq x), one per line.
+QString termsArray(const QVector<ReportedTerm> &terms)
+{
+    if (terms.isEmpty())
+        return QStringLiteral("[]");
+    QStringList items;
+    for (const ReportedTerm &term : terms) {
+        items.append(indent(2) + QLatin1Char('{')
+                     + member("coefficient", jsonNumber(term.coefficient)) + QStringLiteral(", ")
+                     + member("constant", QString::number(term.constant)) + QStringLiteral(", ")
+                     + member("power", QString::number(term.power)) + QStringLiteral(", ")
+                     + member("exp", jsonNumber(term.rate)) + QStringLiteral(", ")
+                     + member("freq", jsonNumber(term.frequency)) + QStringLiteral(", ")
+                     + member("trig", jsonString(QLatin1String(trigName(term.trig))))
+                     + QLatin1Char('}'));
+    }
+    return QStringLiteral("[\n") + items.join(QStringLiteral(",\n")) + QLatin1Char('\n')
+           + indent(1) + QLatin1Char(']');
+}
+
+// The residuals as full-precision strings; the conditions' one is empty when no constants
+// were fitted to conditions.
+QString checkObject(const CheckResult &check)
+{
+    const QString conditions = check.conditionsChecked ? jsonNumber(check.conditionResidual)
+                                                       : jsonString(QString());
+    return QLatin1Char('{') + member("equation", jsonNumber(check.equationResidual))
+           + QStringLiteral(", ") + member("conditions", conditions) + QStringLiteral(", ")
+           + member("passed", check.passed ? QStringLiteral("true") : QStringLiteral("false"))
            + QLatin1Char('}');
 }
 
@@ -145,6 +190,10 @@ QString jsonReport(const RunReport &report)
         members << member("matrix", matrixArray(report.matrix));
     if (report.constantsKnown)
         members << member("constants", numberArray(report.constants));
+    if (report.kind == ResultKind::Solution) {
+        members << member("terms", termsArray(report.terms))
+                << member("check", checkObject(report.check));
+    }
     return QStringLiteral("{\n") + indent(1) + members.join(QStringLiteral(",\n") + indent(1))
            + QStringLiteral("\n}");
 }

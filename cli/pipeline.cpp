@@ -6,6 +6,7 @@
 
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
+#include "solution/check.h"
 #include "solution/submission.h"
 
 namespace {
@@ -50,19 +51,25 @@ void readSolution(const Equation &equation, const SubmitOutcome &outcome,
     report->matrixAvailable = matrix.available;
     if (matrix.available) {
         report->matrix = matrix.cells;
-        report->wronskianKnown = true;
+        report->wronskianKnown = matrix.wronskianKnown;
         report->wronskian = matrix.wronskian;
     }
     report->constantsKnown = !equation.constants.isEmpty();
     report->constants = equation.constants;
     report->particular = equation.particular;
+    if (outcome.kind == ResultKind::Solution) {
+        report->terms = reportedTerms(equation);
+        report->check = checkSolution(equation);
+    }
 }
 
 } // namespace
 
 int exitCodeOf(const RunReport &report)
 {
-    return report.kind == ResultKind::Solution ? ExitSolution : ExitMessage;
+    if (report.kind != ResultKind::Solution)
+        return ExitMessage;
+    return report.status == AnswerStatus::Complete ? ExitSolution : ExitPartial;
 }
 
 bool runPipeline(const CliOptions &options, RunReport *report, QString *error)
@@ -105,6 +112,7 @@ bool runPipeline(const CliOptions &options, RunReport *report, QString *error)
     result.left = options.left;
     result.right = input.rightField;
     result.kind = outcome.kind;
+    result.status = outcome.status;
     result.resultText =
         outcome.kind == ResultKind::Stopped ? watch.stopMessage() : outcome.resultText;
     readSolution(*equation, outcome, matrix, &result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "equation/records.h"
+#include "solution/check.h"
 #include "solution/submission.h"
 
 #include <QString>
@@ -14,6 +15,7 @@ struct RunReport
     QString right;                      // RIGHT as submitted: "0" when it was blank
     QVector<QString> steps;
     ResultKind kind = ResultKind::Stopped;
+    AnswerStatus status = AnswerStatus::Partial;  // how far a Solution answers the problem
     QString resultText;                 // html (Solution), plain text (Message) or the
                                         // message line the checks wrote (Stopped)
     bool classified = false;            // typeSentence and solvable are valid
@@ -28,15 +30,20 @@ struct RunReport
     bool constantsKnown = false;        // constants holds c1..cn in order
     QVector<long double> constants;     // of the homogeneous part when particular was found
     ParticularSolution particular;      // valid when its found flag is set
+    QVector<ReportedTerm> terms;        // the reported function; valid for a Solution
+    CheckResult check;                  // its check; valid for a Solution
 };
 
-// Exit status of the program: a solution, a message or a stopped submission, or input that
-// the window would never have submitted (usage errors included).
+// Exit status of the program: the checked solution of the stated problem, a message or a
+// stopped submission, input that the window would never have submitted (usage errors
+// included), or a partial answer (the homogeneous part only, undetermined constants, or an
+// answer that failed its check).
 enum ExitCode
 {
     ExitSolution = 0,
     ExitMessage = 1,
-    ExitRefused = 2
+    ExitRefused = 2,
+    ExitPartial = 3
 };
 
 // The exit status that belongs to the report's result.

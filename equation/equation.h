@@ -28,11 +28,13 @@ public:
                                      long double (*f)(long double)) const;
 
     // Regrouping (equation/regroup.cpp)
-    // Moves the first free term of the left side to the right; false when none is left.
+    // Moves the first free term of the left side to the right; false when none is left, and
+    // false without a move for a left side longer than maximumSideLength.
     bool regroup();
 
     // Tokenizer (equation/tokenizer.cpp)
-    // Fills tokens from the left side; false at the first term it does not understand.
+    // Fills tokens from the left side; false at the first term it does not understand, for a
+    // left side longer than maximumSideLength, and when like terms add up beyond a double.
     bool parse(const QString &pattern);
 
     // Classification (equation/classification.cpp)
@@ -52,12 +54,13 @@ public:
     bool computeDerivatives(quint8 count);
 
     // Fundamental matrix and Wronskian (solution/wronskian.cpp)
-    // Fills *matrix and sets *w; false (and *w unchanged) for an order outside 2 to 4.
+    // Fills *matrix and sets *w in extended precision; false (and *w unchanged) for order 0.
     bool computeWronskian(long double *w, QVector<QVector<long double>> *matrix);
 
     // Constants from the initial conditions (solution/constants.cpp)
-    // Solves for the constants by Cramer's rule; false for an order outside 2 to 4.
-    bool computeConstants(long double w, QVector<long double> *constants);
+    // Solves for the constants by elimination in extended precision; false (and *constants
+    // unchanged) when the system has no unique finite solution.
+    bool computeConstants(QVector<long double> *constants);
 
     bool conditionsApplied = false;
     QVector<InitialCondition> conditions;

@@ -70,5 +70,6 @@ struct MatrixData
 {
     bool available = false;
     QVector<QVector<long double>> cells;  // cells[r][c]: r-th derivative of root c's solution
-    long double wronskian = 0.0L;         // the determinant of cells; valid when available
+    long double wronskian = 0.0L;         // the determinant of cells; valid when wronskianKnown
+    bool wronskianKnown = false;          // the determinant was representable and printed
 };

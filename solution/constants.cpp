@@ -7,30 +7,17 @@
 
 #include <cmath>
 
-bool Equation::computeConstants(long double w, QVector<long double> *constants)
+bool Equation::computeConstants(QVector<long double> *constants)
 {
     const int n = constants->size();
     if (n <= 0)
         return true;
-    if (n < 2 || n > 4)
-        return false;
-    const QVector<QVector<long double>> fundamental = fundamentalMatrix(roots, n);
     // The homogeneous part meets each condition less the share of a particular solution; a
     // missing condition counts as 0.
-    long double prescribed[4] = {};
+    QVector<long double> prescribed(n, 0.0L);
     for (int r = 0; r < n; ++r)
         prescribed[r] = homogeneousConditionValue(*this, r);
-    QVector<QVector<long double>> work = fundamental;
-    for (int i = 0; i < n; ++i) {
-        // Cramer's rule: column i holds the prescribed values.
-        for (int r = 0; r < n; ++r) {
-            for (int j = 0; j < n; ++j)
-                work[r][j] = j == i ? prescribed[r] : fundamental[r][j];
-        }
-        const long double d = n == 4 ? singlePrecisionDeterminant(work) : matrixDeterminant(work);
-        (*constants)[i] = d / w;
-    }
-    return true;
+    return solveLinearSystem(fundamentalMatrix(roots, n), prescribed, constants);
 }
 
 void substituteConstants(QString *text, quint8 k, long double v)

@@ -33,6 +33,18 @@ bool isPrintable(const QVector<QVector<long double>> &matrix)
     return true;
 }
 
+// True when every condition is stated at the point of the first: the fundamental matrix is
+// then a Wronskian matrix, never singular for the fundamental set.
+bool conditionsShareOnePoint(const Equation &equation)
+{
+    for (const InitialCondition &condition : equation.conditions) {
+        // Exact on purpose: only the same point makes the matrix a Wronskian matrix.
+        if (condition.point != equation.conditions.at(0).point)
+            return false;
+    }
+    return true;
+}
+
 QString overflowText()
 {
     return QStringLiteral("constants cannot be determined because the values overflow");
@@ -121,15 +133,19 @@ bool appendHomogeneousConditions(Equation *equation)
     return true;
 }
 
-// The constants by Cramer's rule and the actual solution; the general solution stays in
-// solutionText whenever they cannot be found. With a particular solution, homogeneousText is
-// the superposition the constants are substituted into; otherwise solutionText is that already.
-void appendConstants(Equation *equation, long double w, const QString &homogeneousText)
+// The constants and the actual solution; the general solution stays in solutionText whenever
+// they cannot be found. With a particular solution, homogeneousText is the superposition the
+// constants are substituted into; otherwise solutionText is that already.
+void appendConstants(Equation *equation, const QString &homogeneousText)
 {
     if (equation->particular.found && !appendHomogeneousConditions(equation))
         return;
     QVector<long double> constants(equation->order, 0.0L);
-    equation->computeConstants(w, &constants);
+    if (!equation->computeConstants(&constants)) {
+        equation->steps.append(QStringLiteral("constants cannot be determined because the values "
+                                              "leave the range of the arithmetic"));
+        return;
+    }
     for (long double value : qAsConst(constants)) {
         if (!isPrintable(value)) {
             equation->steps.append(overflowText());
@@ -182,22 +198,35 @@ bool solveWithConditions(Equation *equation, const QString &homogeneousText, Mat
         equation->steps.append(overflowText());
         return true;
     }
-    matrix->wronskian = w;
-    equation->steps.append(wronskianLine % numberText(w, false)
-                           % QStringLiteral(" (see fundamental matrix)"));
-
     // Exact on purpose: a Wronskian that merely prints as 0 still gives the constants.
-    if (w == 0.0L) {
+    if (w == 0.0L && !conditionsShareOnePoint(*equation)) {
+        matrix->wronskian = w;
+        matrix->wronskianKnown = true;
+        equation->steps.append(wronskianLine % numberText(w, false)
+                               % QStringLiteral(" (see fundamental matrix)"));
         equation->steps.append(QStringLiteral("solutions don't form general solution"));
         return true;
     }
-    equation->steps.append(QStringLiteral("wronskian is non-zero => solutions form a general "
-                                          "solution"));
+    if (w == 0.0L) {
+        // At one point the solutions of distinct roots, each repetition with its own power of
+        // x, always form a fundamental set: a W of 0 there is an underflow, not a fact.
+        equation->steps.append(QStringLiteral("wronskian: W is too small to be represented "
+                                              "(it underflows)"));
+        equation->steps.append(QStringLiteral("the roots give a fundamental set => solutions "
+                                              "form a general solution"));
+    } else {
+        matrix->wronskian = w;
+        matrix->wronskianKnown = true;
+        equation->steps.append(wronskianLine % numberText(w, false)
+                               % QStringLiteral(" (see fundamental matrix)"));
+        equation->steps.append(QStringLiteral("wronskian is non-zero => solutions form a "
+                                              "general solution"));
+    }
     // With a particular solution the general solution was stated together with it.
     if (!equation->particular.found)
         equation->steps.append(QStringLiteral("general solution: ") % equation->letter
                                % QStringLiteral(" = ") % equation->solutionText);
-    appendConstants(equation, w, homogeneousText);
+    appendConstants(equation, homogeneousText);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "equation/programstrings.h"
 #include "equation/regroup.h"
 #include "equation/tokenizer.h"
+#include "solution/check.h"
 #include "solution/numbertext.h"
 #include "solution/particular.h"
 
@@ -68,12 +69,32 @@ bool regroupSides(Equation *equation, const RegroupCheck &goOn)
     return true;
 }
 
-// Solves a classified equation of a supported type and writes what the result pane shows.
+// The stated problem is answered when the particular solution is known (or not needed) and the
+// conditions, when they were applied, gave the constants.
+bool answersTheProblem(const Equation &equation)
+{
+    if (lacksParticularSolution(equation))
+        return false;
+    return !equation.conditionsApplied || !equation.constants.isEmpty();
+}
+
+// Solves a classified equation of a supported type, checks the answer and writes what the
+// result pane shows: the function only when it passed its check.
 SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcome)
 {
     if (!equation->solveEquation(matrix))
         return unsupported(equation, outcome);
+    const CheckResult check = checkSolution(*equation);
+    equation->steps.append(checkStepText(*equation, check));
     outcome.kind = ResultKind::Solution;
+    if (!check.passed) {
+        outcome.status = AnswerStatus::CheckFailed;
+        outcome.resultText = QStringLiteral("check failed: what was found, ") % equation->letter
+                             % QStringLiteral(" = ") % equation->solutionText
+                             % QStringLiteral(", does not satisfy the equation (see the steps)");
+        return outcome;
+    }
+    outcome.status = answersTheProblem(*equation) ? AnswerStatus::Complete : AnswerStatus::Partial;
     // Without a particular solution only the associated homogeneous equation was solved, and
     // the pane names the result that way.
     const QLatin1String index(lacksParticularSolution(*equation) ? "<sub>h</sub>" : "");

@@ -27,10 +27,19 @@ enum class ResultKind
     Stopped     // regrouping stopped the submission; the result pane keeps its content
 };
 
+// How far a Solution answers the stated problem.
+enum class AnswerStatus
+{
+    Complete,       // the solution of the problem as stated, and it passed its check
+    Partial,        // only the homogeneous part, or constants that could not be determined
+    CheckFailed     // what was found does not satisfy the equation or its conditions
+};
+
 // What the submission leaves for the front end to show.
 struct SubmitOutcome
 {
     ResultKind kind = ResultKind::Stopped;
+    AnswerStatus status = AnswerStatus::Partial;  // valid for a Solution
     QString resultText;             // html for Solution, plain text for Message
     bool parseFailed = false;       // the left side could not be parsed
     bool classified = false;        // classification ran: typeSentence and solvable are valid

@@ -2,7 +2,8 @@
 
 #include "equation/equation.h"
 
-#include <QMatrix4x4>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,18 +36,83 @@ long double matrixDeterminant(const QVector<QVector<long double>> &m)
     return sum;
 }
 
-long double singlePrecisionDeterminant(const QVector<QVector<long double>> &matrix)
+long double eliminationDeterminant(QVector<QVector<long double>> m)
 {
-    if (!isSquare(matrix, 4))
+    const int n = m.size();
+    if (!isSquare(m, n))
         return 0.0L;
-    // Filled column after column while QMatrix4x4 reads rows: it holds the transpose, which has
-    // the same determinant.
-    float values[16];
-    for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 4; ++r)
-            values[4 * c + r] = static_cast<float>(matrix[r][c]);
+    long double determinant = 1.0L;
+    for (int k = 0; k < n; ++k) {
+        int pivot = k;
+        for (int r = k + 1; r < n; ++r) {
+            if (fabsl(m[r][k]) > fabsl(m[pivot][k]))
+                pivot = r;
+        }
+        // Exact on purpose: only a true zero column leaves nothing to eliminate with.
+        if (m[pivot][k] == 0.0L)
+            return 0.0L;
+        if (pivot != k) {
+            std::swap(m[pivot], m[k]);
+            determinant = -determinant;
+        }
+        determinant *= m[k][k];
+        for (int r = k + 1; r < n; ++r) {
+            const long double factor = m[r][k] / m[k][k];
+            for (int c = k; c < n; ++c)
+                m[r][c] -= factor * m[k][c];
+        }
     }
-    return static_cast<long double>(QMatrix4x4(values).determinant());
+    return determinant;
+}
+
+bool solveLinearSystem(QVector<QVector<long double>> m, QVector<long double> rhs,
+                       QVector<long double> *x)
+{
+    const int n = m.size();
+    if (!isSquare(m, n) || rhs.size() != n)
+        return false;
+    QVector<int> exponents(n, 0);
+    for (int c = 0; c < n; ++c) {
+        long double largest = 0.0L;
+        for (int r = 0; r < n; ++r)
+            largest = std::max(largest, fabsl(m[r][c]));
+        if (largest == 0.0L || !std::isfinite(largest))  // exact: a column of zeros
+            return false;
+        exponents[c] = ilogbl(largest);
+        for (int r = 0; r < n; ++r)
+            m[r][c] = ldexpl(m[r][c], -exponents[c]);
+    }
+    for (int k = 0; k < n; ++k) {
+        int pivot = k;
+        for (int r = k + 1; r < n; ++r) {
+            if (fabsl(m[r][k]) > fabsl(m[pivot][k]))
+                pivot = r;
+        }
+        if (m[pivot][k] == 0.0L)  // exact: a singular matrix has no solution to give
+            return false;
+        std::swap(m[pivot], m[k]);
+        std::swap(rhs[pivot], rhs[k]);
+        for (int r = k + 1; r < n; ++r) {
+            const long double factor = m[r][k] / m[k][k];
+            for (int c = k; c < n; ++c)
+                m[r][c] -= factor * m[k][c];
+            rhs[r] -= factor * rhs[k];
+        }
+    }
+    QVector<long double> result(n, 0.0L);
+    for (int k = n - 1; k >= 0; --k) {
+        long double sum = rhs[k];
+        for (int c = k + 1; c < n; ++c)
+            sum -= m[k][c] * result[c];
+        result[k] = sum / m[k][k];
+    }
+    for (int c = 0; c < n; ++c) {
+        result[c] = ldexpl(result[c], -exponents[c]);
+        if (!std::isfinite(result[c]))
+            return false;
+    }
+    *x = result;
+    return true;
 }
 
 QVector<QVector<long double>> fundamentalMatrix(const QVector<Root> &roots, int n)
@@ -70,8 +136,8 @@ bool Equation::computeWronskian(long double *w, QVector<QVector<long double>> *m
         *w = matrixDeterminant(*matrix);
         return true;
     }
-    if (order == 4) {
-        *w = singlePrecisionDeterminant(*matrix);
+    if (order >= 1) {
+        *w = eliminationDeterminant(*matrix);
         return true;
     }
     return false;

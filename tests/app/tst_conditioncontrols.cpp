@@ -303,7 +303,8 @@ void TestConditionControls::solvedWithConditions()
     QTest::mouseClick(button("showSteps"), Qt::LeftButton);
     QVERIFY2(report.contains(QStringLiteral("\ninitial conditions: y(0) = 1, y'(0) = 0\n")),
              qPrintable(report));
-    QVERIFY(report.trimmed().endsWith(QStringLiteral("actual solution: y = -e-2x+2e-x")));
+    QVERIFY2(report.contains(QStringLiteral("\nactual solution: y = -e-2x+2e-x\ncheck: ")),
+             qPrintable(report));
 }
 
 QTEST_MAIN(TestConditionControls)

@@ -142,8 +142,9 @@ void TestCli::solvedAsText()
     QCOMPARE(run.out.at(2), QStringLiteral("symbolically expressed as: y''+3y'+2y = 0"));
     QCOMPARE(run.out.at(3), QStringLiteral("initial conditions: not set"));
     QVERIFY(run.out.contains(QStringLiteral("type: ") + secondOrderType));
-    QCOMPARE(run.out.at(run.out.size() - 2),
+    QCOMPARE(run.out.at(run.out.size() - 3),
              QStringLiteral("according to Principle of superposition: ") + superposition);
+    QVERIFY(run.out.at(run.out.size() - 2).startsWith(QLatin1String("check: substituting ")));
     QCOMPARE(run.out.last(), superposition);
     for (const QString &line : run.out)
         QVERIFY2(!line.contains(u'<') && !line.contains(u'&'), qPrintable(line));
@@ -245,7 +246,7 @@ void TestCli::conditionsAppliedOrNot()
     QCOMPARE(notApplied.exitCode, 0);
     QVERIFY(notApplied.out.contains(
         QStringLiteral("initial conditions: y(0) = 1, y'(0) = 0 (not applied)")));
-    QCOMPARE(notApplied.out.at(notApplied.out.size() - 2),
+    QCOMPARE(notApplied.out.at(notApplied.out.size() - 3),
              QStringLiteral("according to Principle of superposition: ") + superposition);
     QCOMPARE(notApplied.out.last(), superposition);
 
@@ -319,8 +320,12 @@ void TestCli::particularSolution()
     QVERIFY(!parsedJson(homogeneous).contains(QStringLiteral("particular")));
     const Run parameter = runCli({QStringLiteral("-fjson"), QStringLiteral("y{2}+y"),
                                   QStringLiteral("a")});
-    QCOMPARE(parameter.exitCode, 0);
+    // Only the homogeneous part: a partial answer.
+    QCOMPARE(parameter.exitCode, 3);
     const QJsonObject parameterObject = parsedJson(parameter);
+    QCOMPARE(parameterObject.value(QStringLiteral("result")).toObject()
+                 .value(QStringLiteral("kind")).toString(),
+             QStringLiteral("partial"));
     QVERIFY(!parameterObject.contains(QStringLiteral("particular")));
     QCOMPARE(parameterObject.value(QStringLiteral("result")).toObject()
                  .value(QStringLiteral("html")).toString(),

@@ -167,6 +167,20 @@ void TestJsonWriter::fullReport()
     report.wronskian = sqrtl(2.0L);
     report.constantsKnown = true;
     report.constants = {-1.0L, 2.0L / 3.0L};
+    report.status = AnswerStatus::Complete;
+    ReportedTerm oscillating;
+    oscillating.coefficient = 2.0L / 3.0L;
+    oscillating.power = 1;
+    oscillating.rate = -0.5L;
+    oscillating.frequency = 1.0L / 3.0L;
+    oscillating.trig = TrigKind::Sin;
+    ReportedTerm general;
+    general.constant = 2;
+    general.rate = -0.5L - sqrtl(1.25L);
+    report.terms = {oscillating, general};
+    report.check.evaluated = report.check.conditionsChecked = report.check.passed = true;
+    report.check.equationResidual = 3e-20L;
+    report.check.conditionResidual = 1.0L / 3e19L;
 
     const QJsonObject object = parsed(jsonReport(report));
     QCOMPARE(object.value(QStringLiteral("left")).toString(), report.left);
@@ -198,6 +212,38 @@ void TestJsonWriter::fullReport()
     QCOMPARE(constants.size(), 2);
     QVERIFY(sameBits(readBack(constants.at(0)), -1.0L));
     QVERIFY(sameBits(readBack(constants.at(1)), 2.0L / 3.0L));
+
+    // coefficient * c_constant * x^power * e^(exp x) * trig(freq x), numbers to the last bit.
+    const QJsonArray terms = object.value(QStringLiteral("terms")).toArray();
+    QCOMPARE(terms.size(), 2);
+    const QJsonObject first = terms.at(0).toObject();
+    QVERIFY(sameBits(readBack(first.value(QStringLiteral("coefficient"))), 2.0L / 3.0L));
+    QCOMPARE(first.value(QStringLiteral("constant")).toInt(), 0);
+    QCOMPARE(first.value(QStringLiteral("power")).toInt(), 1);
+    QVERIFY(sameBits(readBack(first.value(QStringLiteral("exp"))), -0.5L));
+    QVERIFY(sameBits(readBack(first.value(QStringLiteral("freq"))), 1.0L / 3.0L));
+    QCOMPARE(first.value(QStringLiteral("trig")).toString(), QStringLiteral("sin"));
+    const QJsonObject second = terms.at(1).toObject();
+    QCOMPARE(second.value(QStringLiteral("constant")).toInt(), 2);
+    QVERIFY(sameBits(readBack(second.value(QStringLiteral("exp"))), -0.5L - sqrtl(1.25L)));
+    QCOMPARE(second.value(QStringLiteral("freq")).toString(), QStringLiteral("0"));
+    QCOMPARE(second.value(QStringLiteral("trig")).toString(), QString());
+
+    const QJsonObject check = object.value(QStringLiteral("check")).toObject();
+    QVERIFY(sameBits(readBack(check.value(QStringLiteral("equation"))), 3e-20L));
+    QVERIFY(sameBits(readBack(check.value(QStringLiteral("conditions"))), 1.0L / 3e19L));
+    QCOMPARE(check.value(QStringLiteral("passed")).toBool(), true);
+
+    // A partial answer says so in its kind, and an unfitted check has no conditions' residual.
+    report.status = AnswerStatus::CheckFailed;
+    report.check.conditionsChecked = report.check.passed = false;
+    const QJsonObject partial = parsed(jsonReport(report));
+    QCOMPARE(partial.value(QStringLiteral("result")).toObject().value(QStringLiteral("kind"))
+                 .toString(),
+             QStringLiteral("partial"));
+    const QJsonObject failed = partial.value(QStringLiteral("check")).toObject();
+    QCOMPARE(failed.value(QStringLiteral("conditions")).toString(), QString());
+    QCOMPARE(failed.value(QStringLiteral("passed")).toBool(), false);
 }
 
 QTEST_GUILESS_MAIN(TestJsonWriter)

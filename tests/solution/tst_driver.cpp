@@ -278,7 +278,7 @@ void TestDriver::solutionStage_data()
         << latin("e<sup>-2x</sup>+e<sup>x</sup>") << true;
 
     // Values that underflow to 0 at a point far from 0 leave an exactly singular matrix.
-    QTest::newRow("W exactly 0") << latin("y{2}+3y{1}+2y") << 2 << conditionsAt(12000, {1, 0})
+    QTest::newRow("W underflows at one point") << latin("y{2}+3y{1}+2y") << 2 << conditionsAt(12000, {1, 0})
         << lines({"characteristic equation: quadratic equation (discriminant  > 0)",
                   "type of roots: 2 real distinct roots",
                   "roots of characteristic equation: -2.000000, -1.000000",
@@ -286,8 +286,11 @@ void TestDriver::solutionStage_data()
                   "according to Principle of superposition: y = c<sub>1</sub>e<sup>-2x</sup>"
                   "+c<sub>2</sub>e<sup>-x</sup>",
                   "1st derivative: y' = -2c<sub>1</sub>e<sup>-2x</sup>-c<sub>2</sub>e<sup>-x</sup>",
-                  "wronskian: W = 0 (see fundamental matrix)",
-                  "solutions don't form general solution"})
+                  "wronskian: W is too small to be represented (it underflows)",
+                  "the roots give a fundamental set => solutions form a general solution",
+                  "general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>",
+                  "constants cannot be determined because the values leave the range of the "
+                  "arithmetic"})
         << latin("c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>") << true;
 
     QTest::newRow("all constants 0") << latin("y{2}+3y{1}+2y") << 2 << conditionsAt(0, {0, 0})
@@ -429,10 +432,6 @@ void TestDriver::overflowGivesTheGeneralSolution_data()
     // Finite in extended precision, but beyond the double range in which numbers are printed.
     QTest::newRow("cells beyond double") << latin("y{2}-3y{1}+2y") << 2
                                          << conditionsAt(400, {1, 0}) << noWronskian << false;
-    // e^(+-120) leave the float range: the single-precision determinant is NaN.
-    QTest::newRow("NaN Wronskian of order 4") << latin("y{4}-5y{2}+4y") << 4
-                                              << conditionsAt(-60, {1, 0, 0, 0}) << noWronskian
-                                              << true;
     // W is tiny but not 0 (it prints as 0), and the constants reach e^800.
     QTest::newRow("constants beyond double") << latin("y{2}+3y{1}+2y") << 2
         << conditionsAt(400, {1, 0})
@@ -452,7 +451,7 @@ void TestDriver::overflowGivesTheGeneralSolution()
     QFETCH(bool, matrixAvailable);
 
     const auto run = submit(left, order, conditions);
-    const QVector<QString> &steps = run->equation->steps;
+    const QVector<QString> steps = stepsBeforeCheck(run->equation->steps);
     QVERIFY(steps.size() >= lastSteps.size());
     compareSteps(steps.mid(steps.size() - lastSteps.size()), lastSteps);
     QVERIFY(printsNoInfinityOrNaN(*run->equation));
@@ -470,7 +469,7 @@ void TestDriver::overflowGivesTheGeneralSolution()
 void TestDriver::tooFewConditions()
 {
     const auto run = submit(QStringLiteral("y{3}-y"), 3, conditionsAt(0, {1, 0}));
-    const QVector<QString> &steps = run->equation->steps;
+    const QVector<QString> steps = stepsBeforeCheck(run->equation->steps);
     QCOMPARE(steps.last(), QStringLiteral("initial conditions not applied: 3 needed, 2 given"));
     QVERIFY(steps.at(steps.size() - 2).startsWith(
         QLatin1String("according to Principle of superposition: ")));
@@ -532,12 +531,12 @@ void TestDriver::actualSolutionSatisfiesTheProblem()
     const auto run = submit(left, order, conditions);
     Equation &equation = *run->equation;
     QVERIFY(run->matrix.available);
-    QVERIFY(equation.steps.last().startsWith(QLatin1String("actual solution: ")));
+    QVERIFY(stepsBeforeCheck(equation.steps).last().startsWith(QLatin1String("actual solution: ")));
     long double w = 0.0L;
     QVector<QVector<long double>> cells;
     QVERIFY(equation.computeWronskian(&w, &cells));
     QVector<long double> constants(order, 0.0L);
-    QVERIFY(equation.computeConstants(w, &constants));
+    QVERIFY(equation.computeConstants(&constants));
 
     // An imaginary part below the printed precision writes no trigonometric factor, and a root
     // that equals an earlier one within that precision repeats it: one more power of x.

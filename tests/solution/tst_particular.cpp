@@ -421,7 +421,7 @@ void TestParticular::noSilentOverflow()
 
     const auto run = submit(left, right, conditions);
     const Equation &equation = *run->equation;
-    QCOMPARE(equation.steps.last(), lastStep);
+    QCOMPARE(stepsBeforeCheck(equation.steps).last(), lastStep);
     QVERIFY(printsNoInfinityOrNaN(equation, run->outcome));
     QCOMPARE(run->outcome.kind, ResultKind::Solution);
     QVERIFY(equation.constants.isEmpty());
@@ -489,7 +489,7 @@ void TestParticular::actualSolutionSatisfiesTheProblem()
     const int order = equation.order;
     QVERIFY(equation.particular.found);
     QCOMPARE(equation.constants.size(), order);
-    const QString actualLine = equation.steps.last();
+    const QString actualLine = stepsBeforeCheck(equation.steps).last();
     QVERIFY2(actualLine.startsWith(QLatin1String("actual solution: y = ")),
              qPrintable(actualLine));
     // The actual solution ends with the terms of y_p as the report wrote them.

@@ -57,7 +57,7 @@ private slots:
     void distinctRootsAtZero();
     void doubleZeroRoot();
     void rowsUseTheirOwnConditionPoints();
-    void orderFourIsTakenInSinglePrecision();
+    void orderFourIsTakenInExtendedPrecision();
     void orderFourDeterminantOfANonSymmetricMatrix();
     void ordersWithoutWronskian_data();
     void ordersWithoutWronskian();
@@ -132,7 +132,7 @@ void TestWronskian::rowsUseTheirOwnConditionPoints()
     COMPARE_LD(w, byMinors, 1e-15L);
 }
 
-void TestWronskian::orderFourIsTakenInSinglePrecision()
+void TestWronskian::orderFourIsTakenInExtendedPrecision()
 {
     Equation equation(true, conditionsAt({0, 0, 0, 0}), QLatin1Char('y'), 4, QString(),
                       QString());
@@ -146,27 +146,24 @@ void TestWronskian::orderFourIsTakenInSinglePrecision()
     long double w = 0.0L;
     Matrix matrix;
     QVERIFY(equation.computeWronskian(&w, &matrix));
-    // The cells keep their extended values; only the determinant sees the float.
+    // The determinant keeps the extended value: a single-precision one would be off by 1e-9.
     QVERIFY(matrix[0][0] == 0.1L);
-    COMPARE_LD(w, static_cast<long double>(0.1f), 1e-15L);
-    QVERIFY(fabsl(w - 0.1L) > 1e-10L);
+    COMPARE_LD(w, 0.1L, 1e-19L);
 }
 
 // Upper triangular but not symmetric: a cell in the wrong place changes the determinant.
 void TestWronskian::orderFourDeterminantOfANonSymmetricMatrix()
 {
     const Matrix upper{{2, 5, 7, 1}, {0, 3, 11, 13}, {0, 0, 4, 17}, {0, 0, 0, 0.5L}};
-    COMPARE_LD(singlePrecisionDeterminant(upper), 12.0L, 1e-12L);
+    COMPARE_LD(eliminationDeterminant(upper), 12.0L, 1e-12L);
     const Matrix swappedRows{upper[1], upper[0], upper[2], upper[3]};
-    COMPARE_LD(singlePrecisionDeterminant(swappedRows), -12.0L, 1e-12L);
-    QVERIFY(singlePrecisionDeterminant(Matrix{{1, 2}, {3, 4}}) == 0.0L);
+    COMPARE_LD(eliminationDeterminant(swappedRows), -12.0L, 1e-12L);
+    QVERIFY(eliminationDeterminant(Matrix{{1, 2}, {3}}) == 0.0L);
 }
 
 void TestWronskian::ordersWithoutWronskian_data()
 {
     QTest::addColumn<int>("order");
-    QTest::newRow("order 1") << 1;
-    QTest::newRow("order 5") << 5;
     QTest::newRow("order 0") << 0;
 }
 

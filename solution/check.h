@@ -1,0 +1,62 @@
+#pragma once
+
+#include "equation/records.h"
+
+#include <QString>
+#include <QVector>
+
+class Equation;
+
+// The trigonometric factor of a term, by value: a term knows whether it is a cosine or a sine.
+enum class TrigKind
+{
+    None,
+    Cos,
+    Sin
+};
+
+// One summand coefficient * c_constant * x^power * e^(rate x) * trig(frequency x) of the function
+// the report gives; constant 0 means no c_k, frequency 0 goes with TrigKind::None.
+struct ReportedTerm
+{
+    long double coefficient = 1.0L;
+    quint8 constant = 0;
+    quint8 power = 0;
+    long double rate = 0.0L;
+    long double frequency = 0.0L;
+    TrigKind trig = TrigKind::None;
+};
+
+// The reported function as terms: the actual solution when the constants were found, else the
+// general solution with its constants c_k, the particular solution included when one was found.
+// Terms with a coefficient of exactly 0 are left out. Empty when the equation has no roots.
+QVector<ReportedTerm> reportedTerms(const Equation &equation);
+
+// The relative residual above which an answer is not a solution. Correct answers leave about
+// 1e-18 of the size of their terms (80-bit rounding), and at most about 1e-12 where the solver
+// took roots within rounding of each other as one multiple root; every fault this check exists
+// for leaves far more (single-precision constants 1e-7, a wrong root structure 1e-4 or more).
+const long double checkTolerance = 1e-10L;
+
+// What substituting the reported function into the equation and its conditions left.
+struct CheckResult
+{
+    bool evaluated = false;         // at least one point gave finite values
+    long double equationResidual = 0.0L;  // largest |L[y] - f| / size of the terms added
+    bool conditionsChecked = false; // the constants were fitted to conditions
+    long double conditionResidual = 0.0L; // largest |y^(r)(x_r) - v_r| / size of its terms
+    bool passed = false;            // evaluated, and both residuals within checkTolerance
+};
+
+// Substitutes the reported function into the left side (and subtracts the right side when a
+// particular solution was found), with exact derivatives from each term's structure, at the
+// condition points and at points across the plotted range; with constants, into each condition
+// too. Without constants every fundamental solution is checked on its own against 0.
+CheckResult checkSolution(const Equation &equation);
+
+// The check as a step of the report, e.g. "check: substituting y into y''+3y'+2y = 0 leaves
+// at most 3·10<sup>-19</sup> of the size of its terms; the conditions hold to 10<sup>-19</sup>".
+QString checkStepText(const Equation &equation, const CheckResult &result);
+
+// A residual with one significant digit, "3·10<sup>-19</sup>", "10<sup>-12</sup>" or "0".
+QString residualText(long double residual);
