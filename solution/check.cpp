@@ -27,8 +27,13 @@ struct TermDerivative
     long double size = 0.0L;
 };
 
-TermDerivative termDerivative(const ReportedTerm &term, int k, long double x)
+// The size is taken with |lambda| raised to the scale of the roots: a root that is zero up to
+// rounding (1e-20 where its neighbours are 0.05) leaves a residual of 1e-20 times the others,
+// which is nothing at the scale of the problem but everything against its own tiny terms.
+TermDerivative termDerivative(const ReportedTerm &term, int k, long double x,
+                              long double rootScale)
 {
+    const long double rho = std::max(hypotl(term.rate, term.frequency), rootScale);
     const long double growth = expl(term.rate * x);
     const long double angle = term.frequency * x;
     const long double eRe = growth * cosl(angle);
@@ -53,19 +58,28 @@ TermDerivative termDerivative(const ReportedTerm &term, int k, long double x)
         const long double sIm = factor * (lRe * eIm + lIm * eRe);
         result.re += sRe;
         result.im += sIm;
-        result.size += hypotl(sRe, sIm);
+        result.size += fabsl(factor) * powl(rho, k - j) * growth;
     }
     return result;
 }
 
 // The term's k-th derivative at x (coefficient included) and its size.
 void addTerm(const ReportedTerm &term, int k, long double x, long double weight,
-             long double *value, long double *size)
+             long double rootScale, long double *value, long double *size)
 {
-    const TermDerivative d = termDerivative(term, k, x);
+    const TermDerivative d = termDerivative(term, k, x, rootScale);
     const long double part = term.trig == TrigKind::Sin ? d.im : d.re;
     *value += weight * term.coefficient * part;
     *size += fabsl(weight * term.coefficient) * d.size;
+}
+
+// The modulus of the largest root: the scale against which the terms are measured.
+long double rootScaleOf(const Equation &equation)
+{
+    long double scale = 0.0L;
+    for (const Root &root : equation.roots)
+        scale = std::max(scale, hypotl(root.re, root.im));
+    return scale;
 }
 
 // The right side R(x) at x, or 0 while only the homogeneous part is checked.
@@ -86,7 +100,8 @@ bool equationResidualAt(const Equation &equation, const QVector<ReportedTerm> &t
     long double size = fabsl(value);
     for (const Token &token : equation.tokens) {
         for (const ReportedTerm &term : terms)
-            addTerm(term, token.derivative, x, token.value, &value, &size);
+            addTerm(term, token.derivative, x, token.value, rootScaleOf(equation), &value,
+                    &size);
     }
     if (!std::isfinite(value) || !std::isfinite(size))
         return false;
@@ -143,7 +158,7 @@ long double conditionResidual(const Equation &equation, const QVector<ReportedTe
         long double value = -condition.value;
         long double size = fabsl(condition.value);
         for (const ReportedTerm &term : terms)
-            addTerm(term, r, condition.point, 1.0L, &value, &size);
+            addTerm(term, r, condition.point, 1.0L, rootScaleOf(equation), &value, &size);
         if (!std::isfinite(value) || !std::isfinite(size)) {
             *finite = false;
             return worst;
