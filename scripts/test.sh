@@ -10,5 +10,6 @@ cmake --build build/test -j"$(nproc)"
 # so that their summary closes the output.
 scripts/sanitize.sh
 scripts/fuzz.sh
+scripts/check-run.sh  # the README's start command on a machine without a display
 cd build/test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure
