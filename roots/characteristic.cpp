@@ -1,11 +1,14 @@
 #include "roots/solvers.h"
 
 #include "roots/fundamental.h"
+#include "roots/polynomialroots.h"
 #include "roots/rootscale.h"
 
 #include "equation/equation.h"
+#include "solution/numbertext.h"
 
 #include <QLatin1Char>
+#include <QStringBuilder>
 
 #include <cmath>
 
@@ -32,6 +35,38 @@ bool allRootsPrintable(const QVector<Root> &roots)
     return true;
 }
 
+QString solveLinear(QVector<Root> *roots, const QVector<Token> &tokens)
+{
+    Root root;
+    root.re = -tokens.at(1).value / tokens.at(0).value;
+    roots->append(root);
+    return QStringLiteral("linear equation");
+}
+
+// Orders 5 to 9 have no formula: their roots are found numerically and the report says how
+// closely they solve the characteristic equation.
+QString solveNumerically(QVector<Root> *roots, const QVector<Token> &tokens, bool *solved)
+{
+    QVector<long double> coefficients;
+    for (const Token &token : tokens)
+        coefficients.append(token.value);
+    long double error = 0.0L;
+    const QVector<Complex> found = polynomialRoots(coefficients, &error);
+    if (found.size() != tokens.size() - 1) {
+        *solved = false;
+        return QStringLiteral("not determined (the numerical method found no finite roots)");
+    }
+    for (const Complex &value : found) {
+        Root root;
+        root.re = value.re;
+        root.im = value.im;
+        roots->append(root);
+    }
+    return polynomialDegreeText(tokens)
+           % QStringLiteral(" (roots found numerically, backward error ")
+           % residualText(error) % QLatin1Char(')');
+}
+
 } // namespace
 
 QString relationText(long double x)
@@ -48,7 +83,7 @@ QString polynomialDegreeText(const QVector<Token> &tokens)
     return QStringLiteral("polynomial equation of %1th degree").arg(tokens.size() - 1);
 }
 
-QString solveCharacteristic(Equation *equation, bool *solved)
+QString solveCharacteristic(Equation *equation, bool *solved, QVector<QString> *methodSteps)
 {
     Q_ASSERT(equation != nullptr && solved != nullptr);
     const QString notDetermined = QStringLiteral("not determined");
@@ -61,11 +96,7 @@ QString solveCharacteristic(Equation *equation, bool *solved)
     }
 
     const int order = equation->order;
-    if (order == 1) {
-        *solved = false;
-        return notDetermined;
-    }
-    if (order < 2 || order > 4) {
+    if (order < 1 || order > 9) {
         *solved = false;
         return polynomialDegreeText(equation->tokens);
     }
@@ -90,12 +121,16 @@ QString solveCharacteristic(Equation *equation, bool *solved)
     const QVector<Token> scaled = scaledTokens(tokens, k);
     QVector<Root> found;
     QString text;
-    if (order == 2)
+    if (order == 1)
+        text = solveLinear(&found, scaled);
+    else if (order == 2)
         text = solveQuadratic(&found, scaled, 1);
     else if (order == 3)
         text = solveCubic(&found, scaled);
+    else if (order == 4)
+        text = solveQuartic(&found, scaled, solved, methodSteps, k);
     else
-        text = solveQuartic(&found, scaled, solved);
+        text = solveNumerically(&found, scaled, solved);
     for (Root &root : found) {
         root.re = ldexpl(root.re, k);
         root.im = ldexpl(root.im, k);

@@ -1,6 +1,8 @@
 #include "roots/solvers.h"
 
 #include "roots/complexmath.h"
+#include "roots/ferrari.h"
+#include "roots/polynomialroots.h"
 #include "roots/rootscale.h"
 
 namespace {
@@ -65,9 +67,32 @@ long double discriminantBound(const QuarticCoefficients &p)
     return bound;
 }
 
+int complexValueCount(const QVector<Complex> &values)
+{
+    int count = 0;
+    for (const Complex &value : values) {
+        if (value.im != 0.0L)  // exact: settled real roots carry a literal 0
+            ++count;
+    }
+    return count;
+}
+
+bool hasRepeatedValue(const QVector<Complex> &values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        for (int j = i + 1; j < values.size(); ++j) {
+            // Exact on purpose: settled multiple roots are equal values.
+            if (values.at(i).re == values.at(j).re && values.at(i).im == values.at(j).im)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *solved)
+QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *solved,
+                     QVector<QString> *methodSteps, int scaleExponent)
 {
     Q_ASSERT(roots != nullptr && solved != nullptr && tokens.size() >= 5);
     if (roots == nullptr || solved == nullptr || tokens.size() < 5)
@@ -88,7 +113,7 @@ QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *s
 
     // The discriminant vanishes for a(r - x)^4, but near it it is tiny for clusters of
     // distinct roots too; the polynomial itself confirms the quadruple root. Every other
-    // quartic is declined.
+    // quartic goes through Ferrari's method, and its multiple roots are settled after it.
     const Complex quadruple = Complex{-p.b.re, -0.0L} / (p.a * fromReal(4.0L));
     const QVector<long double> coefficients{p.a.re, p.b.re, p.c.re, p.d.re, p.e.re};
     // A discriminant at the level of rounding is shown as the 0 it stands for.
@@ -103,7 +128,27 @@ QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *s
             roots->append(root);
         }
     } else {
-        *solved = false;
+        FerrariSteps steps;
+        QVector<Complex> found;
+        if (!ferrariRoots(coefficients, &found, &steps)) {
+            *solved = false;
+        } else {
+            // Ferrari's formulas lose digits near multiple roots and clusters; the iteration
+            // started from their roots gets them back before the multiple ones are settled.
+            found = refinedRoots(coefficients, found);
+            for (const Complex &value : qAsConst(found)) {
+                Root root;
+                root.re = value.re;
+                root.im = value.im;
+                roots->append(root);
+            }
+            if (methodSteps != nullptr)
+                *methodSteps = ferrariStepTexts(steps, scaleExponent);
+            // The sign the roots show: a repeated root makes it 0, one conjugate pair negative,
+            // none or two positive. Near a cluster the computed discriminant is all rounding.
+            relation = hasRepeatedValue(found) ? 0.0L
+                       : complexValueCount(found) == 2 ? -1.0L : 1.0L;
+        }
     }
     return QStringLiteral("quartic equation (discriminant ") + relationText(relation)
            + QStringLiteral(")");

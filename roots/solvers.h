@@ -16,10 +16,16 @@ QString polynomialDegreeText(const QVector<Token> &tokens);
 // records), and returns the characteristic text. A multiple root is appended as equal values.
 QString solveQuadratic(QVector<Root> *roots, const QVector<Token> &tokens, int step);
 QString solveCubic(QVector<Root> *roots, const QVector<Token> &tokens);
-// Clears *solved (and appends nothing) for a quartic it cannot solve.
-QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *solved);
+// The biquadratic and quadruple-root cases by their formulas, every other quartic by Ferrari's
+// method, whose steps (scaled back by 2^scaleExponent) go to *methodSteps when it is given.
+// Clears *solved (and appends nothing) only when the method breaks down through overflow.
+QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *solved,
+                     QVector<QString> *methodSteps = nullptr, int scaleExponent = 0);
 
 // The characteristic equation of the equation's order, solved by the solver of that order into
-// equation->roots. Returns the description shown after "characteristic equation: "; *solved is
-// false (and no roots are appended) when the order has no solver or the polynomial is declined.
-QString solveCharacteristic(Equation *equation, bool *solved);
+// equation->roots: formulas up to order 4, a numerical method from order 5 to 9. Returns the
+// description shown after "characteristic equation: "; *solved is false (and no roots are
+// appended) when the order has no solver or the roots cannot be given as numbers. The lines
+// that show the method, when it has any, go to *methodSteps (may be null).
+QString solveCharacteristic(Equation *equation, bool *solved,
+                            QVector<QString> *methodSteps = nullptr);

@@ -57,6 +57,3 @@ CheckResult checkSolution(const Equation &equation);
 // The check as a step of the report, e.g. "check: substituting y into y''+3y'+2y = 0 leaves
 // at most 3·10<sup>-19</sup> of the size of its terms; the conditions hold to 10<sup>-19</sup>".
 QString checkStepText(const Equation &equation, const CheckResult &result);
-
-// A residual with one significant digit, "3·10<sup>-19</sup>", "10<sup>-12</sup>" or "0".
-QString residualText(long double residual);

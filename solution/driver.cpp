@@ -276,8 +276,10 @@ bool appendParticular(Equation *equation)
 bool Equation::solveEquation(MatrixData *matrix)
 {
     bool solved = true;
-    const QString description = solveCharacteristic(this, &solved);
+    QVector<QString> methodSteps;
+    const QString description = solveCharacteristic(this, &solved, &methodSteps);
     steps.append(QStringLiteral("characteristic equation: ") + description);
+    steps += methodSteps;
     if (!solved)
         return false;
 

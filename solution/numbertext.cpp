@@ -252,3 +252,18 @@ QString conditionText(quint8 index, const InitialCondition &condition)
     return derivativeMark(index) % QLatin1Char('(') % numberText(condition.point, false)
         % QStringLiteral(") = ") % numberText(condition.value, false);
 }
+
+QString residualText(long double residual)
+{
+    if (!(residual > 0.0L))
+        return QStringLiteral("0");
+    int exponent = static_cast<int>(floorl(log10l(residual)));
+    int mantissa = static_cast<int>(roundl(residual / powl(10.0L, exponent)));
+    if (mantissa >= 10) {
+        mantissa = 1;
+        ++exponent;
+    }
+    const QString power = QStringLiteral("10<sup>") % integerText(exponent)
+                          % QStringLiteral("</sup>");
+    return mantissa == 1 ? power : integerText(mantissa) % QStringLiteral("·") % power;
+}

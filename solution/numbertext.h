@@ -44,3 +44,7 @@ void appendTermText(QString *text, const QString &functionText, long double coef
 QString rootText(const Root &root, RootTextKind kind);
 // The condition without its letter, e.g. "'(0) = 2.5".
 QString conditionText(quint8 index, const InitialCondition &condition);
+
+// A small positive quantity (a residual, a backward error) with one significant digit:
+// "3·10<sup>-19</sup>", "10<sup>-12</sup>", or "0" for 0 and anything not positive.
+QString residualText(long double residual);

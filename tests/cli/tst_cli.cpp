@@ -367,9 +367,10 @@ void TestCli::messages_data()
                        QStringLiteral("differentiate according to (more variables)"),
                        unsupportedEquationText}
         << QStringList{parsed} << QStringList{};
-    QTest::newRow("order 1 has no characteristic solver")
-        << QStringList{QStringLiteral("y{1}+y")} << unsupportedEquationText
-        << QStringList{QStringLiteral("characteristic equation: not determined"),
+    QTest::newRow("the highest derivative cancels")
+        << QStringList{QStringLiteral("y{2}-y{2}+y")} << unsupportedEquationText
+        << QStringList{QStringLiteral("characteristic equation: not determined (the "
+                                      "coefficient of the highest derivative is zero)"),
                        unsupportedEquationText}
         << QStringList{}
         << QStringList{QStringLiteral("roots"), QStringLiteral("solvable"),

@@ -58,12 +58,13 @@ void TestCharacteristic::dispatchByOrder_data()
         QStringLiteral("not determined (the coefficient of the highest derivative is zero)");
     const long double huge = 1e3000L;
 
-    QTest::newRow("order 1") << Coefficients{1, 1} << QStringLiteral("not determined") << false
-                             << 0;
+    QTest::newRow("order 1") << Coefficients{2, 1} << QStringLiteral("linear equation") << true
+                             << 1;
     QTest::newRow("order 0") << Coefficients{1}
                              << QStringLiteral("polynomial equation of 0th degree") << false << 0;
-    QTest::newRow("order 5") << Coefficients{1, 0, 0, 0, 0, 1}
-                             << QStringLiteral("polynomial equation of 5th degree") << false << 0;
+    QTest::newRow("order 10") << Coefficients{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}
+                              << QStringLiteral("polynomial equation of 10th degree") << false
+                              << 0;
     QTest::newRow("y'' - 3y' + 2y") << Coefficients{1, -3, 2}
                                     << QStringLiteral("quadratic equation (discriminant  > 0)")
                                     << true << 2;
@@ -76,9 +77,9 @@ void TestCharacteristic::dispatchByOrder_data()
     QTest::newRow("order 4, biquadratic") << Coefficients{1, 0, -5, 0, 4}
                                           << QStringLiteral("quartic (biquadratic) equation")
                                           << true << 4;
-    QTest::newRow("order 4, declined") << Coefficients{1, -10, 35, -50, 24}
-                                       << QStringLiteral("quartic equation (discriminant  > 0)")
-                                       << false << 0;
+    QTest::newRow("order 4, general") << Coefficients{1, -10, 35, -50, 24}
+                                      << QStringLiteral("quartic equation (discriminant  > 0)")
+                                      << true << 4;
 
     // A leading coefficient that is zero at six decimals would be divided by.
     QTest::newRow("0y'' + 3y' + 2y") << Coefficients{0, 3, 2} << leadingZero << false << 0;

@@ -11,8 +11,8 @@ class TestQuartic : public QObject
 private slots:
     void solvedQuartics_data();
     void solvedQuartics();
-    void declinedQuartics_data();
-    void declinedQuartics();
+    void generalQuartics_data();
+    void generalQuartics();
     void computedRootsAreRoots_data();
     void computedRootsAreRoots();
 };
@@ -57,48 +57,89 @@ void TestQuartic::solvedQuartics()
     verifyRoots(actual, roots, 1e-17L, false);
 }
 
-// Neither biquadratic nor with a quadruple root: the discriminant is shown, nothing appended.
-void TestQuartic::declinedQuartics_data()
+// Neither biquadratic nor with a quadruple root: Ferrari's method, with the multiple roots it
+// leaves apart settled into equal values. Roots from their factors, exact by construction.
+void TestQuartic::generalQuartics_data()
 {
     QTest::addColumn<Coefficients>("coefficients");
+    QTest::addColumn<QVector<long double>>("realRoots");
+    QTest::addColumn<RootList>("complexPairs");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("distinct");
 
     const QString positive = QStringLiteral("quartic equation (discriminant  > 0)");
     const QString zero = QStringLiteral("quartic equation (discriminant  = 0)");
     const QString negative = QStringLiteral("quartic equation (discriminant  < 0)");
+    const long double h = sqrtl(3.0L) / 2.0L;
 
-    // Small odd coefficients are still the equation's: ignoring them would leave a residual of
-    // their size, far above rounding.
-    QTest::newRow("r^4 - 5r^2 + 0.0000006r + 4") << Coefficients{1, 0, -5, 0.0000006L, 4}
-                                                 << positive;
-    QTest::newRow("r^4 + 0.0000001r^3 - 5r^2 + 4") << Coefficients{1, 0.0000001L, -5, 0, 4}
-                                                   << positive;
-    QTest::newRow("r^4 - 5r^2 + 0.0000004r + 4") << Coefficients{1, 0, -5, 0.0000004L, 4}
-                                                 << positive;
-    // Roots 0, 0, 0, -0.02: tiny quantities, yet no quadruple root.
-    QTest::newRow("r^4 + 0.02r^3") << Coefficients{1, 0.02L, 0, 0, 0} << zero;
-    // Roots 0.02 twice, 0.03, 0.04 and -0.06 three times, -0.05.
-    QTest::newRow("roots 0.02, 0.02, 0.03, 0.04")
-        << Coefficients{1, -0.11L, 0.0044L, -0.000076L, 0.00000048L} << zero;
-    QTest::newRow("roots -0.06 three times, -0.05")
-        << Coefficients{1, 0.23L, 0.0198L, 0.000756L, 0.0000108L} << zero;
-    QTest::newRow("roots 1 to 4") << Coefficients{1, -10, 35, -50, 24} << positive;
-    QTest::newRow("(r - 1)^2 (r - 2)^2") << Coefficients{1, -6, 13, -12, 4} << zero;
-    QTest::newRow("r^4 + r, delta0 = D = 0") << Coefficients{1, 0, 0, 1, 0} << negative;
-    QTest::newRow("r^4 + r^3, D = -3") << Coefficients{1, 1, 0, 0, 0} << zero;
+    QTest::newRow("roots 1 to 4") << Coefficients{1, -10, 35, -50, 24}
+                                  << QVector<long double>{1, 2, 3, 4} << RootList{} << positive
+                                  << 4;
+    QTest::newRow("(r - 1)^2 (r - 2)^2") << Coefficients{1, -6, 13, -12, 4}
+                                         << QVector<long double>{1, 1, 2, 2} << RootList{}
+                                         << zero << 2;
+    QTest::newRow("r^4 + r: 0 and the cube roots of -1")
+        << Coefficients{1, 0, 0, 1, 0} << QVector<long double>{0, -1} << RootList{{0.5L, h}}
+        << negative << 4;
+    QTest::newRow("r^4 + r^3: triple zero") << Coefficients{1, 1, 0, 0, 0}
+                                            << QVector<long double>{0, 0, 0, -1} << RootList{}
+                                            << zero << 2;
+    QTest::newRow("r^4 + 0.02r^3") << Coefficients{1, 0.02L, 0, 0, 0}
+                                   << QVector<long double>{0, 0, 0, -0.02L} << RootList{}
+                                   << zero << 2;
+    QTest::newRow("0.02 twice, 0.03, 0.04")
+        << Coefficients{1, -0.11L, 0.0044L, -0.000076L, 0.00000048L}
+        << QVector<long double>{0.02L, 0.02L, 0.03L, 0.04L} << RootList{} << zero << 3;
+    QTest::newRow("-0.06 three times, -0.05")
+        << Coefficients{1, 0.23L, 0.0198L, 0.000756L, 0.0000108L}
+        << QVector<long double>{-0.06L, -0.06L, -0.06L, -0.05L} << RootList{} << zero << 2;
+    QTest::newRow("two real and a pair: 1, -2, 1 +- 2i")
+        << expandFromRoots(1, {1, -2}, {{1, 2}}) << QVector<long double>{1, -2}
+        << RootList{{1, 2}} << negative << 4;
+    QTest::newRow("two pairs: -1 +- i, 0.5 +- 3i, lead -2")
+        << expandFromRoots(-2, {}, {{-1, 1}, {0.5L, 3}}) << QVector<long double>{}
+        << RootList{{-1, 1}, {0.5L, 3}} << positive << 4;
+    QTest::newRow("double pair 1 +- i") << expandFromRoots(1, {}, {{1, 1}, {1, 1}})
+                                        << QVector<long double>{} << RootList{{1, 1}, {1, 1}}
+                                        << zero << 2;
+    QTest::newRow("triple 2 and -1") << expandFromRoots(1, {2, 2, 2, -1}, {})
+                                     << QVector<long double>{2, 2, 2, -1} << RootList{} << zero
+                                     << 2;
+    QTest::newRow("cluster 1, 1.001, 1.002 and -3")
+        << expandFromRoots(1, {1, 1.001L, 1.002L, -3}, {})
+        << QVector<long double>{1, 1.001L, 1.002L, -3} << RootList{} << positive << 4;
+    QTest::newRow("sizes 1e-3 to 1e3") << expandFromRoots(1, {0.001L, -1000, 2, 5}, {})
+                                       << QVector<long double>{0.001L, -1000, 2, 5}
+                                       << RootList{} << positive << 4;
 }
 
-void TestQuartic::declinedQuartics()
+void TestQuartic::generalQuartics()
 {
     QFETCH(Coefficients, coefficients);
+    QFETCH(QVector<long double>, realRoots);
+    QFETCH(RootList, complexPairs);
     QFETCH(QString, text);
+    QFETCH(int, distinct);
 
     const auto equation = equationWithCoefficients(coefficients);
     QVector<Root> actual;
     bool solved = true;
-    QCOMPARE(solveQuartic(&actual, equation->tokens, &solved), text);
-    QVERIFY(!solved);
-    QVERIFY(actual.isEmpty());
+    QVector<QString> steps;
+    QCOMPARE(solveQuartic(&actual, equation->tokens, &solved, &steps, 0), text);
+    QVERIFY(solved);
+    QVERIFY(steps.first().startsWith(QLatin1String("depressed quartic: r = t")));
+    // Simple roots to a relative 1e-12; multiple roots are settled to equal values whose
+    // accuracy no method can push below the cube root of the rounding (1e-6 relative).
+    verifyRootSet(actual, realRoots, complexPairs, distinct == 4 ? 1e-12L : 1e-6L);
+    int different = 0;
+    for (int i = 0; i < actual.size(); ++i) {
+        bool earlier = false;
+        for (int j = 0; j < i; ++j)
+            earlier = earlier || (actual.at(j).re == actual.at(i).re
+                                  && actual.at(j).im == actual.at(i).im);
+        different += earlier ? 0 : 1;
+    }
+    QCOMPARE(different, distinct);
 }
 
 void TestQuartic::computedRootsAreRoots_data()

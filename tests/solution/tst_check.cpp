@@ -1,6 +1,7 @@
 #include "solution/check.h"
 
 #include "equation/equation.h"
+#include "solution/numbertext.h"
 #include "solution/submission.h"
 #include "tests/support/compare.h"
 #include "tests/support/solutioncheck.h"
@@ -23,8 +24,6 @@ private slots:
     void rootsAtEveryScale_data();
     void rootsAtEveryScale();
     void sameStructureWhenRootsAreScaled();
-    void declinedRatherThanWrong_data();
-    void declinedRatherThanWrong();
     void knownSolutions_data();
     void knownSolutions();
     void residualText_data();
@@ -171,6 +170,19 @@ void TestCheck::rootsAtEveryScale_data()
     QTest::newRow("+-1.1i twice") << QStringLiteral("y{4}+2.42y{2}+1.4641y")
                                   << RootList{{0, 1.1L}, {0, 1.1L}, {0, -1.1L}, {0, -1.1L}}
                                   << QStringLiteral("type of roots: 4 complex roots");
+    // Once reported as quadruple roots because their coefficients were small.
+    QTest::newRow("0, 0, 0, -0.02") << QStringLiteral("y{4}+0.02y{3}")
+                                    << RootList{{0, 0}, {0, 0}, {0, 0}, {-0.02L, 0}}
+                                    << QStringLiteral("type of roots: 4 real roots (1x triple "
+                                                      "root)");
+    QTest::newRow("0.02 twice, 0.03, 0.04")
+        << QStringLiteral("y{4}-0.11y{3}+0.0044y{2}-0.000076y{1}+0.00000048y")
+        << RootList{{0.02L, 0}, {0.02L, 0}, {0.03L, 0}, {0.04L, 0}}
+        << QStringLiteral("type of roots: 4 real roots (1x double root)");
+    QTest::newRow("-0.06 three times, -0.05")
+        << QStringLiteral("y{4}+0.23y{3}+0.0198y{2}+0.000756y{1}+0.0000108y")
+        << RootList{{-0.06L, 0}, {-0.06L, 0}, {-0.06L, 0}, {-0.05L, 0}}
+        << QStringLiteral("type of roots: 4 real roots (1x triple root)");
     const long double s = 0.547722557505166113456969782800802133L;  // sqrt(0.3)
     QTest::newRow("+-sqrt(0.3)i twice") << QStringLiteral("y{4}+0.6y{2}+0.09y")
                                         << RootList{{0, s}, {0, s}, {0, -s}, {0, -s}}
@@ -232,27 +244,6 @@ void TestCheck::sameStructureWhenRootsAreScaled()
             }
         }
     }
-}
-
-// Quartics that are neither biquadratic nor of a quadruple root were reported as quadruple
-// roots when their coefficients were small.
-void TestCheck::declinedRatherThanWrong_data()
-{
-    QTest::addColumn<QString>("left");
-    QTest::newRow("0, 0, 0, -0.02") << QStringLiteral("y{4}+0.02y{3}");
-    QTest::newRow("0.02 twice, 0.03, 0.04")
-        << QStringLiteral("y{4}-0.11y{3}+0.0044y{2}-0.000076y{1}+0.00000048y");
-    QTest::newRow("-0.06 three times, -0.05")
-        << QStringLiteral("y{4}+0.23y{3}+0.0198y{2}+0.000756y{1}+0.0000108y");
-    QTest::newRow("odd coefficient 1e-7") << QStringLiteral("y{4}+0.0000001y{3}-5y{2}+4y");
-}
-
-void TestCheck::declinedRatherThanWrong()
-{
-    QFETCH(QString, left);
-    const auto run = submit(left, QString(), 4, {});
-    QVERIFY(run->outcome.kind != ResultKind::Solution);
-    QVERIFY(run->equation->roots.isEmpty());
 }
 
 void TestCheck::knownSolutions_data()

@@ -396,10 +396,11 @@ void TestDriver::declinedOrders_data()
     QTest::addColumn<QString>("left");
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("characteristic");
-    QTest::newRow("order 1") << latin("y{1}+y") << 1
-                             << latin("characteristic equation: not determined");
-    QTest::newRow("order 5") << latin("y{5}+y") << 5
-                             << latin("characteristic equation: polynomial equation of 5th degree");
+    // Every order from 1 to 9 is solved; a highest derivative that cancels leaves no equation
+    // of that order to solve.
+    QTest::newRow("y'' - y'' + y") << latin("y{2}-y{2}+y") << 2
+        << latin("characteristic equation: not determined (the coefficient of the highest "
+                 "derivative is zero)");
 }
 
 void TestDriver::declinedOrders()

@@ -442,9 +442,9 @@ void TestEvaluation::vanishedConstantKeepsTheCurveFinite()
 
 void TestEvaluation::noRootsNothingToDraw()
 {
-    // Order 1 is not solved: the report stops before the roots.
-    const auto equation =
-        solved(QStringLiteral("y{1}+y"), QStringLiteral("0"), conditionsAt(0.0, {1}), true);
+    // A highest derivative that cancels is not solved: the report stops before the roots.
+    const auto equation = solved(QStringLiteral("y{2}-y{2}+y"), QStringLiteral("0"),
+                                 conditionsAt(0.0, {1, 0}), true);
     QVERIFY(equation->roots.isEmpty());
     QVERIFY(plotData(*equation).curves.isEmpty());
 }

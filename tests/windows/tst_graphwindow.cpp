@@ -230,8 +230,8 @@ void TestGraphWindow::opensFromTheStepsWindow()
 
 void TestGraphWindow::noGraphWithoutASolution()
 {
-    // Order 1 is classified but not solved.
-    const auto unsolved = solve(QStringLiteral("y{1}+y"), 1, false, 0.0, {1.0});
+    // Classified but not solved: the highest derivative cancels.
+    const auto unsolved = solve(QStringLiteral("y{2}-y{2}+y"), 2, false, 0.0, {1.0, 0.0});
     const auto solved = solve(QStringLiteral("y{2}+3y{1}+2y"), 2, true, 0.0, {1.0, 0.0});
     for (const Equation *equation : {static_cast<const Equation *>(nullptr),
                                      static_cast<const Equation *>(unsolved->equation.get()),
