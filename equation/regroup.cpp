@@ -2,15 +2,18 @@
 
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
+#include "equation/notation.h"
 #include "equation/tokenizer.h"
 #include "solution/numbertext.h"
 
 namespace {
 
-// Position of the first "+" or "-" at or after from, or -1.
+// Position of the first "+" or "-" at or after from that starts a term, or -1. The sign of an
+// exponent belongs to its number: read apart, 2.5e-1y would become the free term 2.5e and the
+// term -1y. from is always the start of a term, so every number is read from its beginning.
 int indexOfSign(const QString &text, int from)
 {
-    for (int p = from; p < text.size(); ++p) {
+    for (int p = from; p < text.size(); p += stepOver(text, p)) {
         const QChar c = text.at(p);
         if (c == QLatin1Char('+') || c == QLatin1Char('-'))
             return p;

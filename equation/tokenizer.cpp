@@ -2,6 +2,7 @@
 
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
+#include "equation/notation.h"
 #include "equation/programstrings.h"
 #include "solution/numbertext.h"
 
@@ -79,6 +80,19 @@ int indexOfPower(const QStringRef &term)
     return -1;
 }
 
+// Position of the letter outside the numbers of a term, or -1: with the letter e, the e of
+// 2e3 belongs to the number.
+int indexOfLetter(const QStringRef &term, QChar letter)
+{
+    for (int p = 0; p < term.size();) {
+        const QChar c = term.at(p);
+        if (c == letter)
+            return p;
+        p += mayStartNumber(c) ? qMax(numberLength(term, p), 1) : 1;
+    }
+    return -1;
+}
+
 // What one term contributes to its token.
 struct Term
 {
@@ -139,7 +153,7 @@ bool readTerm(const QStringRef &term, QChar letter, const MarkFinder &marks, Ter
     } else {
         if (marks.hasAnyLetterMark(term))
             return false;
-        i = term.indexOf(letter);
+        i = indexOfLetter(term, letter);
         if (i < 0)
             return false;
         result->derivative = 0;
@@ -202,9 +216,7 @@ QString tokenText(const Token &token)
 
 bool Equation::parse(const QString &pattern)
 {
-    // With a "+" before every "-", splitting at "+" keeps each sign at the front of its term.
-    const QString signedText = insertPlusBeforeMinus(leftText);
-    const QVector<QStringRef> terms = signedText.splitRef(QLatin1Char('+'), Qt::SkipEmptyParts);
+    const QVector<QStringRef> terms = splitTerms(leftText);
     const MarkFinder marks(pattern, letter);
     bool sawLetterCoefficient = false;
     for (const QStringRef &text : terms) {

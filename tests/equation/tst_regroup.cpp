@@ -59,6 +59,23 @@ void TestRegroup::sequence_data()
     QTest::newRow("right side 00 is not emptied")
         << QStringLiteral("y{1}-3") << QStringLiteral("00") << y
         << QStringList{QStringLiteral("y{1} = 00+3")};
+    // The sign of an exponent belongs to its number; read apart, 2.5e-1y gave the free term
+    // 2.5e and moved it.
+    QTest::newRow("exponent inside a term of the function stays")
+        << QStringLiteral("y{2}+2.5e-1y") << QStringLiteral("0") << y << QStringList();
+    QTest::newRow("number with a negative exponent moves whole")
+        << QStringLiteral("y{2}+2.5e-1") << QStringLiteral("0") << y
+        << QStringList{QStringLiteral("y{2} = -2.5e-1")};
+    QTest::newRow("leading number with a positive exponent")
+        << QStringLiteral("2e+1+y{1}-1e-300") << QStringLiteral("x") << y
+        << QStringList{QStringLiteral("y{1}-1e-300 = x-2e+1"),
+                       QStringLiteral("y{1} = x-2e+1+1e-300")};
+    QTest::newRow("exponent with the letter e is a number")
+        << QStringLiteral("e{2}+2e-1") << QStringLiteral("0") << QChar(QLatin1Char('e'))
+        << QStringList{QStringLiteral("e{2} = -2e-1")};
+    QTest::newRow("e and a sign without digits is no exponent")
+        << QStringLiteral("y{2}+2e-x") << QStringLiteral("0") << y
+        << QStringList{QStringLiteral("y{2}-x = -2e"), QStringLiteral("y{2} = -2e+x")};
     // Infinity is no number of an equation, so with the letter i the term is one of the
     // function and stays for the parser to refuse.
     QTest::newRow("-inf with the letter i stays")

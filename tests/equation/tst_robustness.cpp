@@ -97,7 +97,7 @@ void TestRobustness::prefixesOfExamples_data()
         "y{2}+3x-4", "e{2}+2e3+1e2", "2y{1}3", "y{1}+y^200", "1e1y{1}", "xy{1}+y{2}",
         "y{2}-y", "0.5y{1}+.5y", "3y{2}^2", "y{4}+2y{2}+y", "y{3}-3y{2}+3y{1}-y",
         "y{2} + 3y{1} - 2y", "y^99999999999999999999+y{1}", "-xy{1}", "y{1}y{2}",
-        "\u00e9{2}+\u00e9", "y{1}--3+-y",
+        "\u00e9{2}+\u00e9", "y{1}--3+-y", "y{2}+2.5e-1y-1e-3+2e+1y{1}", "e{2}+2e-1e+1e+1",
     };
     for (const char *example : examples)
         QTest::newRow(example) << QString::fromUtf8(example);
@@ -107,7 +107,7 @@ void TestRobustness::prefixesOfExamples()
 {
     QFETCH(QString, left);
     const QStringList rights{QStringLiteral("0"), QString(), QStringLiteral("x"),
-                             QStringLiteral("-2e3"), QStringLiteral("y")};
+                             QStringLiteral("-2e3"), QStringLiteral("y"), QStringLiteral("1e-3")};
     for (int length = 0; length <= left.size(); ++length) {
         for (const QString &right : rights) {
             QString failure;

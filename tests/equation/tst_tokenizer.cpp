@@ -76,10 +76,13 @@ void TestTokenizer::parse_data()
     QTest::addColumn<bool>("parses");
     QTest::addColumn<QStringList>("tokens");      // as far as the parse got
     QTest::addColumn<bool>("constant");           // the ConstantCoefficients bit
+    QTest::addColumn<QChar>("letter");
 
     const auto row = [](const char *name, const char *left, int order, bool parses,
-                        const QStringList &tokens, bool constant) {
-        QTest::newRow(name) << QString::fromLatin1(left) << order << parses << tokens << constant;
+                        const QStringList &tokens, bool constant,
+                        QChar letter = QLatin1Char('y')) {
+        QTest::newRow(name) << QString::fromLatin1(left) << order << parses << tokens << constant
+                            << letter;
     };
 
     row("three orders", "y{2}+3y{1}+2y", 2, true,
@@ -109,6 +112,15 @@ void TestTokenizer::parse_data()
         {QStringLiteral("0.500000y{1}^1"), unfilled}, true);
     row("exponent notation", "1e1y{1}", 1, true, {QStringLiteral("10.000000y{1}^1"), unfilled},
         true);
+    row("exponent with a minus", "y{2}+2.5e-1y", 2, true,
+        {QStringLiteral("1.000000y{2}^1"), unfilled, QStringLiteral("0.250000y{0}^1")}, true);
+    row("exponent with a plus", "2e+1y{1}-y", 1, true,
+        {QStringLiteral("20.000000y{1}^1"), QStringLiteral("-1.000000y{0}^1")}, true);
+    row("tiny coefficient", "1e-300y{1}+y", 1, true,
+        {QStringLiteral("0.000000y{1}^1"), QStringLiteral("1.000000y{0}^1")}, true);
+    row("letter e outside the number", "e{1}+2e3e", 1, true,
+        {QStringLiteral("1.000000e{1}^1"), QStringLiteral("2000.000000e{0}^1")}, true,
+        QLatin1Char('e'));
     row("lone minus", "-y{1}-2y", 1, true,
         {QStringLiteral("-1.000000y{1}^1"), QStringLiteral("-2.000000y{0}^1")}, true);
     row("letter coefficient first", "xy{1}+y{2}", 2, true,
@@ -144,9 +156,9 @@ void TestTokenizer::parse()
     QFETCH(bool, parses);
     QFETCH(QStringList, tokens);
     QFETCH(bool, constant);
+    QFETCH(QChar, letter);
 
-    Equation equation(false, {}, QLatin1Char('y'), static_cast<quint8>(order), left,
-                      QStringLiteral("0"));
+    Equation equation(false, {}, letter, static_cast<quint8>(order), left, QStringLiteral("0"));
     QCOMPARE(equation.parse(diffMarkPattern), parses);
     QCOMPARE(tokenTexts(equation), tokens);
     QCOMPARE(equation.type.test(ConstantCoefficients), constant);
