@@ -1,8 +1,14 @@
 #include "equation/inputcheck.h"
 
+#include "equation/notation.h"
 #include "equation/programstrings.h"
+#include "equation/tokenizer.h"
 
 #include <QStringBuilder>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -32,38 +38,222 @@ bool isMarkDigit(QChar c)
 // The deepest brace nest the check accepts: its counter is a signed 8-bit number.
 const int maximumBraceDepth = 127;
 
-} // namespace
-
-int checkCharacters(const QString &text, const QString &allowed, QChar forbiddenLetter)
+// What the scan of a side does with a character. The character rules come first and in this
+// order: refuse it when it is not acceptable, then when it is the forbidden letter, then read it
+// as a brace. Only then does it count for the numbers: an ASCII digit or a point can start one,
+// and a caret a power.
+enum class CharacterKind : quint8
 {
+    Refused,
+    Forbidden,
+    OpenBrace,
+    CloseBrace,
+    NumberStart,
+    Caret,
+    Plain
+};
+
+CharacterKind kindOf(QChar c, const QString &allowed, QChar forbiddenLetter)
+{
+    if (!isDecimalDigit(c) && !isLowercaseLetter(c) && !allowed.contains(c))
+        return CharacterKind::Refused;
+    if (c == forbiddenLetter)
+        return CharacterKind::Forbidden;
+    if (c == QLatin1Char('{'))
+        return CharacterKind::OpenBrace;
+    if (c == QLatin1Char('}'))
+        return CharacterKind::CloseBrace;
+    if (mayStartNumber(c))
+        return CharacterKind::NumberStart;
+    if (c == QLatin1Char('^'))
+        return CharacterKind::Caret;
+    return CharacterKind::Plain;
+}
+
+// kindOf for every character below code 128, filled by ranges and by the few characters that
+// differ. The regrouping loop checks both sides after every move, so the scan runs over every
+// character of a long side hundreds of times and must not search per character.
+class AsciiKinds
+{
+public:
+    AsciiKinds(const QString &allowed, QChar forbiddenLetter)
+    {
+        std::fill(std::begin(kinds), std::end(kinds), CharacterKind::Refused);
+        std::fill(kinds + '0', kinds + '9' + 1, CharacterKind::NumberStart);
+        std::fill(kinds + 'a', kinds + 'z' + 1, CharacterKind::Plain);
+        for (const QChar c : allowed) {
+            if (c.unicode() < 128)
+                kinds[c.unicode()] = kindOf(c, allowed, forbiddenLetter);
+        }
+        const ushort forbidden = forbiddenLetter.unicode();
+        if (forbidden < 128 && kinds[forbidden] != CharacterKind::Refused)
+            kinds[forbidden] = CharacterKind::Forbidden;
+    }
+
+    // c must be below code 128.
+    CharacterKind of(QChar c) const { return kinds[c.unicode()]; }
+
+private:
+    CharacterKind kinds[128];
+};
+
+// The number rules of a side and what the scan found.
+struct NumberScan
+{
+    // On the left side a number stands in front of its letter or mark, and a power fits a token.
+    bool isLeftSide = false;
+    int code = Valid;       // the rule the first failing number breaks
+    // A number came within a factor of the term count of the largest double, the only way like
+    // terms can add up beyond it.
+    bool large = false;
+};
+
+// Whether the number of length characters at from fits a double.
+bool numberFits(const QString &side, int from, int length, bool hasExponent, bool *large)
+{
+    // Plain decimals of fewer than 300 characters stay between 1e-300 and 1e300 and need no
+    // conversion.
+    if (!hasExponent && length < 300)
+        return true;
+    long double value = 0.0L;
+    if (!isNumberText(side.midRef(from, length), &value))
+        return false;
+    if (fabsl(value) >= 1e300L)
+        *large = true;
+    return true;
+}
+
+// The power behind a "^" that a number follows: digits only, at most maximumPower.
+bool powerFits(const QStringRef &number)
+{
+    int value = 0;
+    for (const QChar c : number) {
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return false;
+        // Saturates, so that any number of digits is read without overflow.
+        value = qMin(value * 10 + (c.unicode() - '0'), maximumPower + 1);
+    }
+    return value <= maximumPower;
+}
+
+// The length of a run of digits that no point or exponent follows, the common number, read
+// without a call; 0 for anything else, which numberLength then reads.
+int plainDigitsLength(const QChar *chars, int size, int from)
+{
+    int p = from;
+    while (p < size && chars[p].unicode() >= '0' && chars[p].unicode() <= '9')
+        ++p;
+    if (p < size
+        && (chars[p] == QLatin1Char('.') || chars[p] == QLatin1Char('e')
+            || chars[p] == QLatin1Char('E')))
+        return 0;
+    return p - from;
+}
+
+// Reads the number that may start at p whole, as the tokenizer and the regrouping read it, and
+// records the first rule it breaks. Returns the position behind it.
+int readNumber(const QString &side, int p, NumberScan *numbers)
+{
+    const QChar *chars = side.constData();
+    bool hasExponent = false;
+    int length = plainDigitsLength(chars, side.size(), p);
+    if (length == 0)
+        length = numberLength(side, p, &hasExponent);
+    if (length == 0)
+        return p + 1;
+    if (numbers->code != Valid)
+        return p + length;
+    if (numbers->isLeftSide && p > 0
+        && (isLowercaseLetter(chars[p - 1]) || chars[p - 1] == QLatin1Char('}')))
+        numbers->code = NumberAfterLetter;
+    else if (!numberFits(side, p, length, hasExponent, &numbers->large))
+        numbers->code = NumberOutOfRange;
+    return p + length;
+}
+
+// Reads the power behind the caret at p, and returns the position behind it.
+int readPower(const QString &side, int p, NumberScan *numbers)
+{
+    const int length = numberLength(side, p + 1);
+    if (length > 0 && numbers->code == Valid && !powerFits(side.midRef(p + 1, length)))
+        numbers->code = PowerOutOfRange;
+    return p + 1 + length;
+}
+
+// checkCharacters, and with numbers (may be null) the number rules in the same pass. A broken
+// character rule counts wherever it stands, before any number, as if the numbers were read after
+// the characters.
+int scanSide(const QString &text, const QString &allowed, QChar forbiddenLetter,
+             NumberScan *numbers)
+{
+    const AsciiKinds asciiKinds(allowed, forbiddenLetter);
+    const QChar *chars = text.constData();
     int depth = 0;
-    // Counts the characters since the last opening brace, that brace included, so a closing
-    // brace finds exactly one digit between the two when it reads 2.
-    int sinceBrace = 0;
+    // The characters of the number or power read last start no other.
+    int numberEnd = 0;
     for (int p = 0; p < text.size(); ++p) {
-        const QChar c = text.at(p);
-        if (!isDecimalDigit(c) && !isLowercaseLetter(c) && !allowed.contains(c))
+        const QChar c = chars[p];
+        const CharacterKind kind =
+            c.unicode() < 128 ? asciiKinds.of(c) : kindOf(c, allowed, forbiddenLetter);
+        if (kind == CharacterKind::Plain)
+            continue;
+        switch (kind) {
+        case CharacterKind::Refused:
             return UnknownCharacter;
-        if (c == forbiddenLetter)
+        case CharacterKind::Forbidden:
             return MisplacedVariable;
-        if (c == QLatin1Char('{')) {
-            if (p == 0 || !isLowercaseLetter(text.at(p - 1)))
+        case CharacterKind::OpenBrace:
+            if (p == 0 || !isLowercaseLetter(chars[p - 1]))
                 return MissingVariable;
             // Counted in int and capped, so a deep nest fails instead of wrapping the counter.
             if (++depth > maximumBraceDepth)
                 return BraceError;
-            sinceBrace = 0;
-        } else if (c == QLatin1Char('}')) {
-            if (sinceBrace != 2 || !isMarkDigit(text.at(p - 1)))
+            break;
+        case CharacterKind::CloseBrace:
+            // Exactly one digit 1 to 9 since the last opening brace. Every opening brace so far
+            // was accepted, and the one two places back is the last, since a digit follows it.
+            if (p < 2 || chars[p - 2] != QLatin1Char('{') || !isMarkDigit(chars[p - 1]))
                 return BraceError;
             if (--depth < 0)
                 return BraceError;
+            break;
+        case CharacterKind::NumberStart:
+            if (numbers && p >= numberEnd)
+                numberEnd = readNumber(text, p, numbers);
+            break;
+        case CharacterKind::Caret:
+            if (numbers && numbers->isLeftSide && p >= numberEnd)
+                numberEnd = readPower(text, p, numbers);
+            break;
+        case CharacterKind::Plain:
+            break;
         }
-        // Saturates: only the values up to 2 matter, and a huge text must not overflow it.
-        if (sinceBrace < 3)
-            ++sinceBrace;
     }
-    return depth == 0 ? Valid : BraceError;
+    if (depth != 0)
+        return BraceError;
+    return numbers ? numbers->code : Valid;
+}
+
+// The characters as typed, and the numbers as the submission reads them: with the blanks, the
+// only characters it removes, taken out.
+int scanSubmittedSide(const QString &text, const QString &allowed, QChar forbiddenLetter,
+                      NumberScan *numbers)
+{
+    if (!text.contains(QLatin1Char(' ')))
+        return scanSide(text, allowed, forbiddenLetter, numbers);
+    const int code = scanSide(text, allowed, forbiddenLetter, nullptr);
+    if (code != Valid)
+        return code;
+    QString compact = text;
+    compact.remove(QLatin1Char(' '));
+    return scanSide(compact, allowed, forbiddenLetter, numbers);
+}
+
+} // namespace
+
+int checkCharacters(const QString &text, const QString &allowed, QChar forbiddenLetter)
+{
+    return scanSide(text, allowed, forbiddenLetter, nullptr);
 }
 
 QString parseErrorText(int code, QChar letter)
@@ -82,6 +272,19 @@ QString parseErrorText(int code, QChar letter)
         break;
     case MissingVariable:
         text += QStringLiteral("missing variable");
+        break;
+    case NumberAfterLetter:
+        text += QStringLiteral("number after a letter: write it in front, as in 3y{1} for y{1}3");
+        break;
+    case NumberOutOfRange:
+        text += QStringLiteral("number out of range: keep its size between 1e-307 and 1.7e308");
+        break;
+    case PowerOutOfRange:
+        text += QStringLiteral("power out of range: write a whole number from 0 to %1")
+                    .arg(maximumPower);
+        break;
+    case CoefficientOutOfRange:
+        text += QStringLiteral("like terms add up to more than 1.7e308: use smaller coefficients");
         break;
     default:
         text += QStringLiteral("unknown error");
@@ -131,13 +334,25 @@ QString diffVariableTag(const QString &leftText, bool *sameLetter)
 
 int checkLeftSide(const QString &text)
 {
-    return checkCharacters(text, allowedSymbols + QStringLiteral("{}"), QChar(0));
+    NumberScan numbers;
+    numbers.isLeftSide = true;
+    const int code =
+        scanSubmittedSide(text, allowedSymbols + QStringLiteral("{}"), QChar(0), &numbers);
+    if (code != Valid || !numbers.large)
+        return code;
+    // Only a number near the end of the range can make like terms add up beyond it.
+    QString side = text;
+    side.remove(QLatin1Char(' '));
+    const QChar letter = tagLetter(diffVariableTag(side, nullptr));
+    if (letter.isLetter() && !coefficientsFit(side, letter))
+        return CoefficientOutOfRange;
+    return Valid;
 }
 
 int checkRightSide(const QString &text, const QString &tag)
 {
-    const QChar forbidden = tagLetter(tag);
-    return checkCharacters(text, allowedSymbols, forbidden);
+    NumberScan numbers;
+    return scanSubmittedSide(text, allowedSymbols, tagLetter(tag), &numbers);
 }
 
 QChar tagLetter(const QString &tag)

@@ -4,15 +4,23 @@
 #include <QString>
 #include <QStringRef>
 
-// Result codes of checkCharacters.
+// Result codes of checkCharacters, and of the number checks of checkLeftSide and
+// checkRightSide.
 enum CharacterCheck
 {
     Valid = 1,
     UnknownCharacter = 10,
     BraceError = 20,
     MisplacedVariable = 30,
-    MissingVariable = 40
+    MissingVariable = 40,
+    NumberAfterLetter = 50,
+    NumberOutOfRange = 60,
+    PowerOutOfRange = 70,
+    CoefficientOutOfRange = 80
 };
+
+// The largest power a term may carry: a token keeps its power in a signed 8-bit number.
+const int maximumPower = 127;
 
 // Checks a side character by character; returns a CharacterCheck code (Valid when it passes).
 int checkCharacters(const QString &text, const QString &allowed, QChar forbiddenLetter);
@@ -30,9 +38,13 @@ QChar tagLetter(const QString &tag);
 // The order digit of a tag as a number; 0 when the tag holds no digit there.
 quint8 tagOrder(const QString &tag);
 
-// The check of the left side as the window runs it: no forbidden letter, braces allowed.
+// The check of the left side as the window runs it: no forbidden letter, braces allowed; then
+// every number read whole, standing in front of its letter, within the range of a double, and
+// every power a whole number from 0 to 127; and the terms of each derivative adding up to a
+// coefficient a double holds.
 int checkLeftSide(const QString &text);
-// The check of the right side: no braces, and not the letter of the tag (when there is a tag).
+// The check of the right side: no braces, not the letter of the tag (when there is a tag), and
+// every number within the range of a double.
 int checkRightSide(const QString &text, const QString &tag);
 
 // Position of the first derivative mark ("{", a digit 1 to 9, "}") at or after from, or -1.

@@ -80,6 +80,32 @@ int indexOfPower(const QStringRef &term)
     return -1;
 }
 
+// What one term contributes to its token.
+struct Term
+{
+    quint8 derivative = 0;
+    qint8 exponent = 1;
+    long double coefficient = 1.0L;
+    bool letterCoefficient = false;
+    QChar letter;
+};
+
+// Reads the digits of a power from first on; false for a power beyond maximumPower, which the
+// token could only keep as some other power.
+bool readPower(const QStringRef &term, int first, qint8 *power, int *digitCount)
+{
+    int value = 0;
+    int p = first;
+    while (p < term.size() && isAsciiDigit(term.at(p))) {
+        // Saturates, so that any number of digits is read without overflow.
+        value = qMin(value * 10 + (term.at(p).unicode() - '0'), maximumPower + 1);
+        ++p;
+    }
+    *digitCount = p - first;
+    *power = static_cast<qint8>(qMin(value, maximumPower));
+    return value <= maximumPower;
+}
+
 // Position of the letter outside the numbers of a term, or -1: with the letter e, the e of
 // 2e3 belongs to the number.
 int indexOfLetter(const QStringRef &term, QChar letter)
@@ -93,28 +119,9 @@ int indexOfLetter(const QStringRef &term, QChar letter)
     return -1;
 }
 
-// What one term contributes to its token.
-struct Term
+bool fitsDouble(long double value)
 {
-    quint8 derivative = 0;
-    qint8 exponent = 1;
-    long double coefficient = 1.0L;
-    bool letterCoefficient = false;
-    QChar letter;
-};
-
-// The power is kept in 8 bits: only its low 8 bits count, reduced while reading so that any
-// number of digits is well defined, and then read as a signed 8-bit number (200 reads -56).
-qint8 powerFromDigits(const QStringRef &term, int first, int *digitCount)
-{
-    int lowBits = 0;
-    int p = first;
-    while (p < term.size() && isAsciiDigit(term.at(p))) {
-        lowBits = (lowBits * 10 + (term.at(p).unicode() - '0')) % 256;
-        ++p;
-    }
-    *digitCount = p - first;
-    return static_cast<qint8>(lowBits > 127 ? lowBits - 256 : lowBits);
+    return std::isfinite(static_cast<double>(value));
 }
 
 // What is left of a term around its letter: nothing, a lone minus, a number, or a single
@@ -166,13 +173,18 @@ bool readTerm(const QStringRef &term, QChar letter, const MarkFinder &marks, Ter
     result->exponent = 1;
     if (p >= 0 && p == i + cut) {
         int digitCount = 0;
-        result->exponent = powerFromDigits(term, p + 1, &digitCount);
+        if (!readPower(term, p + 1, &result->exponent, &digitCount))
+            return false;
         cut += 1 + digitCount;
     }
 
-    // Mostly the coefficient stands on one side only and is read in place.
+    // A number behind the letter, its mark or its power is refused rather than joined to the
+    // one in front: 2y3 would read as 23y, and y^2.5 as 0.5y^2.
     const QStringRef before = term.left(i);
     const QStringRef after = term.mid(i + cut);
+    if (numberLength(after, 0) > 0)
+        return false;
+    // Mostly the coefficient stands on one side only and is read in place.
     if (before.isEmpty())
         return readCoefficient(after, &result->coefficient, &result->letterCoefficient);
     if (after.isEmpty())
@@ -214,6 +226,23 @@ QString tokenText(const Token &token)
         % integerText(token.exponent);
 }
 
+bool coefficientsFit(const QString &side, QChar letter)
+{
+    const MarkFinder marks(diffMarkPattern, letter);
+    // Indexed by the derivative order, a single digit.
+    long double sums[10] = {};
+    for (const QStringRef &text : splitTerms(side)) {
+        Term term;
+        if (readTerm(text, letter, marks, &term))
+            sums[term.derivative] += term.coefficient;
+    }
+    for (const long double sum : sums) {
+        if (!fitsDouble(sum))
+            return false;
+    }
+    return true;
+}
+
 bool Equation::parse(const QString &pattern)
 {
     const QVector<QStringRef> terms = splitTerms(leftText);
@@ -243,6 +272,11 @@ bool Equation::parse(const QString &pattern)
         token.letter = term.letter;
         token.derivative = term.derivative;
         token.exponent = term.exponent;
+    }
+    // The tokens line prints each sum narrowed to a double, where an overflow would read inf.
+    for (const Token &token : qAsConst(tokens)) {
+        if (!fitsDouble(token.value))
+            return false;
     }
     return true;
 }

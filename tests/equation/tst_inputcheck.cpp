@@ -14,7 +14,11 @@ private slots:
     void leftSide();
     void rightSide_data();
     void rightSide();
+    void numbers_data();
+    void numbers();
     void braceNestLimit();
+    void charactersAgreeWithCounters();
+    void blanksChangeNothing();
     void errorTexts_data();
     void errorTexts();
     void tag_data();
@@ -99,6 +103,75 @@ void TestInputCheck::rightSide()
     QCOMPARE(checkRightSide(text, tag), code);
 }
 
+void TestInputCheck::numbers_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<int>("leftCode");
+    QTest::addColumn<int>("rightCode");
+
+    const auto row = [](const char *name, const QString &left, const char *right, int leftCode,
+                        int rightCode = Valid) {
+        QTest::newRow(name) << left << QString::fromLatin1(right) << leftCode << rightCode;
+    };
+    const auto text = [](const char *utf8) { return QString::fromUtf8(utf8); };
+
+    // Each sign here belongs to an exponent; read apart, 2.5e would be a term of its own.
+    row("exponent with a minus", text("y{2}+2.5e-1y"), "2.5e-3", Valid);
+    row("exponent with a plus", text("2e+1y{1}"), "2e+1x", Valid);
+    row("tiny numbers", text("1e-300y{1}+1e-3y"), "1e-300", Valid);
+    row("2e3 is a number with the letter e", text("e{2}+2e3"), "", Valid);
+    row("largest double", text("1.7976931348623157e308y{2}"), "-1.7976931348623157e308", Valid);
+    row("300 plain digits are read", QStringLiteral("1").repeated(300) + text("y{1}"),
+        "", Valid);
+    row("leading zeros do not make a number large",
+        QStringLiteral("0").repeated(400) + text("1y{1}"), "", Valid);
+
+    row("number after the letter", text("y{2}+2y3"), "", NumberAfterLetter);
+    row("number after a mark", text("y{1}3"), "", NumberAfterLetter);
+    row("decimal after a letter", text("y{1}+y.5"), "", NumberAfterLetter);
+    row("e that starts no number", text("y{1}+e3"), "", NumberAfterLetter);
+    // The submission removes blanks, so 2y 3 reaches the tokenizer as 2y3.
+    row("number after a blank", text("y{1}+2y 3"), "", NumberAfterLetter);
+    row("number after another letter", text("y{1}+x2"), "x2", NumberAfterLetter);
+
+    row("largest power", text("y{2}^127+y"), "x^200", Valid);
+    row("power 128", text("y{2}+y^128"), "", PowerOutOfRange);
+    row("power 257 does not wrap to 1", text("y{2}^257+3y{1}+2y"), "", PowerOutOfRange);
+    row("power of twenty digits", text("y{1}+y^99999999999999999999"), "", PowerOutOfRange);
+    row("fractional power", text("y{2}+y^2.5"), "", PowerOutOfRange);
+    row("power in exponent notation", text("y{2}+y^1e2"), "", PowerOutOfRange);
+
+    row("beyond a double", text("1e400y{1}"), "1e400", NumberOutOfRange, NumberOutOfRange);
+    row("too close to 0", text("1e-400y{1}"), "-1e-400", NumberOutOfRange, NumberOutOfRange);
+    row("400 plain digits", QStringLiteral("9").repeated(400) + text("y{1}"),
+        "", NumberOutOfRange);
+    row("after a blank in the exponent", text("1e 400y{1}"), "1e4 00", NumberOutOfRange,
+        NumberOutOfRange);
+
+    // The tokens line prints each sum as a double, where these would read inf.
+    row("like terms beyond a double", text("1e308y{2}+1e308y{2}"), "", CoefficientOutOfRange);
+    row("like terms in a letter beyond ASCII", text("\u00e9{1}-1e308\u00e9{1}-1e308\u00e9{1}"),
+        "", CoefficientOutOfRange);
+    row("like terms that cancel back", text("1e308y{2}+1e308y{2}-1e308y{2}"), "", Valid);
+    row("large terms of different orders", text("1e308y{2}+1e308y{1}+1e308y"), "", Valid);
+    row("large free terms are moved, not added", text("y{2}+1e308+1e308"), "", Valid);
+
+    // The character check speaks first, so its messages stay as they were.
+    row("unknown character before a number", text("Y{1}3"), "X1e400", UnknownCharacter,
+        UnknownCharacter);
+}
+
+void TestInputCheck::numbers()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(int, leftCode);
+    QFETCH(int, rightCode);
+    QCOMPARE(checkLeftSide(left), leftCode);
+    QCOMPARE(checkRightSide(right, QStringLiteral("dy[2]")), rightCode);
+}
+
 void TestInputCheck::braceNestLimit()
 {
     // 127 open braces is the deepest nest the counter holds; both that and one more must end
@@ -110,6 +183,98 @@ void TestInputCheck::braceNestLimit()
     // Far deeper nests closed again must not come back to a valid depth by wrapping.
     const QString closedAfterWrap = QStringLiteral("y{").repeated(256) + QStringLiteral("1}");
     QCOMPARE(checkLeftSide(closedAfterWrap), int(BraceError));
+}
+
+void TestInputCheck::charactersAgreeWithCounters()
+{
+    // The character check as it is defined, with a counter of the characters since the last
+    // opening brace; the check itself looks two characters back instead.
+    const auto definedCheck = [](const QString &text, const QString &allowed, QChar forbidden) {
+        int depth = 0;
+        int sinceBrace = 0;
+        for (int p = 0; p < text.size(); ++p) {
+            const QChar c = text.at(p);
+            const bool lowercase = c.isLower() && c.isLetter();
+            if (!c.isDigit() && !lowercase && !allowed.contains(c))
+                return int(UnknownCharacter);
+            if (c == forbidden)
+                return int(MisplacedVariable);
+            if (c == QLatin1Char('{')) {
+                if (p == 0 || !(text.at(p - 1).isLower() && text.at(p - 1).isLetter()))
+                    return int(MissingVariable);
+                if (++depth > 127)
+                    return int(BraceError);
+                sinceBrace = 0;
+            } else if (c == QLatin1Char('}')) {
+                if (sinceBrace != 2 || text.at(p - 1) < QLatin1Char('1')
+                    || text.at(p - 1) > QLatin1Char('9'))
+                    return int(BraceError);
+                if (--depth < 0)
+                    return int(BraceError);
+            }
+            sinceBrace = qMin(sinceBrace + 1, 3);
+        }
+        return int(depth == 0 ? Valid : BraceError);
+    };
+
+    const QString alphabet = QStringLiteral("y{1}0+ Y");
+    const QString allowed = allowedSymbols + QStringLiteral("{}");
+    QStringList texts{QString()};
+    QStringList previous = texts;
+    for (int length = 1; length <= 5; ++length) {
+        QStringList next;
+        for (const QString &text : qAsConst(previous)) {
+            for (const QChar c : alphabet)
+                next << text + c;
+        }
+        texts << next;
+        previous = next;
+    }
+    for (const QString &text : qAsConst(texts)) {
+        for (const QChar forbidden : {QChar(0), QChar(QLatin1Char('y')), QChar(QLatin1Char('1'))}) {
+            QVERIFY2(checkCharacters(text, allowed, forbidden)
+                         == definedCheck(text, allowed, forbidden),
+                     qPrintable(text));
+        }
+    }
+}
+
+void TestInputCheck::blanksChangeNothing()
+{
+    // The submission removes blanks, so a side must pass or fail alike with a blank at its end;
+    // a side with a blank is read in two passes, one without in a single one.
+    const QString alphabet = QStringLiteral("y{1}+-.e^9x");
+    QStringList texts{QString()};
+    QStringList previous = texts;
+    for (int length = 1; length <= 4; ++length) {
+        QStringList next;
+        for (const QString &text : qAsConst(previous)) {
+            for (const QChar c : alphabet)
+                next << text + c;
+        }
+        texts << next;
+        previous = next;
+    }
+    texts << QStringLiteral("1e400y{1}+y3") << QStringLiteral("y{1}+y^200-1e400")
+          << QStringLiteral("1e308y{1}+1e308y{1}") << QStringLiteral("2e3e{1}+2.5e-1")
+          << QStringLiteral("y{2}+2.5e-1y") << QStringLiteral("y{1}3") << QStringLiteral("x^2.5")
+          << QStringLiteral("9{1}+1e-3");
+    // Numbers about as long as the range of a double allows, at several places.
+    const QString nines = QStringLiteral("9");
+    texts << nines.repeated(299) + QStringLiteral("y{1}")
+          << QStringLiteral("y{1}+") + nines.repeated(308) + QStringLiteral("y")
+          << QStringLiteral("y{1}-") + nines.repeated(310) + QStringLiteral("y+x")
+          << QStringLiteral("y{1}+") + QStringLiteral("0").repeated(350) + QStringLiteral("1y")
+          << QStringLiteral("y{1}-0.") + QStringLiteral("0").repeated(400) + QStringLiteral("1");
+    for (const QString &text : qAsConst(texts)) {
+        const QString blank = text + QLatin1Char(' ');
+        QVERIFY2(checkLeftSide(text) == checkLeftSide(blank), qPrintable(text));
+        for (const QString &tag : {QStringLiteral("dy[2]"), QStringLiteral("de[2]"),
+                                   QStringLiteral("d9[1]")}) {
+            QVERIFY2(checkRightSide(text, tag) == checkRightSide(blank, tag),
+                     qPrintable(text + QStringLiteral(" against ") + tag));
+        }
+    }
 }
 
 void TestInputCheck::errorTexts_data()
@@ -125,6 +290,18 @@ void TestInputCheck::errorTexts_data()
         << QStringLiteral("element containing variable (y) to be differentiated with respect "
                           "to misplaced");
     QTest::newRow("missing variable") << int(MissingVariable) << QStringLiteral("missing variable");
+    QTest::newRow("number after a letter")
+        << int(NumberAfterLetter)
+        << QStringLiteral("number after a letter: write it in front, as in 3y{1} for y{1}3");
+    QTest::newRow("number out of range")
+        << int(NumberOutOfRange)
+        << QStringLiteral("number out of range: keep its size between 1e-307 and 1.7e308");
+    QTest::newRow("power out of range")
+        << int(PowerOutOfRange)
+        << QStringLiteral("power out of range: write a whole number from 0 to 127");
+    QTest::newRow("coefficient out of range")
+        << int(CoefficientOutOfRange)
+        << QStringLiteral("like terms add up to more than 1.7e308: use smaller coefficients");
     QTest::newRow("any other code") << 2 << QStringLiteral("unknown error");
 }
 

@@ -25,7 +25,8 @@ namespace {
 bool isCheckCode(int code)
 {
     return code == Valid || code == UnknownCharacter || code == BraceError
-        || code == MisplacedVariable || code == MissingVariable;
+        || code == MisplacedVariable || code == MissingVariable || code == NumberAfterLetter
+        || code == NumberOutOfRange || code == PowerOutOfRange || code == CoefficientOutOfRange;
 }
 
 // Runs one left and right side through every stage; returns false with a message at the
@@ -98,6 +99,7 @@ void TestRobustness::prefixesOfExamples_data()
         "y{2}-y", "0.5y{1}+.5y", "3y{2}^2", "y{4}+2y{2}+y", "y{3}-3y{2}+3y{1}-y",
         "y{2} + 3y{1} - 2y", "y^99999999999999999999+y{1}", "-xy{1}", "y{1}y{2}",
         "\u00e9{2}+\u00e9", "y{1}--3+-y", "y{2}+2.5e-1y-1e-3+2e+1y{1}", "e{2}+2e-1e+1e+1",
+        "1e308y{2}+1e308y{2}-1e308y", "y{2}^257+1e400y",
     };
     for (const char *example : examples)
         QTest::newRow(example) << QString::fromUtf8(example);

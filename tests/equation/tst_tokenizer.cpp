@@ -14,6 +14,8 @@ private slots:
     void tokenText();
     void parse_data();
     void parse();
+    void likeTermsBeyondADouble_data();
+    void likeTermsBeyondADouble();
     void otherMarkPatternParsesAlike_data();
     void otherMarkPatternParsesAlike();
 };
@@ -92,20 +94,14 @@ void TestTokenizer::parse_data()
         {QStringLiteral("1.000000y{2}^1"), unfilled, QStringLiteral("-1.000000y{0}^1")}, true);
     row("like terms add up", "y{2}+y{2}", 2, true,
         {QStringLiteral("2.000000y{2}^1"), unfilled, unfilled}, true);
-    row("coefficient behind", "y{1}3", 1, true, {QStringLiteral("3.000000y{1}^1"), unfilled},
-        true);
-    row("coefficient on both sides joins", "2y{1}3", 1, true,
-        {QStringLiteral("23.000000y{1}^1"), unfilled}, true);
     row("power of a derivative", "3y{2}^2", 2, true,
         {QStringLiteral("3.000000y{2}^2"), unfilled, unfilled}, true);
     row("two-digit power", "y{1}+y^12", 1, true,
         {QStringLiteral("1.000000y{1}^1"), QStringLiteral("1.000000y{0}^12")}, true);
-    row("power 200 in 8 bits", "y{1}+y^200", 1, true,
-        {QStringLiteral("1.000000y{1}^1"), QStringLiteral("1.000000y{0}^-56")}, true);
-    row("power 456 keeps its low 8 bits", "y{1}+y^456", 1, true,
-        {QStringLiteral("1.000000y{1}^1"), QStringLiteral("1.000000y{0}^-56")}, true);
-    row("power of twenty digits", "y{1}+y^99999999999999999999", 1, true,
-        {QStringLiteral("1.000000y{1}^1"), QStringLiteral("1.000000y{0}^-1")}, true);
+    row("largest power", "y{1}+y^127", 1, true,
+        {QStringLiteral("1.000000y{1}^1"), QStringLiteral("1.000000y{0}^127")}, true);
+    row("leading zeros of a power", "y{1}^007+y", 1, true,
+        {QStringLiteral("1.000000y{1}^7"), QStringLiteral("1.000000y{0}^1")}, true);
     row("decimal coefficient", "0.5y{1}", 1, true, {QStringLiteral("0.500000y{1}^1"), unfilled},
         true);
     row("coefficient without leading zero", ".5y{1}", 1, true,
@@ -139,6 +135,19 @@ void TestTokenizer::parse_data()
         {QStringLiteral("1.000000y{1}^1"), unfilled}, true);
     row("power before the letter", "2^2y{1}", 1, false, {unfilled, unfilled}, false);
     row("caret without digits", "y{1}^", 1, false, {unfilled, unfilled}, false);
+    // A number behind the letter once joined the one in front (2y{1}3 read as 23y'), and a
+    // power beyond 8 bits wrapped (y^257 read as y).
+    row("number behind the letter", "y{2}+2y3", 2, false,
+        {QStringLiteral("1.000000y{2}^1"), unfilled, unfilled}, true);
+    row("number behind a mark", "y{1}3", 1, false, {unfilled, unfilled}, false);
+    row("numbers on both sides", "2y{1}3", 1, false, {unfilled, unfilled}, false);
+    row("decimal behind a power", "y{1}+y^2.5", 1, false,
+        {QStringLiteral("1.000000y{1}^1"), unfilled}, true);
+    row("power 128", "y{1}+y^128", 1, false, {QStringLiteral("1.000000y{1}^1"), unfilled}, true);
+    row("power 257 does not wrap to 1", "y{2}^257+3y{1}+2y", 2, false,
+        {unfilled, unfilled, unfilled}, false);
+    row("power of twenty digits", "y{1}+y^99999999999999999999", 1, false,
+        {QStringLiteral("1.000000y{1}^1"), unfilled}, true);
     row("infinity is no coefficient", "infy{1}", 1, false, {unfilled, unfilled}, false);
     row("nan is no coefficient", "nany{1}", 1, false, {unfilled, unfilled}, false);
     row("stops at the failing term", "y{2}+2y+2xy+y{1}", 2, false,
@@ -163,6 +172,30 @@ void TestTokenizer::parse()
     QCOMPARE(tokenTexts(equation), tokens);
     QCOMPARE(equation.type.test(ConstantCoefficients), constant);
     QCOMPARE(equation.leftText, left);
+}
+
+void TestTokenizer::likeTermsBeyondADouble_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("two halves of the range") << QStringLiteral("1e308y{2}+1e308y{2}") << false;
+    QTest::newRow("negative") << QStringLiteral("y{2}-1e308y-1e308y") << false;
+    QTest::newRow("cancelling back into range")
+        << QStringLiteral("1e308y{2}+1e308y{2}-1e308y{2}") << true;
+    QTest::newRow("different orders") << QStringLiteral("1e308y{2}+1e308y{1}+1e308y") << true;
+    QTest::newRow("largest double") << QStringLiteral("1.7976931348623157e308y{2}") << true;
+}
+
+void TestTokenizer::likeTermsBeyondADouble()
+{
+    // The tokens line prints each sum narrowed to a double: parse must refuse what would read
+    // inf there, and the input check must refuse exactly the same sides before submission.
+    QFETCH(QString, left);
+    QFETCH(bool, fits);
+    Equation equation(false, {}, QLatin1Char('y'), 2, left, QStringLiteral("0"));
+    QCOMPARE(equation.parse(diffMarkPattern), fits);
+    QCOMPARE(coefficientsFit(left, QLatin1Char('y')), fits);
 }
 
 void TestTokenizer::otherMarkPatternParsesAlike_data()
