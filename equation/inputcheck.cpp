@@ -4,8 +4,6 @@
 #include "equation/programstrings.h"
 #include "equation/tokenizer.h"
 
-#include <QStringBuilder>
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -304,34 +302,6 @@ int indexOfDiffMark(const QStringRef &text, int from)
     return -1;
 }
 
-QString diffVariableTag(const QString &leftText, bool *sameLetter)
-{
-    if (sameLetter)
-        *sameLetter = false;
-    int m = indexOfDiffMark(leftText);
-    // A mark at the very start has no letter in front of it, so the side has no usable mark.
-    if (m <= 0)
-        return QString();
-
-    // Each found letter and its mark are cut out and the search restarts from the start, so a
-    // mark directly behind another one ends the search once it reaches position 0.
-    QString work = leftText;
-    const QChar firstLetter = work.at(m - 1);
-    bool allSame = true;
-    QChar largestDigit = work.at(m + 1);
-    while (m > 0) {
-        allSame = allSame && work.at(m - 1) == firstLetter;
-        if (work.at(m + 1) > largestDigit)
-            largestDigit = work.at(m + 1);
-        work.remove(m - 1, 4);
-        m = indexOfDiffMark(work);
-    }
-    if (sameLetter)
-        *sameLetter = allSame;
-    const QChar letter = allSame ? firstLetter : QLatin1Char('_');
-    return QLatin1Char('d') % letter % QLatin1Char('[') % largestDigit % QLatin1Char(']');
-}
-
 int checkLeftSide(const QString &text)
 {
     NumberScan numbers;
@@ -353,17 +323,4 @@ int checkRightSide(const QString &text, const QString &tag)
 {
     NumberScan numbers;
     return scanSubmittedSide(text, allowedSymbols, tagLetter(tag), &numbers);
-}
-
-QChar tagLetter(const QString &tag)
-{
-    return tag.size() >= 5 ? tag.at(1) : QChar(0);
-}
-
-quint8 tagOrder(const QString &tag)
-{
-    if (tag.size() < 5)
-        return 0;
-    const int digit = tag.at(3).digitValue();
-    return digit < 0 ? quint8(0) : static_cast<quint8>(digit);
 }

@@ -24,6 +24,7 @@ private slots:
     void tag_data();
     void tag();
     void markSearchAgreesWithPattern();
+    void tagAgreesWithCuttingAndSearchingAgain();
 };
 
 namespace {
@@ -356,6 +357,51 @@ void TestInputCheck::markSearchAgreesWithPattern()
     for (const QString &text : texts) {
         for (int from = 0; from <= text.size(); ++from)
             QCOMPARE(indexOfDiffMark(text, from), pattern.match(text, from).capturedStart());
+    }
+}
+
+void TestInputCheck::tagAgreesWithCuttingAndSearchingAgain()
+{
+    // The tag as it is defined: cut the first mark and its letter out and search again from the
+    // start, until no mark is left or one stands at the very start.
+    const QRegularExpression pattern(diffMarkPattern);
+    const auto definedTag = [&pattern](QString work) {
+        int m = pattern.match(work).capturedStart();
+        if (m <= 0)
+            return QString();
+        const QChar first = work.at(m - 1);
+        bool same = true;
+        QChar largest = work.at(m + 1);
+        while (m > 0) {
+            same = same && work.at(m - 1) == first;
+            largest = qMax(largest, work.at(m + 1));
+            work.remove(m - 1, 4);
+            m = pattern.match(work).capturedStart();
+        }
+        return QStringLiteral("d%1[%2]").arg(same ? first : QLatin1Char('_')).arg(largest);
+    };
+
+    // Every text of up to six characters over pieces of marks, where cuts join neighbours into
+    // new marks and bring marks to the start.
+    const QString alphabet = QStringLiteral("yx{1}");
+    QStringList texts{QString()};
+    for (int length = 1; length <= 6; ++length) {
+        QStringList longer;
+        for (const QString &text : qAsConst(texts)) {
+            if (text.size() == length - 1) {
+                for (const QChar c : alphabet)
+                    longer << text + c;
+            }
+        }
+        texts << longer;
+    }
+    texts << QStringLiteral("{y{1}1}") << QStringLiteral("x{y{2}3}+y{1}")
+          << QStringLiteral("yy{y{1}2}}{3}") << QStringLiteral("y{1}{2}");
+    for (const QString &text : qAsConst(texts)) {
+        bool same = false;
+        const QString tag = diffVariableTag(text, &same);
+        QVERIFY2(tag == definedTag(text), qPrintable(text + QStringLiteral(": ") + tag));
+        QCOMPARE(same, !tag.isEmpty() && tag.at(1) != QLatin1Char('_'));
     }
 }
 
