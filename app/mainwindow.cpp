@@ -30,6 +30,11 @@ QString passedStyle()
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    // Regrouping writes into the right field what it moves over from a full left side, so that
+    // field holds twice as much plus a sign and the text is never cut short; what is typed there
+    // beyond maximumSideLength the check refuses with its message.
+    ui->leftSide->setMaxLength(maximumSideLength);
+    ui->rightSide->setMaxLength(2 * maximumSideLength + 1);
     connectWidgets();
 }
 

@@ -42,10 +42,42 @@ const SubmissionCase submissionCases[] = {
     {"engine/parse failure", "y{2}+2xy", "", {}},
 };
 
-// One Submit as the window runs it: the regrouping loop asks the window's own question, with
-// the right side as the field held it before each regrouping.
-SubmitOutcome submitOnce(const SubmitInput &input, MatrixData *matrix)
+// Left sides as long as the checks let through, far longer than any equation typed by hand: the
+// head, then the unit as often as it fits. Each stresses a pass that once grew faster than the
+// text: moving free terms one regrouping at a time with both sides checked after every move,
+// finding the derivative marks for the tag, and reading a long polynomial that regrouping moves
+// to the right side.
+struct LongCase
 {
+    const char *name;
+    const char *head;
+    const char *unit;
+};
+
+const LongCase longCases[] = {
+    {"engine/2,000 characters of free terms", "y{2}+y", "+1"},
+    {"engine/2,000 characters of marks", "y{2}+10y", "+0y{1}"},
+    {"engine/2,000 characters of polynomial terms", "y{2}+10y", "+x^3"},
+};
+
+QString longSide(const LongCase &longCase)
+{
+    const QString head = QString::fromLatin1(longCase.head);
+    const QString unit = QString::fromLatin1(longCase.unit);
+    const QString side = head + unit.repeated((maximumSideLength - head.size()) / unit.size());
+    Q_ASSERT(side.size() == maximumSideLength);
+    return side;
+}
+
+// One Submit as a front end runs it: the typed sides are checked and give the tag, then the
+// regrouping loop asks the window's own question, with the right side as the field held it
+// before each regrouping. A side the checks refuse is never submitted.
+SubmitOutcome submitOnce(SubmitInput input, MatrixData *matrix)
+{
+    input.tag = diffVariableTag(input.leftField, nullptr);
+    if (checkLeftSide(input.leftField) != Valid
+        || checkRightSide(input.rightField, input.tag) != Valid)
+        return {};
     QString previousRight = submittedRightSide(input.rightField);
     const RegroupCheck goOn = [&previousRight](const QString &left, const QString &right) {
         const bool keepsValid = regroupingKeepsInputValid(left, previousRight);
@@ -58,15 +90,8 @@ SubmitOutcome submitOnce(const SubmitInput &input, MatrixData *matrix)
     return runSubmission(equation.get(), matrix, goOn);
 }
 
-void benchmarkSubmission(benchmark::State &state, const SubmissionCase &submission)
+void benchmarkInput(benchmark::State &state, const SubmitInput &input)
 {
-    SubmitInput input;
-    input.leftField = QString::fromUtf8(submission.left);
-    input.rightField = QString::fromUtf8(submission.right);
-    input.tag = diffVariableTag(input.leftField, nullptr);
-    input.conditions = submission.conditions;
-    input.conditionsApplied = !submission.conditions.isEmpty();
-
     MatrixData matrix;
     const SubmitOutcome outcome = submitOnce(input, &matrix);
     state.SetLabel(outcome.kind == ResultKind::Solution ? "solution"
@@ -79,6 +104,23 @@ void benchmarkSubmission(benchmark::State &state, const SubmissionCase &submissi
     }
 }
 
+void benchmarkSubmission(benchmark::State &state, const SubmissionCase &submission)
+{
+    SubmitInput input;
+    input.leftField = QString::fromUtf8(submission.left);
+    input.rightField = QString::fromUtf8(submission.right);
+    input.conditions = submission.conditions;
+    input.conditionsApplied = !submission.conditions.isEmpty();
+    benchmarkInput(state, input);
+}
+
+void benchmarkLongSide(benchmark::State &state, const LongCase &longCase)
+{
+    SubmitInput input;
+    input.leftField = longSide(longCase);
+    benchmarkInput(state, input);
+}
+
 } // namespace
 
 void registerEngineBenchmarks()
@@ -86,5 +128,8 @@ void registerEngineBenchmarks()
     for (const SubmissionCase &submission : submissionCases)
         asTableRow(benchmark::RegisterBenchmark(submission.name, benchmarkSubmission,
                                                 submission))
+            ->Unit(benchmark::kMicrosecond);
+    for (const LongCase &longCase : longCases)
+        asTableRow(benchmark::RegisterBenchmark(longCase.name, benchmarkLongSide, longCase))
             ->Unit(benchmark::kMicrosecond);
 }

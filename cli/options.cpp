@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "equation/inputcheck.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -17,6 +19,19 @@ bool toFiniteNumber(const QString &text, long double *number)
         return false;
     *number = static_cast<long double>(value);
     return true;
+}
+
+// The checks refuse a longer side, and the window's left field takes no more. Refused here, with
+// the other mistakes of the command line, the message can name the side and its length.
+bool sideFits(const QString &name, const QString &side, QString *error)
+{
+    if (side.size() <= maximumSideLength)
+        return true;
+    *error = QStringLiteral("the %1 side has %2 characters: give at most %3")
+                 .arg(name)
+                 .arg(side.size())
+                 .arg(maximumSideLength);
+    return false;
 }
 
 bool readFormat(const QString &name, OutputFormat *format)
@@ -111,6 +126,9 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
     }
     options->left = sides.at(0);
     options->right = sides.value(1);
+    if (!sideFits(QStringLiteral("left"), options->left, text)
+        || !sideFits(QStringLiteral("right"), options->right, text))
+        return OptionsResult::Error;
 
     if (!readFormat(parser.value(formatOption), &options->format)) {
         *text = QStringLiteral("unknown format \"%1\": use text, html or json")

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "equation/textview.h"
+
 #include <QChar>
 #include <QString>
-#include <QStringRef>
 
-// Result codes of checkCharacters, and of the number checks of checkLeftSide and
+// Result codes of checkCharacters, and of the number and length checks of checkLeftSide and
 // checkRightSide.
 enum CharacterCheck
 {
@@ -16,9 +17,13 @@ enum CharacterCheck
     NumberAfterLetter = 50,
     NumberOutOfRange = 60,
     PowerOutOfRange = 70,
-    CoefficientOutOfRange = 80
+    CoefficientOutOfRange = 80,
+    SideTooLong = 90
 };
 
+// The longest side the program reads, far beyond any equation typed by hand. It bounds the
+// work of a submission: regrouping moves one term per pass, and every pass is recorded.
+const int maximumSideLength = 2000;
 // The largest power a term may carry: a token keeps its power in a signed 8-bit number.
 const int maximumPower = 127;
 
@@ -38,19 +43,19 @@ QChar tagLetter(const QString &tag);
 // The order digit of a tag as a number; 0 when the tag holds no digit there.
 quint8 tagOrder(const QString &tag);
 
-// The check of the left side as the window runs it: no forbidden letter, braces allowed; then
-// every number read whole, standing in front of its letter, within the range of a double, and
-// every power a whole number from 0 to 127; and the terms of each derivative adding up to a
-// coefficient a double holds.
+// The check of the left side as the window runs it: at most maximumSideLength characters, no
+// forbidden letter, braces allowed; then every number read whole, standing in front of its
+// letter, within the range of a double, and every power a whole number from 0 to 127; and the
+// terms of each derivative adding up to a coefficient a double holds.
 int checkLeftSide(const QString &text);
-// The check of the right side: no braces, not the letter of the tag (when there is a tag), and
-// every number within the range of a double.
+// The check of the right side: at most maximumSideLength characters, no braces, not the letter
+// of the tag (when there is a tag), and every number within the range of a double.
 int checkRightSide(const QString &text, const QString &tag);
 
 // Position of the first derivative mark ("{", a digit 1 to 9, "}") at or after from, or -1.
 // Finds exactly the matches of diffMarkPattern without building a regular expression.
-int indexOfDiffMark(const QStringRef &text, int from = 0);
+int indexOfDiffMark(const TextView &text, int from = 0);
 inline int indexOfDiffMark(const QString &text, int from = 0)
 {
-    return indexOfDiffMark(QStringRef(&text), from);
+    return indexOfDiffMark(wholeView(text), from);
 }

@@ -16,6 +16,8 @@ private slots:
     void rightSide();
     void numbers_data();
     void numbers();
+    void sideLength_data();
+    void sideLength();
     void braceNestLimit();
     void charactersAgreeWithCounters();
     void blanksChangeNothing();
@@ -173,6 +175,34 @@ void TestInputCheck::numbers()
     QCOMPARE(checkRightSide(right, QStringLiteral("dy[2]")), rightCode);
 }
 
+void TestInputCheck::sideLength_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("leftCode");
+    QTest::addColumn<int>("rightCode");
+
+    const QString head = QStringLiteral("y{1}");
+    const QString fullLeft = head + QStringLiteral("+1").repeated((maximumSideLength - 4) / 2);
+    QTest::newRow("as long as allowed") << fullLeft << int(Valid) << int(MisplacedVariable);
+    QTest::newRow("one character more") << fullLeft + QLatin1Char('0') << int(SideTooLong)
+                                        << int(SideTooLong);
+    QTest::newRow("blanks count") << QStringLiteral(" ").repeated(maximumSideLength + 1)
+                                  << int(SideTooLong) << int(SideTooLong);
+    // A long paste is refused by its length alone, without reading it.
+    QTest::newRow("length before characters")
+        << QStringLiteral("Y").repeated(maximumSideLength + 1) << int(SideTooLong)
+        << int(SideTooLong);
+}
+
+void TestInputCheck::sideLength()
+{
+    QFETCH(QString, text);
+    QFETCH(int, leftCode);
+    QFETCH(int, rightCode);
+    QCOMPARE(checkLeftSide(text), leftCode);
+    QCOMPARE(checkRightSide(text, QStringLiteral("dy[1]")), rightCode);
+}
+
 void TestInputCheck::braceNestLimit()
 {
     // 127 open braces is the deepest nest the counter holds; both that and one more must end
@@ -291,6 +321,8 @@ void TestInputCheck::errorTexts_data()
         << QStringLiteral("element containing variable (y) to be differentiated with respect "
                           "to misplaced");
     QTest::newRow("missing variable") << int(MissingVariable) << QStringLiteral("missing variable");
+    QTest::newRow("side too long")
+        << int(SideTooLong) << QStringLiteral("side longer than 2000 characters: shorten it");
     QTest::newRow("number after a letter")
         << int(NumberAfterLetter)
         << QStringLiteral("number after a letter: write it in front, as in 3y{1} for y{1}3");

@@ -76,6 +76,10 @@ void TestRegroup::sequence_data()
     QTest::newRow("e and a sign without digits is no exponent")
         << QStringLiteral("y{2}+2e-x") << QStringLiteral("0") << y
         << QStringList{QStringLiteral("y{2}-x = -2e"), QStringLiteral("y{2} = -2e+x")};
+    // The checks refuse such a side; a caller that skipped them must not get unbounded work.
+    QTest::newRow("side beyond the length limit is left alone")
+        << QStringLiteral("y{2}") + QStringLiteral("+1").repeated(999) << QStringLiteral("0")
+        << y << QStringList();
     // Infinity is no number of an equation, so with the letter i the term is one of the
     // function and stays for the parser to refuse.
     QTest::newRow("-inf with the letter i stays")

@@ -25,8 +25,9 @@ namespace {
 bool isCheckCode(int code)
 {
     return code == Valid || code == UnknownCharacter || code == BraceError
-        || code == MisplacedVariable || code == MissingVariable || code == NumberAfterLetter
-        || code == NumberOutOfRange || code == PowerOutOfRange || code == CoefficientOutOfRange;
+        || code == MisplacedVariable || code == MissingVariable || code == SideTooLong
+        || code == NumberAfterLetter || code == NumberOutOfRange || code == PowerOutOfRange
+        || code == CoefficientOutOfRange;
 }
 
 // Runs one left and right side through every stage; returns false with a message at the

@@ -1,4 +1,5 @@
 #include "equation/equation.h"
+#include "equation/inputcheck.h"
 #include "equation/programstrings.h"
 #include "equation/tokenizer.h"
 
@@ -16,6 +17,7 @@ private slots:
     void parse();
     void likeTermsBeyondADouble_data();
     void likeTermsBeyondADouble();
+    void sideBeyondTheLengthLimit();
     void otherMarkPatternParsesAlike_data();
     void otherMarkPatternParsesAlike();
 };
@@ -196,6 +198,20 @@ void TestTokenizer::likeTermsBeyondADouble()
     Equation equation(false, {}, QLatin1Char('y'), 2, left, QStringLiteral("0"));
     QCOMPARE(equation.parse(diffMarkPattern), fits);
     QCOMPARE(coefficientsFit(left, QLatin1Char('y')), fits);
+}
+
+void TestTokenizer::sideBeyondTheLengthLimit()
+{
+    const QString unit = QStringLiteral("+0y{1}");
+    const QString longest = QStringLiteral("y{2}+10y") + unit.repeated(332);
+    QCOMPARE(longest.size(), maximumSideLength);
+    Equation fits(false, {}, QLatin1Char('y'), 2, longest, QStringLiteral("0"));
+    QVERIFY(fits.parse(diffMarkPattern));
+    QCOMPARE(::tokenText(fits.tokens.at(0)), QStringLiteral("1.000000y{2}^1"));
+
+    Equation tooLong(false, {}, QLatin1Char('y'), 2, longest + QLatin1Char('y'),
+                     QStringLiteral("0"));
+    QVERIFY(!tooLong.parse(diffMarkPattern));
 }
 
 void TestTokenizer::otherMarkPatternParsesAlike_data()
