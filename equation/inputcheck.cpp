@@ -1,6 +1,7 @@
 #include "equation/inputcheck.h"
 
 #include "equation/notation.h"
+#include "equation/plainside.h"
 #include "equation/programstrings.h"
 #include "equation/tokenizer.h"
 
@@ -311,6 +312,8 @@ int checkLeftSide(const QString &text)
     // First, so that a pasted book costs no more than its length to refuse.
     if (text.size() > maximumSideLength)
         return SideTooLong;
+    if (isPlainSide(text, QChar(0), true))
+        return Valid;
     NumberScan numbers;
     numbers.isLeftSide = true;
     const int code =
@@ -330,6 +333,9 @@ int checkRightSide(const QString &text, const QString &tag)
 {
     if (text.size() > maximumSideLength)
         return SideTooLong;
+    const QChar forbidden = tagLetter(tag);
+    if (isPlainSide(text, forbidden, false))
+        return Valid;
     NumberScan numbers;
-    return scanSubmittedSide(text, allowedSymbols, tagLetter(tag), &numbers);
+    return scanSubmittedSide(text, allowedSymbols, forbidden, &numbers);
 }
