@@ -5,6 +5,7 @@
 #include "app/ui_mainwindow.h"
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
+#include "solution/numbertext.h"
 #include "solution/submission.h"
 #include "windows/aboutwindow.h"
 #include "windows/conditionswindow.h"
@@ -12,7 +13,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QMessageBox>
+#include <QScopedValueRollback>
+#include <QStringList>
 
 const QString errorStyle = QStringLiteral("background-color:#ffb0ff;");
 
@@ -55,11 +57,13 @@ void MainWindow::connectWidgets()
     connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::extractDiffVariable);
     connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::preprocessing_l);
     connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::enableSubmitButton);
+    connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::discardResult);
     connect(ui->leftSide, &QLineEdit::editingFinished, this,
             [this] { caretPosition = ui->leftSide->cursorPosition(); });
     // textEdited, not textChanged: text the program writes into the right side is not checked.
     connect(ui->rightSide, &QLineEdit::textEdited, this, &MainWindow::preprocessing_r);
     connect(ui->rightSide, &QLineEdit::textChanged, this, &MainWindow::enableSubmitButton);
+    connect(ui->rightSide, &QLineEdit::textChanged, this, &MainWindow::discardResult);
     // The order check may erase the conditions and show a box, so the buttons are right first.
     connect(ui->diffVariable, &QLineEdit::textChanged, this, &MainWindow::enableSubmitButton);
     connect(ui->diffVariable, &QLineEdit::textChanged, this,
@@ -72,8 +76,9 @@ void MainWindow::connectWidgets()
     connect(ui->resetConditions, &QPushButton::clicked, this,
             [this] { initialConditions.clear(); });
     connect(ui->resetConditions, &QPushButton::clicked, this, &MainWindow::setInitialConditions);
+    connect(ui->resetConditions, &QPushButton::clicked, this, &MainWindow::discardResult);
     connect(ui->applyConditions, &QPushButton::toggled, this, &MainWindow::applyConditionsIcon);
-    connect(ui->result, &QTextEdit::textChanged, this, &MainWindow::enableShowStepsButton);
+    connect(ui->applyConditions, &QPushButton::toggled, this, &MainWindow::discardResult);
     connect(ui->insertDiff, &QPushButton::clicked, this, &MainWindow::insertDiffAtCaret);
     connect(ui->submitEquation, &QPushButton::clicked, this,
             &MainWindow::submitEquation_clicked);
@@ -151,21 +156,55 @@ void MainWindow::enableAddConditionsButton()
 
 void MainWindow::checkIfOrderEqualsNoOfConditions()
 {
+    // Nothing is erased while the user types: every key of y{2}+4y typed over y{2}+3y{1}+2y
+    // passes through tags of other orders (or none) before the order comes back. The status
+    // line only warns; Submit decides.
     if (initialConditions.isEmpty())
         return;
-    const QString tag = ui->diffVariable->text();
-    if (!tag.isEmpty() && tagOrder(tag) == initialConditions.size())
-        return;
+    showConditionsState();
+}
 
+bool MainWindow::conditionsFitOrder() const
+{
+    return tagOrder(ui->diffVariable->text()) == initialConditions.size();
+}
+
+void MainWindow::eraseConditionsOfOtherOrder()
+{
+    if (initialConditions.isEmpty() || conditionsFitOrder())
+        return;
     ui->resetConditions->click();
-    QMessageBox warning(QMessageBox::Warning, QStringLiteral("Warning"),
-                        QStringLiteral("<b>Initial conditions have been erased.</b>"),
-                        QMessageBox::Ok, this);
-    warning.setInformativeText(QStringLiteral(
-        "According to a recent change\nin the order of your equation,\n"
-        "the original set of initial conditions\nwas not longer valid (or applicable)\n"
-        "and therefore has been erased."));
-    warning.exec();
+    // Set after the click, whose refresh writes "not set"; a box here would take the focus
+    // from the field the user goes on typing in.
+    ui->conditionsState->setText(tr("initial conditions have been erased"));
+    ui->conditionsState->setToolTip(
+        tr("According to a recent change in the order of your equation, the original set of "
+           "initial conditions is no longer valid (or applicable) and therefore has been "
+           "erased."));
+    fitWidthToText(ui->conditionsState);
+}
+
+void MainWindow::showConditionsState()
+{
+    ui->conditionsState->setToolTip(QString());
+    if (initialConditions.isEmpty()) {
+        ui->conditionsState->setText(QStringLiteral("initial conditions not set"));
+        fitWidthToText(ui->conditionsState);
+        return;
+    }
+    // The tag names the function the conditions now apply to (dy[2] may become dz[2]); while
+    // it holds no usable letter, the one the conditions were set for stands in.
+    const QChar tagged = tagLetter(ui->diffVariable->text());
+    const QChar letter =
+        tagged.isNull() || tagged == QLatin1Char('_') ? conditionsLetter : tagged;
+    QStringList parts;
+    for (int i = 0; i < initialConditions.size(); ++i)
+        parts.append(letter + conditionText(static_cast<quint8>(i), initialConditions.at(i)));
+    QString text = parts.join(QStringLiteral(", "));
+    if (!conditionsFitOrder())
+        text += tr(" (erased at Submit unless the order is %1)").arg(initialConditions.size());
+    ui->conditionsState->setText(text);
+    fitWidthToText(ui->conditionsState);
 }
 
 int MainWindow::addInitialConditions()
@@ -176,17 +215,20 @@ int MainWindow::addInitialConditions()
     Q_ASSERT(order > 0);
     if (initialConditions.isEmpty())
         initialConditions.reserve(order);
-    ConditionsWindow dialog(tagLetter(tag), order, &initialConditions, this);
-    return dialog.exec();
+    conditionsLetter = tagLetter(tag);
+    ConditionsWindow dialog(conditionsLetter, order, &initialConditions, this);
+    const int code = dialog.exec();
+    // Only OK writes the list; after Cancel the result still answers the conditions.
+    if (code == QDialog::Accepted)
+        discardResult();
+    return code;
 }
 
 void MainWindow::setInitialConditions()
 {
     const bool set = !initialConditions.isEmpty();
     ui->resetConditions->setEnabled(set);
-    ui->conditionsState->setText(set ? QStringLiteral("initial conditions have been set")
-                                     : QStringLiteral("initial conditions not set"));
-    fitWidthToText(ui->conditionsState);
+    showConditionsState();
     ui->applyConditions->setEnabled(set);
     ui->applyConditions->setChecked(set);
 }
@@ -199,13 +241,29 @@ void MainWindow::applyConditionsIcon(bool checked)
 
 void MainWindow::enableShowStepsButton()
 {
-    ui->showSteps->setEnabled(!ui->result->toPlainText().isEmpty());
+    // Tied to the submission, not to the result pane: a submission stopped by its regrouping
+    // writes no result, yet its report belongs to the fields it left behind.
+    ui->showSteps->setEnabled(equation != nullptr);
+}
+
+void MainWindow::discardResult()
+{
+    // The submission itself writes the fields (the right side's "0", each regrouping); what it
+    // writes belongs to the result it is producing.
+    if (submitting)
+        return;
+    equation.reset();
+    matrixData = MatrixData();
+    ui->result->clear();
+    enableShowStepsButton();
 }
 
 void MainWindow::submitEquation_clicked()
 {
+    eraseConditionsOfOtherOrder();
+    discardResult();
+    const QScopedValueRollback<bool> guard(submitting, true);
     const SubmitInput input = readInput();
-    // Assigning destroys the previous equation only once the new one exists.
     equation = createEquation(input);
     const SubmitOutcome outcome = runSubmission(
         equation.get(), &matrixData,
@@ -213,6 +271,7 @@ void MainWindow::submitEquation_clicked()
             return acceptRegrouping(left, right);
         });
     showOutcome(outcome);
+    enableShowStepsButton();
 }
 
 SubmitInput MainWindow::readInput()
@@ -277,14 +336,10 @@ void MainWindow::clearEquation_clicked()
 
 int MainWindow::showSteps_clicked()
 {
-    // The button is enabled only once a submission has written the result pane.
+    // The button is enabled only while the submission's input is still in the fields.
     if (!equation)
         return QDialog::Rejected;
-    // The tag is gone when the left side was emptied after the submission; the equation's own
-    // letter then names the functions.
-    const QString tag = ui->diffVariable->text();
-    const QChar letter = tag.isEmpty() ? equation->letter : tagLetter(tag);
-    StepsWindow dialog(letter, StepsWindow::reportHtml(equation->steps), &matrixData, this,
+    StepsWindow dialog(equation->letter, StepsWindow::reportHtml(equation->steps), &matrixData, this,
                        equation.get());
     return dialog.exec();
 }

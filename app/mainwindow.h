@@ -42,6 +42,9 @@ private slots:
     void setInitialConditions();
     void applyConditionsIcon(bool checked);
     void enableShowStepsButton();
+    // Forgets the last submission (its equation, matrix and result) once the input it answered
+    // has changed; does nothing while a submission is writing the fields itself.
+    void discardResult();
     void submitEquation_clicked();
     void clearEquation_clicked();
     int showSteps_clicked();
@@ -53,11 +56,20 @@ private:
     SubmitInput readInput();
     // Writes a regrouped equation into the fields and answers whether the submission goes on.
     bool acceptRegrouping(const QString &left, const QString &right);
+    // Whether the tag's order is the number of conditions (false for no tag).
+    bool conditionsFitOrder() const;
+    // Erases conditions set for another order than the tag's and says so in the status line.
+    void eraseConditionsOfOtherOrder();
+    // Writes the conditions (or that there are none) into the status line.
+    void showConditionsState();
     void showOutcome(const SubmitOutcome &outcome);
 
     std::unique_ptr<Equation> equation;
     QVector<InitialCondition> initialConditions;
     MatrixData matrixData;
+    // The letter of the tag when the conditions were set.
+    QChar conditionsLetter;
     int caretPosition = 0;
+    bool submitting = false;
     std::unique_ptr<Ui::MainWindow> ui;
 };

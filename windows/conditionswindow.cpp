@@ -31,9 +31,10 @@ ConditionsWindow::ConditionsWindow(QChar letter, quint8 count,
         }
     }
 
-    // Adjacent on purpose: OK must save before close ends exec() and the caller reads the list.
+    // Adjacent on purpose: OK must save before accept ends exec() and the caller reads the
+    // list. Accepted tells the caller that the list was written.
     connect(ui->okButton, &QPushButton::clicked, this, &ConditionsWindow::saveConditions);
-    connect(ui->okButton, &QPushButton::clicked, this, &ConditionsWindow::close);
+    connect(ui->okButton, &QPushButton::clicked, this, &ConditionsWindow::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &ConditionsWindow::close);
 }
 

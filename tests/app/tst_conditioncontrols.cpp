@@ -3,28 +3,15 @@
 #include "windows/conditionswindow.h"
 #include "windows/stepswindow.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTestEventList>
 #include <QTextEdit>
 
 #include <memory>
-
-namespace {
-
-// What a message box showed before the watcher answered it.
-struct BoxSeen
-{
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString title;
-    QString text;
-    QString informativeText;
-};
-
-} // namespace
 
 class TestConditionControls : public QObject
 {
@@ -41,8 +28,11 @@ private slots:
     void uncheckedApplyIsReported();
     void orderChange_data();
     void orderChange();
+    void orderLostWhileTyping();
     void clearErasesWithoutWarning();
     void solvedWithConditions();
+    void changedInputDiscardsResult_data();
+    void changedInputDiscardsResult();
 
 private:
     QLineEdit *field(const char *name) const { return child<QLineEdit>(window.get(), name); }
@@ -105,12 +95,17 @@ int TestConditionControls::fittedStateWidth() const
 
 namespace {
 
-const QString applied =
-    QStringLiteral("initial conditions have been set | reset enabled | apply enabled checked "
-                   "with icon");
-const QString notApplied =
-    QStringLiteral("initial conditions have been set | reset enabled | apply enabled "
-                   "unchecked without icon");
+// The controls with conditions set; the status line shows them.
+QString applied(const QString &conditions)
+{
+    return conditions + QStringLiteral(" | reset enabled | apply enabled checked with icon");
+}
+
+QString notApplied(const QString &conditions)
+{
+    return conditions + QStringLiteral(" | reset enabled | apply enabled unchecked without icon");
+}
+
 const QString notSet =
     QStringLiteral("initial conditions not set | reset disabled | apply disabled unchecked "
                    "without icon");
@@ -142,8 +137,8 @@ void TestConditionControls::setThenReset()
     typeInto(field("leftSide"), QStringLiteral("y{2}+y"));
     const int widthBefore = field("conditionsState")->width();
 
-    QVERIFY(setConditions({}));
-    QCOMPARE(controlState(), applied);
+    QVERIFY(setConditions({QStringLiteral("1.5"), QStringLiteral("-2e-3")}));
+    QCOMPARE(controlState(), applied(QStringLiteral("y(0) = 1.5, y'(0) = -0.002")));
     QCOMPARE(field("conditionsState")->minimumWidth(), fittedStateWidth());
     QCOMPARE(field("conditionsState")->maximumWidth(), fittedStateWidth());
     QVERIFY(fittedStateWidth() != widthBefore);
@@ -163,15 +158,15 @@ void TestConditionControls::setThenReset()
 void TestConditionControls::confirmingChecksApplyAgain()
 {
     typeInto(field("leftSide"), QStringLiteral("y{2}+y"));
-    QVERIFY(setConditions({}));
+    QVERIFY(setConditions({QStringLiteral("1"), QStringLiteral("0")}));
     QTest::mouseClick(button("applyConditions"), Qt::LeftButton);
-    QCOMPARE(controlState(), notApplied);
+    QCOMPARE(controlState(), notApplied(QStringLiteral("y(0) = 1, y'(0) = 0")));
 
     // Whatever the dialog's outcome, the controls are refreshed from the list afterwards.
     ModalWatcher cancel;
     QTest::mouseClick(button("addConditions"), Qt::LeftButton);
     QCOMPARE(cancel.count(), 1);
-    QCOMPARE(controlState(), applied);
+    QCOMPARE(controlState(), applied(QStringLiteral("y(0) = 1, y'(0) = 0")));
 }
 
 void TestConditionControls::uncheckedApplyIsReported()
@@ -179,7 +174,7 @@ void TestConditionControls::uncheckedApplyIsReported()
     typeInto(field("leftSide"), QStringLiteral("y{2}+3y{1}+2y"));
     QVERIFY(setConditions({QStringLiteral("1"), QStringLiteral("0")}));
     QTest::mouseClick(button("applyConditions"), Qt::LeftButton);
-    QCOMPARE(controlState(), notApplied);
+    QCOMPARE(controlState(), notApplied(QStringLiteral("y(0) = 1, y'(0) = 0")));
 
     QTest::mouseClick(button("submitEquation"), Qt::LeftButton);
     // Not applied: the general solution, not the one through the conditions.
@@ -192,14 +187,24 @@ void TestConditionControls::uncheckedApplyIsReported()
                  "\ninitial conditions: y(0) = 1, y'(0) = 0 (not applied)\n")),
              qPrintable(report));
     // A submission changes neither the list nor the controls.
-    QCOMPARE(controlState(), notApplied);
+    QCOMPARE(controlState(), notApplied(QStringLiteral("y(0) = 1, y'(0) = 0")));
 }
 
 void TestConditionControls::orderChange_data()
 {
     QTest::addColumn<QTestEventList>("edit");
     QTest::addColumn<QString>("editedLeft");
-    QTest::addColumn<bool>("erased");
+    QTest::addColumn<QString>("stateWhileEditing");
+    QTest::addColumn<bool>("erasedAtSubmit");
+
+    const QString pending = QStringLiteral(" (erased at Submit unless the order is 2)");
+
+    // Every key of the retyping passes through tags without an order or of another order.
+    QTestEventList retype;
+    retype.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    retype.addKeyClicks(QStringLiteral("y{2}+4y"));
+    QTest::newRow("retyped, same order") << retype << QStringLiteral("y{2}+4y")
+                                         << QStringLiteral("y(0) = 1, y'(0) = 2") << false;
 
     // Typing over the selected digit changes the mark in a single edit.
     QTestEventList raiseOrder;
@@ -208,7 +213,8 @@ void TestConditionControls::orderChange_data()
     raiseOrder.addKeyClick(Qt::Key_Right);
     raiseOrder.addKeyClick(Qt::Key_Right, Qt::ShiftModifier);
     raiseOrder.addKeyClick('3');
-    QTest::newRow("y{2} to y{3}") << raiseOrder << QStringLiteral("y{3}+y") << true;
+    QTest::newRow("y{2} to y{3}") << raiseOrder << QStringLiteral("y{3}+y")
+                                  << QStringLiteral("y(0) = 1, y'(0) = 2") + pending << true;
 
     QTestEventList changeLetter;
     changeLetter.addKeyClick(Qt::Key_Home);
@@ -217,63 +223,78 @@ void TestConditionControls::orderChange_data()
     changeLetter.addKeyClick(Qt::Key_End);
     changeLetter.addKeyClick(Qt::Key_Backspace);
     changeLetter.addKeyClick('z');
-    QTest::newRow("dy[2] to dz[2]") << changeLetter << QStringLiteral("z{2}+z") << false;
-
-    QTestEventList deleteDigit;
-    deleteDigit.addKeyClick(Qt::Key_Home);
-    deleteDigit.addKeyClick(Qt::Key_Right);
-    deleteDigit.addKeyClick(Qt::Key_Right);
-    deleteDigit.addKeyClick(Qt::Key_Delete);
-    QTest::newRow("digit of the mark deleted") << deleteDigit << QStringLiteral("y{}+y") << true;
+    QTest::newRow("dy[2] to dz[2]") << changeLetter << QStringLiteral("z{2}+z")
+                                    << QStringLiteral("z(0) = 1, z'(0) = 2") << false;
 }
 
 void TestConditionControls::orderChange()
 {
     QFETCH(QTestEventList, edit);
     QFETCH(QString, editedLeft);
-    QFETCH(bool, erased);
+    QFETCH(QString, stateWhileEditing);
+    QFETCH(bool, erasedAtSubmit);
 
     QLineEdit *left = field("leftSide");
     typeInto(left, QStringLiteral("y{2}+y"));
     QVERIFY(setConditions({QStringLiteral("1"), QStringLiteral("2")}));
-    QCOMPARE(controlState(), applied);
 
-    QVector<BoxSeen> boxes;
-    ModalWatcher watcher([&boxes](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (box == nullptr)
-            return;
-        boxes.append({box->icon(), box->windowTitle(), box->text(), box->informativeText()});
-        box->button(QMessageBox::Ok)->click();
-    });
+    ModalWatcher watcher;
+    // The closed dialog gave the activation back to no window on the offscreen platform.
+    QApplication::setActiveWindow(window.get());
     left->setFocus(Qt::OtherFocusReason);
     edit.simulate(left);
     QCOMPARE(left->text(), editedLeft);
-    QCOMPARE(watcher.count(), boxes.size());
+    QCOMPARE(watcher.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), left);
+    QCOMPARE(controlState(), applied(stateWhileEditing));
 
-    if (!erased) {
-        QCOMPARE(boxes.size(), 0);
-        QCOMPARE(controlState(), applied);
+    QTest::mouseClick(button("submitEquation"), Qt::LeftButton);
+    QCOMPARE(watcher.count(), 0);
+    if (!erasedAtSubmit) {
+        QCOMPARE(controlState(), applied(stateWhileEditing));
         return;
     }
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(controlState(), notSet);
-    const BoxSeen &box = boxes.first();
-    QCOMPARE(box.icon, QMessageBox::Warning);
-    QCOMPARE(box.title, QStringLiteral("Warning"));
-    QCOMPARE(box.text, QStringLiteral("<b>Initial conditions have been erased.</b>"));
-    QCOMPARE(box.informativeText,
-             QStringLiteral("According to a recent change\nin the order of your equation,\n"
-                            "the original set of initial conditions\n"
-                            "was not longer valid (or applicable)\n"
-                            "and therefore has been erased."));
+    QCOMPARE(controlState(),
+             QStringLiteral("initial conditions have been erased | reset disabled | apply "
+                            "disabled unchecked without icon"));
+    QCOMPARE(field("conditionsState")->toolTip(),
+             QStringLiteral("According to a recent change in the order of your equation, the "
+                            "original set of initial conditions is no longer valid (or "
+                            "applicable) and therefore has been erased."));
+    QCOMPARE(field("conditionsState")->minimumWidth(), fittedStateWidth());
+    // The submission that erased them ran without them: the general solution, free constants.
+    const QString result = child<QTextEdit>(window.get(), "result")->toPlainText();
+    QVERIFY2(result.contains(QStringLiteral("c3")), qPrintable(result));
+}
+
+void TestConditionControls::orderLostWhileTyping()
+{
+    // Deleting the digit of the mark leaves no tag and no order; Submit cannot run, so the
+    // conditions wait, named by the letter they were set for.
+    QLineEdit *left = field("leftSide");
+    typeInto(left, QStringLiteral("y{2}+y"));
+    QVERIFY(setConditions({QStringLiteral("1"), QStringLiteral("2")}));
+    ModalWatcher watcher;
+    left->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(left, Qt::Key_Home);
+    QTest::keyClick(left, Qt::Key_Right);
+    QTest::keyClick(left, Qt::Key_Right);
+    QTest::keyClick(left, Qt::Key_Delete);
+    QCOMPARE(field("diffVariable")->text(), QString());
+    QCOMPARE(controlState(),
+             applied(QStringLiteral("y(0) = 1, y'(0) = 2 (erased at Submit unless the order "
+                                    "is 2)")));
+    QVERIFY(!button("submitEquation")->isEnabled());
+
+    QTest::keyClick(left, '2');
+    QCOMPARE(controlState(), applied(QStringLiteral("y(0) = 1, y'(0) = 2")));
+    QCOMPARE(watcher.count(), 0);
 }
 
 void TestConditionControls::clearErasesWithoutWarning()
 {
     typeInto(field("leftSide"), QStringLiteral("y{3}+y"));
-    QVERIFY(setConditions({}));
-    QCOMPARE(controlState(), applied);
+    QVERIFY(setConditions({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
 
     ModalWatcher watcher;
     QTest::mouseClick(button("clearEquation"), Qt::LeftButton);
@@ -305,6 +326,83 @@ void TestConditionControls::solvedWithConditions()
              qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("\nactual solution: y = -e-2x+2e-x\ncheck: ")),
              qPrintable(report));
+}
+
+namespace {
+
+// What happens to the solved problem before the result is looked at again.
+enum class Change { LeftRetyped, LeftEmptied, RightTyped, ApplyOff, Reset, Confirmed, Cancelled };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+void TestConditionControls::changedInputDiscardsResult_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("discarded");
+
+    QTest::newRow("left side retyped")          << Change::LeftRetyped << true;
+    QTest::newRow("left side emptied")          << Change::LeftEmptied << true;
+    QTest::newRow("right side typed")           << Change::RightTyped << true;
+    QTest::newRow("Apply turned off")           << Change::ApplyOff << true;
+    QTest::newRow("conditions reset")           << Change::Reset << true;
+    QTest::newRow("conditions confirmed again") << Change::Confirmed << true;
+    QTest::newRow("dialog cancelled")           << Change::Cancelled << false;
+}
+
+void TestConditionControls::changedInputDiscardsResult()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, discarded);
+
+    typeInto(field("leftSide"), QStringLiteral("y{2}+3y{1}+2y"));
+    QVERIFY(setConditions({QStringLiteral("1"), QStringLiteral("0")}));
+    QTest::mouseClick(button("submitEquation"), Qt::LeftButton);
+    const auto *result = child<QTextEdit>(window.get(), "result");
+    QCOMPARE(result->toPlainText(), QStringLiteral("y = -e-2x+2e-x"));
+
+    switch (change) {
+    case Change::LeftRetyped:
+        typeInto(field("leftSide"), QStringLiteral("y{2}+4y"));
+        break;
+    case Change::LeftEmptied:
+        typeInto(field("leftSide"), QString());
+        break;
+    case Change::RightTyped:
+        typeInto(field("rightSide"), QStringLiteral("x"));
+        break;
+    case Change::ApplyOff:
+        QTest::mouseClick(button("applyConditions"), Qt::LeftButton);
+        break;
+    case Change::Reset:
+        QTest::mouseClick(button("resetConditions"), Qt::LeftButton);
+        break;
+    case Change::Confirmed:
+        QVERIFY(setConditions({QStringLiteral("2"), QStringLiteral("0")}));
+        break;
+    case Change::Cancelled: {
+        ModalWatcher cancel;
+        QTest::mouseClick(button("addConditions"), Qt::LeftButton);
+        QCOMPARE(cancel.count(), 1);
+        break;
+    }
+    }
+
+    QString report;
+    ModalWatcher watcher([&report](QWidget *modal) {
+        if (qobject_cast<StepsWindow *>(modal) != nullptr)
+            report = stepsText(modal);
+    });
+    QTest::mouseClick(button("showSteps"), Qt::LeftButton);
+    if (discarded) {
+        QCOMPARE(result->toPlainText(), QString());
+        QVERIFY(!button("showSteps")->isEnabled());
+        QCOMPARE(watcher.count(), 0);
+        return;
+    }
+    QCOMPARE(result->toPlainText(), QStringLiteral("y = -e-2x+2e-x"));
+    QVERIFY(report.contains(QStringLiteral("\nactual solution: y = -e-2x+2e-x\n")));
 }
 
 QTEST_MAIN(TestConditionControls)

@@ -35,7 +35,6 @@ private slots:
     void parseFailure();
     void regroupingVerdict_data();
     void regroupingVerdict();
-    void stepsAfterLeftSideEmptied();
 
 private:
     QLineEdit *field(const char *name) const { return child<QLineEdit>(window.get(), name); }
@@ -345,25 +344,15 @@ void TestEquationInput::regroupingVerdict()
         QVERIFY(result()->toPlainText().startsWith(QStringLiteral("e = ")));
         return;
     }
-    // The steps are those of the stopped submission; the result pane keeps the earlier one.
+    // The steps are those of the stopped submission, whose regrouped text is in the fields;
+    // the earlier result went when the left side was retyped, and none replaced it.
     QVERIFY(report.trimmed().section(QLatin1Char('\n'), -1).startsWith(
         QStringLiteral("regrouping: e{2} = ")));
-    QCOMPARE(result()->toPlainText(), earlierResult);
+    QCOMPARE(result()->toPlainText(), QString());
     QCOMPARE(field("parseMessage")->text(),
              QStringLiteral("parsing error: element containing variable (e) to be "
                             "differentiated with respect to misplaced"));
     QCOMPARE(field("rightSide")->styleSheet(), errorStyle);
-}
-
-void TestEquationInput::stepsAfterLeftSideEmptied()
-{
-    submit(QStringLiteral("y{2}+y"), QString());
-    // Emptying the left side removes the tag but keeps the result, so the report can still be
-    // opened without a letter in the tag.
-    typeInto(field("leftSide"), QString());
-    QCOMPARE(field("diffVariable")->text(), QString());
-    QVERIFY(button("showSteps")->isEnabled());
-    QVERIFY(openSteps().startsWith(QStringLiteral("original input: y{2}+y = 0\n")));
 }
 
 QTEST_MAIN(TestEquationInput)
