@@ -3,6 +3,34 @@
 #include "solution/numbertext.h"
 #include "windows/ui_conditionswindow.h"
 
+#include <QColor>
+#include <QPalette>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+// A number as the user writes it: an optional minus, digits with an optional decimal point
+// (digits on at least one side of it), and an optional exponent. A decimal comma, a fraction
+// or a blank is refused rather than read as something else.
+bool readNumber(const QString &text, long double *number)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    if (!pattern.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    // 1e999 matches the pattern but is no number a condition can hold.
+    if (!ok || !std::isfinite(value))
+        return false;
+    *number = value;
+    return true;
+}
+
+} // namespace
+
 ConditionsWindow::ConditionsWindow(QChar letter, quint8 count,
                                    QVector<InitialCondition> *conditions, QWidget *parent)
     : QDialog(parent), conditions(conditions), ui(std::make_unique<Ui::ConditionsWindow>())
@@ -31,6 +59,12 @@ ConditionsWindow::ConditionsWindow(QChar letter, quint8 count,
         }
     }
 
+    for (const ConditionRow &row : qAsConst(ui->rows)) {
+        connect(row.pointEdit, &QLineEdit::textChanged, this, &ConditionsWindow::checkFields);
+        connect(row.valueEdit, &QLineEdit::textChanged, this, &ConditionsWindow::checkFields);
+    }
+    checkFields();
+
     // Adjacent on purpose: OK must save before accept ends exec() and the caller reads the
     // list. Accepted tells the caller that the list was written.
     connect(ui->okButton, &QPushButton::clicked, this, &ConditionsWindow::saveConditions);
@@ -40,18 +74,42 @@ ConditionsWindow::ConditionsWindow(QChar letter, quint8 count,
 
 ConditionsWindow::~ConditionsWindow() = default;
 
+bool ConditionsWindow::markField(QLineEdit *field)
+{
+    long double number = 0.0L;
+    const bool valid = readNumber(field->text(), &number);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, valid ? QWidget::palette().color(QPalette::Base)
+                                           : QColor(255, 208, 208));
+    field->setPalette(palette);
+    field->setToolTip(valid ? QString()
+                            : tr("a number, e.g. 2, -0.5 or 1.5e-3 (decimal point, no comma "
+                                 "or fraction)"));
+    return valid;
+}
+
+void ConditionsWindow::checkFields()
+{
+    bool allValid = true;
+    for (const ConditionRow &row : qAsConst(ui->rows)) {
+        // Both fields of every row are marked, so each shows its own verdict.
+        allValid = markField(row.pointEdit) && allValid;
+        allValid = markField(row.valueEdit) && allValid;
+    }
+    ui->okButton->setEnabled(allValid);
+}
+
 void ConditionsWindow::saveConditions()
 {
     if (!conditions)
         return;
-    // The caller reads one condition per derivative order; a list of another length
-    // (empty, or left from an equation of another order) is fitted to the rows first, so
-    // that no row writes past its end.
-    conditions->resize(ui->rows.size());
+    // OK is disabled while a field holds no number; nothing is stored that was not typed.
+    QVector<InitialCondition> read(ui->rows.size());
     for (int i = 0; i < ui->rows.size(); ++i) {
-        // QString::toDouble always reads the C locale, so "1,5" fails and gives 0 like any
-        // other text that is not a number.
-        (*conditions)[i].point = ui->rows.at(i).pointEdit->text().toDouble();
-        (*conditions)[i].value = ui->rows.at(i).valueEdit->text().toDouble();
+        const ConditionRow &row = ui->rows.at(i);
+        if (!readNumber(row.pointEdit->text(), &read[i].point)
+            || !readNumber(row.valueEdit->text(), &read[i].value))
+            return;
     }
+    *conditions = read;
 }

@@ -7,11 +7,14 @@
 
 #include <memory>
 
+class QLineEdit;
+
 namespace Ui {
 class ConditionsWindow;
 }
 
-// Edits the main window's initial conditions in place: OK saves every row, Cancel nothing.
+// Edits the main window's initial conditions in place: OK, enabled while every field holds a
+// number, saves every row; Cancel nothing.
 class ConditionsWindow : public QDialog
 {
     Q_OBJECT
@@ -23,8 +26,13 @@ public:
 
 private slots:
     void saveConditions();
+    // Marks every field that holds no number and enables OK only when none does.
+    void checkFields();
 
 private:
+    // Shows on the field whether it holds a number, and returns that.
+    bool markField(QLineEdit *field);
+
     QVector<InitialCondition> *conditions;
     std::unique_ptr<Ui::ConditionsWindow> ui;
 };

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -20,10 +21,10 @@ class TestConditionsWindow : public QObject
 private slots:
     void orderTwoWithoutSavedConditions();
     void rowLabelsUpToTheFourthDerivative();
-    void okWithoutTypingStoresZeroConditions();
+    void okWaitsForEveryValue();
     void savedConditionsShownOnReopening();
-    void textThatIsNotANumberStoresZero_data();
-    void textThatIsNotANumberStoresZero();
+    void fieldTakesOnlyANumber_data();
+    void fieldTakesOnlyANumber();
     void cancelLeavesTheList_data();
     void cancelLeavesTheList();
     void returnSavesThroughTheDefaultButton();
@@ -117,20 +118,34 @@ void TestConditionsWindow::rowLabelsUpToTheFourthDerivative()
     QCOMPARE(rowLabel(dialog, 4)->textFormat(), Qt::RichText);
 }
 
-void TestConditionsWindow::okWithoutTypingStoresZeroConditions()
+void TestConditionsWindow::okWaitsForEveryValue()
 {
     QVector<InitialCondition> conditions;
     conditions.reserve(2);
     ConditionsWindow dialog(QLatin1Char('y'), 2, &conditions, nullptr);
     dialog.show();
-    QTest::mouseClick(button(dialog, QStringLiteral("&OK")), Qt::LeftButton);
+    QPushButton *ok = button(dialog, QStringLiteral("&OK"));
+    // The empty value fields are not a silent 0.
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(!valueEdit(dialog, 0)->toolTip().isEmpty());
+    QVERIFY(pointEdit(dialog, 0)->toolTip().isEmpty());
+    QVERIFY(valueEdit(dialog, 0)->palette().color(QPalette::Base)
+            != pointEdit(dialog, 0)->palette().color(QPalette::Base));
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(conditions.isEmpty());
 
+    QTest::keyClicks(valueEdit(dialog, 0), QStringLiteral("0"));
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClicks(valueEdit(dialog, 1), QStringLiteral("0"));
+    QVERIFY(ok->isEnabled());
+    QVERIFY(valueEdit(dialog, 1)->toolTip().isEmpty());
+    QCOMPARE(valueEdit(dialog, 1)->palette().color(QPalette::Base),
+             pointEdit(dialog, 0)->palette().color(QPalette::Base));
+    QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(conditions.size(), 2);
-    for (const InitialCondition &condition : conditions) {
-        QVERIFY(condition.point == 0.0L);
-        QVERIFY(condition.value == 0.0L);
-    }
 }
 
 void TestConditionsWindow::savedConditionsShownOnReopening()
@@ -156,33 +171,59 @@ void TestConditionsWindow::savedConditionsShownOnReopening()
     QCOMPARE(valueEdit(reopened, 1)->text(), QStringLiteral("-0.25"));
 }
 
-void TestConditionsWindow::textThatIsNotANumberStoresZero_data()
+void TestConditionsWindow::fieldTakesOnlyANumber_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("letters") << QStringLiteral("abc") << 0.0;
-    QTest::newRow("decimal comma") << QStringLiteral("1,5") << 0.0;
-    QTest::newRow("empty") << QString() << 0.0;
-    QTest::newRow("number then letters") << QStringLiteral("2x") << 0.0;
-    QTest::newRow("decimal point, for contrast") << QStringLiteral("-1.5") << -1.5;
+    QTest::newRow("decimal comma")          << QStringLiteral("1,5") << false << 0.0;
+    QTest::newRow("fraction")               << QStringLiteral("1/2") << false << 0.0;
+    QTest::newRow("empty")                  << QString() << false << 0.0;
+    QTest::newRow("letters")                << QStringLiteral("abc") << false << 0.0;
+    QTest::newRow("number then letter")     << QStringLiteral("2x") << false << 0.0;
+    QTest::newRow("lone minus")             << QStringLiteral("-") << false << 0.0;
+    QTest::newRow("lone point")             << QStringLiteral(".") << false << 0.0;
+    QTest::newRow("exponent without digits") << QStringLiteral("1e") << false << 0.0;
+    QTest::newRow("exponent sign only")     << QStringLiteral("1e-") << false << 0.0;
+    QTest::newRow("exponent without number") << QStringLiteral("e5") << false << 0.0;
+    QTest::newRow("leading plus")           << QStringLiteral("+1") << false << 0.0;
+    QTest::newRow("double minus")           << QStringLiteral("--1") << false << 0.0;
+    QTest::newRow("blank around")           << QStringLiteral(" 1") << false << 0.0;
+    QTest::newRow("beyond a double")        << QStringLiteral("1e999") << false << 0.0;
+    QTest::newRow("negative decimal")       << QStringLiteral("-1.5") << true << -1.5;
+    QTest::newRow("trailing point")         << QStringLiteral("3.") << true << 3.0;
+    QTest::newRow("leading point")          << QStringLiteral(".25") << true << 0.25;
+    QTest::newRow("exponent")               << QStringLiteral("1e3") << true << 1000.0;
+    QTest::newRow("exponent with plus")     << QStringLiteral("2E+2") << true << 200.0;
+    QTest::newRow("negative exponent")      << QStringLiteral("-2.5e-3") << true << -0.0025;
 }
 
-void TestConditionsWindow::textThatIsNotANumberStoresZero()
+void TestConditionsWindow::fieldTakesOnlyANumber()
 {
     QFETCH(QString, text);
+    QFETCH(bool, accepted);
     QFETCH(double, expected);
 
-    // Saved conditions first, so that a zero cannot be left over from an empty list.
+    // Saved conditions first, so that the list can be seen unchanged.
     QVector<InitialCondition> conditions{{7.0L, 7.0L}, {7.0L, 7.0L}};
     ConditionsWindow dialog(QLatin1Char('y'), 2, &conditions, nullptr);
-    pointEdit(dialog, 1)->setText(text);
+    dialog.show();
+    QPushButton *ok = button(dialog, QStringLiteral("&OK"));
+    QVERIFY(ok->isEnabled());
     valueEdit(dialog, 1)->setText(text);
-    QTest::mouseClick(button(dialog, QStringLiteral("&OK")), Qt::LeftButton);
+    QCOMPARE(ok->isEnabled(), accepted);
+    QCOMPARE(valueEdit(dialog, 1)->toolTip().isEmpty(), accepted);
+    // The point field is checked the same way.
+    valueEdit(dialog, 1)->setText(QStringLiteral("7"));
+    pointEdit(dialog, 1)->setText(text);
+    QCOMPARE(ok->isEnabled(), accepted);
+    QTest::mouseClick(ok, Qt::LeftButton);
 
-    QCOMPARE(conditions.size(), 2);
-    COMPARE_LD(conditions.at(1).point, static_cast<long double>(expected), 0.0L);
-    COMPARE_LD(conditions.at(1).value, static_cast<long double>(expected), 0.0L);
+    QCOMPARE(dialog.isVisible(), !accepted);
+    const double point = accepted ? expected : 7.0;
+    COMPARE_LD(conditions.at(1).point, static_cast<long double>(point), 0.0L);
+    COMPARE_LD(conditions.at(1).value, 7.0L, 0.0L);
 }
 
 void TestConditionsWindow::cancelLeavesTheList_data()
@@ -216,6 +257,8 @@ void TestConditionsWindow::returnSavesThroughTheDefaultButton()
 {
     QVector<InitialCondition> conditions;
     ConditionsWindow dialog(QLatin1Char('y'), 3, &conditions, nullptr);
+    valueEdit(dialog, 0)->setText(QStringLiteral("0"));
+    valueEdit(dialog, 1)->setText(QStringLiteral("0"));
     valueEdit(dialog, 2)->setText(QStringLiteral("4"));
 
     const bool closedByReturn = returnClosesDialog(&dialog);
@@ -244,6 +287,8 @@ void TestConditionsWindow::listOfAnotherLengthIsFittedToTheRows()
     const QString lastPoint = before.size() < 3 ? QStringLiteral("0") : QStringLiteral("5");
     QCOMPARE(pointEdit(dialog, 2)->text(), lastPoint);
     QCOMPARE(pointEdit(dialog, 0)->text(), QStringLiteral("1"));
+    if (valueEdit(dialog, 1)->text().isEmpty())
+        valueEdit(dialog, 1)->setText(QStringLiteral("0"));
     valueEdit(dialog, 2)->setText(QStringLiteral("11"));
     QTest::mouseClick(button(dialog, QStringLiteral("&OK")), Qt::LeftButton);
 
