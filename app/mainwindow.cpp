@@ -82,6 +82,9 @@ void MainWindow::connectWidgets()
     connect(ui->insertDiff, &QPushButton::clicked, this, &MainWindow::insertDiffAtCaret);
     connect(ui->submitEquation, &QPushButton::clicked, this,
             &MainWindow::submitEquation_clicked);
+    // click() does nothing while Submit is disabled, so Enter obeys the same checks.
+    connect(ui->leftSide, &QLineEdit::returnPressed, ui->submitEquation, &QPushButton::click);
+    connect(ui->rightSide, &QLineEdit::returnPressed, ui->submitEquation, &QPushButton::click);
     connect(ui->clearEquation, &QPushButton::clicked, this, &MainWindow::clearEquation_clicked);
     connect(ui->showSteps, &QPushButton::clicked, this, &MainWindow::showSteps_clicked);
     connect(ui->actionExit, &QAction::triggered, this, &MainWindow::action_Exit);

@@ -5,6 +5,7 @@
 #include "app/iconfile.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -130,6 +131,10 @@ private:
         insertEquation->setObjectName(QStringLiteral("insertEquation"));
         leftSide = new QLineEdit;
         leftSide->setObjectName(QStringLiteral("leftSide"));
+        leftSide->setPlaceholderText(QStringLiteral("y{2}+3y{1}+2y"));
+        leftSide->setToolTip(QCoreApplication::translate(
+            "MainWindow", "left side: the letter of the unknown function, {n} after it for its "
+                          "n-th derivative; y{2}+3y{1}+2y is y''+3y'+2y"));
         insertDiff = new QPushButton;
         insertDiff->setObjectName(QStringLiteral("insertDiff"));
         addIconFile(&diffIcon, QStringLiteral(":/icons/icons/diff.ico"));
@@ -141,10 +146,17 @@ private:
         equalsLabel->setMaximumWidth(30);
         rightSide = new QLineEdit;
         rightSide->setObjectName(QStringLiteral("rightSide"));
+        rightSide->setPlaceholderText(QStringLiteral("x"));
+        rightSide->setToolTip(QCoreApplication::translate(
+            "MainWindow", "right side: a function of x, without the unknown function; "
+                          "left empty it is 0"));
         diffVariable = new QLineEdit;
         diffVariable->setObjectName(QStringLiteral("diffVariable"));
         diffVariable->setMaximumWidth(50);
-        diffVariable->setToolTip(QStringLiteral("differentiate with respect to"));
+        diffVariable->setToolTip(QCoreApplication::translate(
+            "MainWindow", "the unknown function and the order of the equation"));
+        // Read-only and filled by the program: Tab goes from the right side straight on.
+        diffVariable->setFocusPolicy(Qt::ClickFocus);
         diffVariable->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);"));
         diffVariable->setAlignment(Qt::AlignCenter);
         diffVariable->setReadOnly(true);

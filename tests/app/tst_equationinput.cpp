@@ -35,6 +35,9 @@ private slots:
     void parseFailure();
     void regroupingVerdict_data();
     void regroupingVerdict();
+    void enterSubmits_data();
+    void enterSubmits();
+    void tabSkipsTheTag();
 
 private:
     QLineEdit *field(const char *name) const { return child<QLineEdit>(window.get(), name); }
@@ -353,6 +356,52 @@ void TestEquationInput::regroupingVerdict()
              QStringLiteral("parsing error: element containing variable (e) to be "
                             "differentiated with respect to misplaced"));
     QCOMPARE(field("rightSide")->styleSheet(), errorStyle);
+}
+
+void TestEquationInput::enterSubmits_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QByteArray>("fieldName");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+
+    const QString solved = QStringLiteral("y = c1e-2x+c2e-x");
+    QTest::newRow("Return in the left side")
+        << QStringLiteral("y{2}+3y{1}+2y") << QByteArray("leftSide") << int(Qt::Key_Return)
+        << solved;
+    QTest::newRow("keypad Enter in the right side")
+        << QStringLiteral("y{2}+3y{1}+2y") << QByteArray("rightSide") << int(Qt::Key_Enter)
+        << solved;
+    // Submit is disabled by the failing check, and so is Enter.
+    QTest::newRow("failing left side") << QStringLiteral("y{2}+Y") << QByteArray("leftSide")
+                                       << int(Qt::Key_Return) << QString();
+}
+
+void TestEquationInput::enterSubmits()
+{
+    QFETCH(QString, left);
+    QFETCH(QByteArray, fieldName);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+
+    typeInto(field("leftSide"), left);
+    QLineEdit *target = field(fieldName.constData());
+    target->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(result()->toPlainText(), expected);
+}
+
+void TestEquationInput::tabSkipsTheTag()
+{
+    typeInto(field("leftSide"), QStringLiteral("y{2}+y"));
+    QLineEdit *right = field("rightSide");
+    right->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(right, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QVERIFY(QApplication::focusWidget() != right);
+    QVERIFY(QApplication::focusWidget() != field("diffVariable"));
+    QCOMPARE(field("diffVariable")->toolTip(),
+             QStringLiteral("the unknown function and the order of the equation"));
 }
 
 QTEST_MAIN(TestEquationInput)
