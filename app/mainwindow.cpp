@@ -9,6 +9,7 @@
 #include "solution/submission.h"
 #include "windows/aboutwindow.h"
 #include "windows/conditionswindow.h"
+#include "windows/pagewindow.h"
 #include "windows/stepswindow.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,8 @@ void MainWindow::connectWidgets()
     connect(ui->showSteps, &QPushButton::clicked, this, &MainWindow::showSteps_clicked);
     connect(ui->actionExit, &QAction::triggered, this, &MainWindow::action_Exit);
     connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::action_About);
+    connect(ui->actionNotation, &QAction::triggered, this, &MainWindow::action_Notation);
+    connect(ui->actionLicense, &QAction::triggered, this, &MainWindow::action_License);
 }
 
 bool MainWindow::extractDiffVariable(QString text)
@@ -350,6 +353,18 @@ int MainWindow::showSteps_clicked()
 int MainWindow::action_About()
 {
     AboutWindow dialog(this);
+    return dialog.exec();
+}
+
+int MainWindow::action_Notation()
+{
+    PageWindow dialog(tr("How to type an equation"), QStringLiteral("notation"), this);
+    return dialog.exec();
+}
+
+int MainWindow::action_License()
+{
+    PageWindow dialog(tr("License"), QStringLiteral("license"), this);
     return dialog.exec();
 }
 

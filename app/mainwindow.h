@@ -49,6 +49,9 @@ private slots:
     void clearEquation_clicked();
     int showSteps_clicked();
     int action_About();
+    // Open an embedded page modally and return the dialog's result.
+    int action_Notation();
+    int action_License();
     void action_Exit();
 
 private:

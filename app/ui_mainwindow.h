@@ -30,6 +30,7 @@ class MainWindow
 public:
     QIcon appIcon;
     QAction *actionExit = nullptr;
+    QAction *actionNotation = nullptr;
     QAction *actionLicense = nullptr;
     QAction *actionAbout = nullptr;
     QMenuBar *menuBar = nullptr;
@@ -108,6 +109,9 @@ private:
     {
         actionExit = new QAction(QStringLiteral("&Exit"), mainWindow);
         actionExit->setObjectName(QStringLiteral("actionExit"));
+        actionNotation = new QAction(
+            QCoreApplication::translate("MainWindow", "&How to type an equation"), mainWindow);
+        actionNotation->setObjectName(QStringLiteral("actionNotation"));
         actionLicense = new QAction(QStringLiteral("&License"), mainWindow);
         actionLicense->setObjectName(QStringLiteral("actionLicense"));
         actionAbout = new QAction(QStringLiteral("&About"), mainWindow);
@@ -121,6 +125,7 @@ private:
         menuFile->addAction(actionExit);
         menuHelp = menuBar->addMenu(QStringLiteral("&Help"));
         menuHelp->setObjectName(QStringLiteral("menuHelp"));
+        menuHelp->addAction(actionNotation);
         menuHelp->addAction(actionLicense);
         menuHelp->addAction(actionAbout);
     }

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -42,6 +43,8 @@ private slots:
     void eventLoopEndsWithZero_data();
     void eventLoopEndsWithZero();
     void aboutOpensModalDialog();
+    void helpPagesOpen_data();
+    void helpPagesOpen();
     void leftSideSlotsRunInTableOrder();
     void programWrittenRightSideIsNotChecked();
     void destroyedWhileEditing();
@@ -79,7 +82,9 @@ void TestMainWindow::windowProperties()
             entries << QStringLiteral("  ") + entry->text();
     }
     const QStringList expected{QStringLiteral("&File"), QStringLiteral("  &Exit"),
-                               QStringLiteral("&Help"), QStringLiteral("  &License"),
+                               QStringLiteral("&Help"),
+                               QStringLiteral("  &How to type an equation"),
+                               QStringLiteral("  &License"),
                                QStringLiteral("  &About")};
     QCOMPARE(entries, expected);
 
@@ -202,6 +207,8 @@ void TestMainWindow::otherResourcesLoad_data()
     QTest::newRow("framework page")  << QStringLiteral(":/html/qt.html") << QSize();
     QTest::newRow("tool page")       << QStringLiteral(":/html/mercurial.html") << QSize();
     QTest::newRow("supporter page")  << QStringLiteral(":/html/ulmo.html") << QSize();
+    QTest::newRow("notation page")   << QStringLiteral(":/html/notation.html") << QSize();
+    QTest::newRow("licence page")    << QStringLiteral(":/html/license.html") << QSize();
 }
 
 void TestMainWindow::otherResourcesLoad()
@@ -257,11 +264,38 @@ void TestMainWindow::aboutOpensModalDialog()
     child<QAction>(window.get(), "actionAbout")->trigger();
     QCOMPARE(watcher.count(), 1);
     QVERIFY(aboutSeen);
+}
 
-    // The licence entry has no handler: nothing opens.
-    child<QAction>(window.get(), "actionLicense")->trigger();
-    QApplication::processEvents();
+void TestMainWindow::helpPagesOpen_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("excerpt");
+
+    QTest::newRow("notation") << QByteArray("actionNotation")
+                              << QStringLiteral("How to type an equation")
+                              << QStringLiteral("y{2}+3y{1}+2y");
+    QTest::newRow("licence") << QByteArray("actionLicense") << QStringLiteral("License")
+                             << QStringLiteral("Permission is hereby granted, free of charge");
+}
+
+void TestMainWindow::helpPagesOpen()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(QString, title);
+    QFETCH(QString, excerpt);
+
+    QString seenTitle;
+    QString seenText;
+    ModalWatcher watcher([&](QWidget *modal) {
+        seenTitle = modal->windowTitle();
+        if (const auto *page = modal->findChild<QTextBrowser *>())
+            seenText = page->toPlainText();
+    });
+    child<QAction>(window.get(), action.constData())->trigger();
     QCOMPARE(watcher.count(), 1);
+    QCOMPARE(seenTitle, title);
+    QVERIFY2(seenText.contains(excerpt), qPrintable(seenText));
 }
 
 void TestMainWindow::leftSideSlotsRunInTableOrder()
