@@ -69,14 +69,17 @@ QString rootListText(const QVector<Root> &roots)
     return text;
 }
 
+// Each fundamental solution with the power of x its repetition gives it: listing e^(-x) twice
+// for a double root would teach a rule that yields no fundamental set.
 QString solutionListText(const QVector<Root> &roots)
 {
     QString text = QStringLiteral("solutions of differential equation: ");
     text.reserve(text.size() + 32 * roots.size());
+    const QVector<quint8> powers = powersOfX(roots);
     for (int i = 0; i < roots.size(); ++i) {
         if (i > 0)
             text += QStringLiteral(", ");
-        text += rootText(roots.at(i), RootTextKind::Full);
+        text += powerOfXText(powers.at(i)) + rootText(roots.at(i), RootTextKind::Full);
     }
     return text;
 }

@@ -98,7 +98,7 @@ SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcom
     // Without a particular solution only the associated homogeneous equation was solved, and
     // the pane names the result that way.
     const QLatin1String index(lacksParticularSolution(*equation) ? "<sub>h</sub>" : "");
-    outcome.resultText = QStringLiteral("<span style=font-size:14pt; font-weight:bold;>")
+    outcome.resultText = QStringLiteral("<span style=\"font-size:14pt; font-weight:bold;\">")
         % equation->letter % index % QStringLiteral(" = ") % equation->solutionText
         % QStringLiteral("</span>");
     return outcome;

@@ -158,7 +158,7 @@ void TestCli::solvedAsHtmlMatchesEngine()
     const EngineRun engine = runEngine(QStringLiteral("y{2}+3y{1}+2y"), QString(), {}, false);
     QVERIFY(!engine.steps.isEmpty());
     QStringList expected = engine.steps.toList();
-    expected.append(QStringLiteral("<span style=font-size:14pt; font-weight:bold;>y = "
+    expected.append(QStringLiteral("<span style=\"font-size:14pt; font-weight:bold;\">y = "
                                    "c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>"
                                    "</span>"));
     QCOMPARE(run.out, expected);
@@ -329,7 +329,7 @@ void TestCli::particularSolution()
     QVERIFY(!parameterObject.contains(QStringLiteral("particular")));
     QCOMPARE(parameterObject.value(QStringLiteral("result")).toObject()
                  .value(QStringLiteral("html")).toString(),
-             QStringLiteral("<span style=font-size:14pt; font-weight:bold;>y<sub>h</sub> = "
+             QStringLiteral("<span style=\"font-size:14pt; font-weight:bold;\">y<sub>h</sub> = "
                             "c<sub>1</sub>sin(x)+c<sub>2</sub>cos(x)</span>"));
 }
 

@@ -36,7 +36,7 @@ void TestTextWriter::plainText_data()
     QTest::newRow("empty script disappears") << QStringLiteral("a<sup></sup>b")
                                              << QStringLiteral("ab");
     QTest::newRow("result pane span with unquoted attributes")
-        << QStringLiteral("<span style=font-size:14pt; font-weight:bold;>y = 2e<sup>x</sup></span>")
+        << QStringLiteral("<span style=\"font-size:14pt; font-weight:bold;\">y = 2e<sup>x</sup></span>")
         << QStringLiteral("y = 2e\u02e3");
     QTest::newRow("unknown tags go, their text stays")
         << QStringLiteral("<b>bold</b> and <I>it</I><br>") << QStringLiteral("bold and it");

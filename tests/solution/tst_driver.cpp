@@ -70,7 +70,7 @@ QVector<QString> solutionSteps(const Equation &equation)
 
 QString resultSpan(const char *solution)
 {
-    return QStringLiteral("<span style=font-size:14pt; font-weight:bold;>y = ") + latin(solution)
+    return QStringLiteral("<span style=\"font-size:14pt; font-weight:bold;\">y = ") + latin(solution)
            + QStringLiteral("</span>");
 }
 
@@ -169,7 +169,7 @@ void TestDriver::solutionStage_data()
         << lines({"characteristic equation: quadratic equation (discriminant  = 0)",
                   "type of roots: 2 real roots (1x double root)",
                   "roots of characteristic equation: 2.000000, 2.000000",
-                  "solutions of differential equation: e<sup>2x</sup>, e<sup>2x</sup>",
+                  "solutions of differential equation: e<sup>2x</sup>, xe<sup>2x</sup>",
                   "according to Principle of superposition: y = c<sub>1</sub>e<sup>2x</sup>"
                   "+c<sub>2</sub>xe<sup>2x</sup>",
                   "1st derivative: y' = 2c<sub>1</sub>e<sup>2x</sup>+c<sub>2</sub>e<sup>2x</sup>"
@@ -233,8 +233,8 @@ void TestDriver::solutionStage_data()
         << lines({"characteristic equation: cubic equation (discriminant  = 0)",
                   "type of roots: 3 real roots (1x triple root)",
                   "roots of characteristic equation: 1.000000, 1.000000, 1.000000",
-                  "solutions of differential equation: e<sup>x</sup>, e<sup>x</sup>, "
-                  "e<sup>x</sup>",
+                  "solutions of differential equation: e<sup>x</sup>, xe<sup>x</sup>, "
+                  "x<sup>2</sup>e<sup>x</sup>",
                   "according to Principle of superposition: y = c<sub>1</sub>e<sup>x</sup>"
                   "+c<sub>2</sub>xe<sup>x</sup>+c<sub>3</sub>x<sup>2</sup>e<sup>x</sup>",
                   "1st derivative: y' = c<sub>1</sub>e<sup>x</sup>+c<sub>2</sub>e<sup>x</sup>"
@@ -333,7 +333,7 @@ void TestDriver::solutionStage_data()
                   "roots of characteristic equation: 0.000000+1.000000i, 0.000000+1.000000i, "
                   "0.000000-1.000000i, 0.000000-1.000000i",
                   "solutions of differential equation: e<sup>0x</sup>cos(x), "
-                  "e<sup>0x</sup>cos(x), e<sup>0x</sup>sin(x), e<sup>0x</sup>sin(x)",
+                  "xe<sup>0x</sup>cos(x), e<sup>0x</sup>sin(x), xe<sup>0x</sup>sin(x)",
                   "according to Principle of superposition: y = c<sub>1</sub>cos(x)"
                   "+c<sub>2</sub>xcos(x)+c<sub>3</sub>sin(x)+c<sub>4</sub>xsin(x)",
                   "1st derivative: y' = -c<sub>1</sub>sin(x)+c<sub>2</sub>cos(x)"
@@ -361,7 +361,7 @@ void TestDriver::solutionStage_data()
         << lines({"characteristic equation: quadratic equation (discriminant  = 0)",
                   "type of roots: 2 real roots (1x double root)",
                   "roots of characteristic equation: 1.000000, 1.000000",
-                  "solutions of differential equation: e<sup>x</sup>, e<sup>x</sup>",
+                  "solutions of differential equation: e<sup>x</sup>, xe<sup>x</sup>",
                   "according to Principle of superposition: y = c<sub>1</sub>e<sup>x</sup>"
                   "+c<sub>2</sub>xe<sup>x</sup>",
                   "1st derivative: y' = c<sub>1</sub>e<sup>x</sup>+c<sub>2</sub>e<sup>x</sup>"

@@ -50,7 +50,7 @@ std::unique_ptr<Run> submit(const QString &left, const QString &right,
 
 QString resultSpan(const QString &solution)
 {
-    return QStringLiteral("<span style=font-size:14pt; font-weight:bold;>") + solution
+    return QStringLiteral("<span style=\"font-size:14pt; font-weight:bold;\">") + solution
            + QStringLiteral("</span>");
 }
 

@@ -172,7 +172,7 @@ void TestSubmission::supportedEquationReport()
     // The solution stage either shows the solution or, when none is found, the message.
     if (result.outcome.kind == ResultKind::Solution) {
         QVERIFY(result.outcome.resultText.startsWith(
-            QStringLiteral("<span style=font-size:14pt; font-weight:bold;>y = ")));
+            QStringLiteral("<span style=\"font-size:14pt; font-weight:bold;\">y = ")));
         QVERIFY(result.outcome.resultText.endsWith(QStringLiteral("</span>")));
         QVERIFY(result.steps.last() != unsupportedEquationText);
     } else {
