@@ -80,6 +80,7 @@ void MainWindow::connectWidgets()
     connect(ui->resetConditions, &QPushButton::clicked, this, &MainWindow::discardResult);
     connect(ui->applyConditions, &QPushButton::toggled, this, &MainWindow::applyConditionsIcon);
     connect(ui->applyConditions, &QPushButton::toggled, this, &MainWindow::discardResult);
+    connect(ui->result, &QTextEdit::textChanged, this, &MainWindow::enableShowStepsButton);
     connect(ui->insertDiff, &QPushButton::clicked, this, &MainWindow::insertDiffAtCaret);
     connect(ui->submitEquation, &QPushButton::clicked, this,
             &MainWindow::submitEquation_clicked);
@@ -206,7 +207,9 @@ void MainWindow::showConditionsState()
     QStringList parts;
     for (int i = 0; i < initialConditions.size(); ++i)
         parts.append(letter + conditionText(static_cast<quint8>(i), initialConditions.at(i)));
-    QString text = parts.join(QStringLiteral(", "));
+    // "have been set" stays in front: it tells set from not set at a glance.
+    QString text =
+        tr("initial conditions have been set: %1").arg(parts.join(QStringLiteral(", ")));
     if (!conditionsFitOrder())
         text += tr(" (erased at Submit unless the order is %1)").arg(initialConditions.size());
     ui->conditionsState->setText(text);
@@ -247,9 +250,7 @@ void MainWindow::applyConditionsIcon(bool checked)
 
 void MainWindow::enableShowStepsButton()
 {
-    // Tied to the submission, not to the result pane: a submission stopped by its regrouping
-    // writes no result, yet its report belongs to the fields it left behind.
-    ui->showSteps->setEnabled(equation != nullptr);
+    ui->showSteps->setEnabled(!ui->result->toPlainText().isEmpty());
 }
 
 void MainWindow::discardResult()
@@ -261,7 +262,6 @@ void MainWindow::discardResult()
     equation.reset();
     matrixData = MatrixData();
     ui->result->clear();
-    enableShowStepsButton();
 }
 
 void MainWindow::submitEquation_clicked()
@@ -277,7 +277,6 @@ void MainWindow::submitEquation_clicked()
             return acceptRegrouping(left, right);
         });
     showOutcome(outcome);
-    enableShowStepsButton();
 }
 
 SubmitInput MainWindow::readInput()
@@ -342,11 +341,11 @@ void MainWindow::clearEquation_clicked()
 
 int MainWindow::showSteps_clicked()
 {
-    // The button is enabled only while the submission's input is still in the fields.
+    // The button is enabled only while the result of the fields' submission is shown.
     if (!equation)
         return QDialog::Rejected;
-    StepsWindow dialog(equation->letter, StepsWindow::reportHtml(equation->steps), &matrixData, this,
-                       equation.get());
+    StepsWindow dialog(equation->letter, StepsWindow::reportHtml(equation->steps), &matrixData,
+                       this, equation.get());
     return dialog.exec();
 }
 

@@ -95,15 +95,17 @@ int TestConditionControls::fittedStateWidth() const
 
 namespace {
 
-// The controls with conditions set; the status line shows them.
+// The controls with conditions set; the status line lists them.
 QString applied(const QString &conditions)
 {
-    return conditions + QStringLiteral(" | reset enabled | apply enabled checked with icon");
+    return QStringLiteral("initial conditions have been set: ") + conditions
+        + QStringLiteral(" | reset enabled | apply enabled checked with icon");
 }
 
 QString notApplied(const QString &conditions)
 {
-    return conditions + QStringLiteral(" | reset enabled | apply enabled unchecked without icon");
+    return QStringLiteral("initial conditions have been set: ") + conditions
+        + QStringLiteral(" | reset enabled | apply enabled unchecked without icon");
 }
 
 const QString notSet =
@@ -197,6 +199,7 @@ void TestConditionControls::orderChange_data()
     QTest::addColumn<QString>("stateWhileEditing");
     QTest::addColumn<bool>("erasedAtSubmit");
 
+    const QString set = QStringLiteral("");
     const QString pending = QStringLiteral(" (erased at Submit unless the order is 2)");
 
     // Every key of the retyping passes through tags without an order or of another order.
@@ -214,7 +217,8 @@ void TestConditionControls::orderChange_data()
     raiseOrder.addKeyClick(Qt::Key_Right, Qt::ShiftModifier);
     raiseOrder.addKeyClick('3');
     QTest::newRow("y{2} to y{3}") << raiseOrder << QStringLiteral("y{3}+y")
-                                  << QStringLiteral("y(0) = 1, y'(0) = 2") + pending << true;
+                                  << QStringLiteral("y(0) = 1, y'(0) = 2") + pending
+                                  << true;
 
     QTestEventList changeLetter;
     changeLetter.addKeyClick(Qt::Key_Home);
@@ -282,8 +286,8 @@ void TestConditionControls::orderLostWhileTyping()
     QTest::keyClick(left, Qt::Key_Delete);
     QCOMPARE(field("diffVariable")->text(), QString());
     QCOMPARE(controlState(),
-             applied(QStringLiteral("y(0) = 1, y'(0) = 2 (erased at Submit unless the order "
-                                    "is 2)")));
+             applied(QStringLiteral("y(0) = 1, y'(0) = 2 "
+                                    "(erased at Submit unless the order is 2)")));
     QVERIFY(!button("submitEquation")->isEnabled());
 
     QTest::keyClick(left, '2');

@@ -339,19 +339,19 @@ void TestEquationInput::regroupingVerdict()
     submit(left, QString());
     QCOMPARE(field("leftSide")->text(), regroupedLeft);
     const QString report = openSteps();
-    QVERIFY(report.startsWith(QStringLiteral("original input: ") + left));
-    QVERIFY(report.contains(QStringLiteral("\nregrouping: ")));
     if (goesOn) {
+        QVERIFY(report.startsWith(QStringLiteral("original input: ") + left));
+        QVERIFY(report.contains(QStringLiteral("\nregrouping: ")));
         QVERIFY(report.contains(QStringLiteral("equation successfully parsed")));
         QVERIFY(result()->toPlainText() != earlierResult);
         QVERIFY(result()->toPlainText().startsWith(QStringLiteral("e = ")));
         return;
     }
-    // The steps are those of the stopped submission, whose regrouped text is in the fields;
-    // the earlier result went when the left side was retyped, and none replaced it.
-    QVERIFY(report.trimmed().section(QLatin1Char('\n'), -1).startsWith(
-        QStringLiteral("regrouping: e{2} = ")));
+    // The earlier result went when the left side was retyped, and the stopped submission
+    // wrote none, so there is no report to open either.
     QCOMPARE(result()->toPlainText(), QString());
+    QVERIFY(!button("showSteps")->isEnabled());
+    QCOMPARE(report, QString());
     QCOMPARE(field("parseMessage")->text(),
              QStringLiteral("parsing error: element containing variable (e) to be "
                             "differentiated with respect to misplaced"));
