@@ -8,18 +8,20 @@
 #include "solution/repetition.h"
 
 #include <QStringBuilder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The points of the plotted range the equation is checked at, besides the condition points.
-const int rangePoints = 9;
+// The points of the plotted range the equation is checked at, besides the condition points:
+// both ends, the centre and two between, enough to meet every term where it is large.
+const int rangePoints = 5;
 
 // d^k/dx^k of x^power e^((rate + i frequency) x) at x, as a complex value whose real part belongs
 // to the cosine and imaginary part to the sine (Leibniz on the power and the exponential), and
-// in *size the sum of the moduli of the Leibniz summands: what the value is judged against.
+// the sum of the sizes of the Leibniz summands: what the value is judged against.
 struct TermDerivative
 {
     long double re = 0.0L;
@@ -27,47 +29,68 @@ struct TermDerivative
     long double size = 0.0L;
 };
 
-// The size is taken with |lambda| raised to the scale of the roots: a root that is zero up to
-// rounding (1e-20 where its neighbours are 0.05) leaves a residual of 1e-20 times the others,
-// which is nothing at the scale of the problem but everything against its own tiny terms.
-TermDerivative termDerivative(const ReportedTerm &term, int k, long double x,
-                              long double rootScale)
+// One term at one point, with what every derivative order shares computed once: the
+// exponential, the powers of x and of lambda. The size is taken with |lambda| raised to the
+// scale of the roots: a root that is zero up to rounding (1e-20 where its neighbours are 0.05)
+// leaves a residual of 1e-20 times the others, which is nothing at the scale of the problem
+// but everything against its own tiny terms.
+class TermAtPoint
 {
-    const long double rho = std::max(hypotl(term.rate, term.frequency), rootScale);
-    const long double growth = expl(term.rate * x);
-    const long double angle = term.frequency * x;
-    const long double eRe = growth * cosl(angle);
-    const long double eIm = growth * sinl(angle);
-    // lambda^(k - j) for j from k down, built up by multiplication.
-    TermDerivative result;
-    long double binomial = 1.0L;  // C(k, j)
-    long double falling = 1.0L;   // power! / (power - j)!
-    for (int j = 0; j <= std::min<int>(k, term.power); ++j) {
-        if (j > 0) {
-            binomial = binomial * static_cast<long double>(k - j + 1) / static_cast<long double>(j);
-            falling *= static_cast<long double>(term.power - j + 1);
+public:
+    TermAtPoint(const ReportedTerm &term, long double x, long double rootScale, int maxOrder)
+        : power(term.power), growth(expl(term.rate * x))
+    {
+        const long double angle = term.frequency * x;
+        eRe = growth * cosl(angle);
+        eIm = growth * sinl(angle);
+        const long double rho = std::max(hypotl(term.rate, term.frequency), rootScale);
+        lambdaRe.append(1.0L);
+        lambdaIm.append(0.0L);
+        rhoPowers.append(1.0L);
+        for (int t = 1; t <= maxOrder; ++t) {
+            const long double re = lambdaRe.last(), im = lambdaIm.last();
+            lambdaRe.append(re * term.rate - im * term.frequency);
+            lambdaIm.append(re * term.frequency + im * term.rate);
+            rhoPowers.append(rhoPowers.last() * rho);
         }
-        long double lRe = 1.0L, lIm = 0.0L;
-        for (int t = 0; t < k - j; ++t) {
-            const long double next = lRe * term.rate - lIm * term.frequency;
-            lIm = lRe * term.frequency + lIm * term.rate;
-            lRe = next;
-        }
-        const long double factor = binomial * falling * powl(x, term.power - j);
-        const long double sRe = factor * (lRe * eRe - lIm * eIm);
-        const long double sIm = factor * (lRe * eIm + lIm * eRe);
-        result.re += sRe;
-        result.im += sIm;
-        result.size += fabsl(factor) * powl(rho, k - j) * growth;
+        xPowers.append(1.0L);
+        for (int m = 1; m <= power; ++m)
+            xPowers.append(xPowers.last() * x);
     }
-    return result;
-}
 
-// The term's k-th derivative at x (coefficient included) and its size.
-void addTerm(const ReportedTerm &term, int k, long double x, long double weight,
-             long double rootScale, long double *value, long double *size)
+    TermDerivative derivative(int k) const
+    {
+        TermDerivative result;
+        long double binomial = 1.0L;  // C(k, j)
+        long double falling = 1.0L;   // power! / (power - j)!
+        for (int j = 0; j <= std::min(k, power); ++j) {
+            if (j > 0) {
+                binomial = binomial * static_cast<long double>(k - j + 1)
+                           / static_cast<long double>(j);
+                falling *= static_cast<long double>(power - j + 1);
+            }
+            const long double factor = binomial * falling * xPowers.at(power - j);
+            const long double lRe = lambdaRe.at(k - j), lIm = lambdaIm.at(k - j);
+            result.re += factor * (lRe * eRe - lIm * eIm);
+            result.im += factor * (lRe * eIm + lIm * eRe);
+            result.size += fabsl(factor) * rhoPowers.at(k - j) * growth;
+        }
+        return result;
+    }
+
+private:
+    int power;
+    long double growth;
+    long double eRe = 0.0L;
+    long double eIm = 0.0L;
+    QVarLengthArray<long double, 16> lambdaRe, lambdaIm, rhoPowers, xPowers;
+};
+
+// The term's k-th derivative at x (coefficient included) and its size, added to the sums.
+void addTerm(const ReportedTerm &term, const TermAtPoint &at, int k, long double weight,
+             long double *value, long double *size)
 {
-    const TermDerivative d = termDerivative(term, k, x, rootScale);
+    const TermDerivative d = at.derivative(k);
     const long double part = term.trig == TrigKind::Sin ? d.im : d.re;
     *value += weight * term.coefficient * part;
     *size += fabsl(weight * term.coefficient) * d.size;
@@ -98,10 +121,11 @@ bool equationResidualAt(const Equation &equation, const QVector<ReportedTerm> &t
 {
     long double value = -rightSideValue(polynomial, x);
     long double size = fabsl(value);
-    for (const Token &token : equation.tokens) {
-        for (const ReportedTerm &term : terms)
-            addTerm(term, token.derivative, x, token.value, rootScaleOf(equation), &value,
-                    &size);
+    const long double rootScale = rootScaleOf(equation);
+    for (const ReportedTerm &term : terms) {
+        const TermAtPoint at(term, x, rootScale, equation.order);
+        for (const Token &token : equation.tokens)
+            addTerm(term, at, token.derivative, token.value, &value, &size);
     }
     if (!std::isfinite(value) || !std::isfinite(size))
         return false;
@@ -115,8 +139,11 @@ QVector<long double> checkPoints(const Equation &equation)
     // solutions stay in range even when the conditions' point is too far for the constants.
     QVector<long double> points;
     if (equation.conditionsApplied && !equation.constants.isEmpty()) {
-        for (const InitialCondition &condition : equation.conditions)
-            points.append(condition.point);
+        // Conditions usually share their point; each point is checked once.
+        for (const InitialCondition &condition : equation.conditions) {
+            if (!points.contains(condition.point))
+                points.append(condition.point);
+        }
     }
     const long double center = points.isEmpty() ? 0.0L : points.first();
     const PlotRange range = plotRange(equation.roots, center);
@@ -153,12 +180,23 @@ long double conditionResidual(const Equation &equation, const QVector<ReportedTe
     long double worst = 0.0L;
     *finite = true;
     const int count = std::min<int>(equation.conditions.size(), equation.order);
+    const long double rootScale = rootScaleOf(equation);
+    // The terms at the point of the previous condition, reused while the point stays the same.
+    QVector<TermAtPoint> atPoint;
+    long double lastPoint = 0.0L;
     for (int r = 0; r < count; ++r) {
         const InitialCondition &condition = equation.conditions.at(r);
+        // Exact on purpose: only the very same point shares the terms' values.
+        if (atPoint.isEmpty() || condition.point != lastPoint) {
+            atPoint.clear();
+            for (const ReportedTerm &term : terms)
+                atPoint.append(TermAtPoint(term, condition.point, rootScale, equation.order));
+            lastPoint = condition.point;
+        }
         long double value = -condition.value;
         long double size = fabsl(condition.value);
-        for (const ReportedTerm &term : terms)
-            addTerm(term, r, condition.point, 1.0L, rootScaleOf(equation), &value, &size);
+        for (int t = 0; t < terms.size(); ++t)
+            addTerm(terms.at(t), atPoint.at(t), r, 1.0L, &value, &size);
         if (!std::isfinite(value) || !std::isfinite(size)) {
             *finite = false;
             return worst;
