@@ -170,9 +170,14 @@ QPixmap IconFile::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state
 
 void IconFile::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 always draws high-DPI pixmaps and deprecates the attribute that asked for them.
+    const qreal ratio = painter->device()->devicePixelRatioF();
+#else
     const qreal ratio = QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)
                             ? painter->device()->devicePixelRatioF()
                             : 1.0;
+#endif
     painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
 }
 
@@ -190,7 +195,7 @@ QSize IconFile::actualSize(const QSize &size, QIcon::Mode mode, QIcon::State sta
 }
 
 // Only the normal, off images exist; QIcon likewise lists no sizes for the derived looks.
-QList<QSize> IconFile::availableSizes(QIcon::Mode mode, QIcon::State state) const
+QList<QSize> IconFile::availableSizes(QIcon::Mode mode, QIcon::State state) ICONFILE_SIZES_CONST
 {
     QList<QSize> sizes;
     if (mode != QIcon::Normal || state != QIcon::Off)

@@ -12,6 +12,13 @@
 // which made the main window several times slower to show than the widgets themselves. This
 // engine reads only the file's directory up front and then picks, scales and tints exactly as
 // QIcon's pixmap engine does, so the icons look the same.
+// Qt 6 dropped the const of QIconEngine::availableSizes; the override follows the base.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#define ICONFILE_SIZES_CONST
+#else
+#define ICONFILE_SIZES_CONST const
+#endif
+
 class IconFile : public QIconEngine
 {
 public:
@@ -26,7 +33,7 @@ public:
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
     QList<QSize> availableSizes(QIcon::Mode mode = QIcon::Normal,
-                                QIcon::State state = QIcon::Off) const override;
+                                QIcon::State state = QIcon::Off) ICONFILE_SIZES_CONST override;
     QString key() const override;
     QIconEngine *clone() const override;
     void virtual_hook(int id, void *data) override;

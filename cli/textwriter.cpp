@@ -1,6 +1,7 @@
 #include "cli/textwriter.h"
 
 #include "cli/runreport.h"
+#include "equation/textview.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ bool decodeEntity(const QString &text, int *position, QString *out)
 {
     for (const Entity &entity : entities) {
         const QLatin1String name(entity.name);
-        if (text.midRef(*position, name.size()) == name) {
+        if (midView(text, *position, name.size()) == name) {
             *out += QLatin1Char(entity.character);
             *position += name.size();
             return true;

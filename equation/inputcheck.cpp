@@ -115,7 +115,7 @@ bool numberFits(const QString &side, int from, int length, bool hasExponent, boo
     if (!hasExponent && length < 300)
         return true;
     long double value = 0.0L;
-    if (!isNumberText(side.midRef(from, length), &value))
+    if (!isNumberText(midView(side, from, length), &value))
         return false;
     if (fabsl(value) >= 1e300L)
         *large = true;
@@ -123,7 +123,7 @@ bool numberFits(const QString &side, int from, int length, bool hasExponent, boo
 }
 
 // The power behind a "^" that a number follows: digits only, at most maximumPower.
-bool powerFits(const QStringRef &number)
+bool powerFits(const TextView &number)
 {
     int value = 0;
     for (const QChar c : number) {
@@ -174,7 +174,7 @@ int readNumber(const QString &side, int p, NumberScan *numbers)
 int readPower(const QString &side, int p, NumberScan *numbers)
 {
     const int length = numberLength(side, p + 1);
-    if (length > 0 && numbers->code == Valid && !powerFits(side.midRef(p + 1, length)))
+    if (length > 0 && numbers->code == Valid && !powerFits(midView(side, p + 1, length)))
         numbers->code = PowerOutOfRange;
     return p + 1 + length;
 }
@@ -296,7 +296,7 @@ QString parseErrorText(int code, QChar letter)
     return text;
 }
 
-int indexOfDiffMark(const QStringRef &text, int from)
+int indexOfDiffMark(const TextView &text, int from)
 {
     const int size = text.size();
     for (int p = qMax(from, 0); p + 2 < size; ++p) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "equation/textview.h"
+
 #include <QChar>
 #include <QString>
-#include <QStringRef>
 
 // Result codes of checkCharacters, and of the number and length checks of checkLeftSide and
 // checkRightSide.
@@ -53,8 +54,8 @@ int checkRightSide(const QString &text, const QString &tag);
 
 // Position of the first derivative mark ("{", a digit 1 to 9, "}") at or after from, or -1.
 // Finds exactly the matches of diffMarkPattern without building a regular expression.
-int indexOfDiffMark(const QStringRef &text, int from = 0);
+int indexOfDiffMark(const TextView &text, int from = 0);
 inline int indexOfDiffMark(const QString &text, int from = 0)
 {
-    return indexOfDiffMark(QStringRef(&text), from);
+    return indexOfDiffMark(wholeView(text), from);
 }

@@ -42,14 +42,14 @@ int exponentLength(const QChar *text, int size, int from)
 
 } // namespace
 
-int numberLength(const QStringRef &text, int from, bool *hasExponent)
+int numberLength(const TextView &text, int from, bool *hasExponent)
 {
     if (hasExponent)
         *hasExponent = false;
     const int size = text.size();
     if (from < 0 || from >= size)
         return 0;
-    const QChar *data = text.unicode();
+    const QChar *data = text.data();
     int p = from + digitsFrom(data, size, from);
     const bool hasPoint = p < size && data[p] == QLatin1Char('.');
     if (hasPoint)
@@ -63,19 +63,19 @@ int numberLength(const QStringRef &text, int from, bool *hasExponent)
     return p + exponent - from;
 }
 
-QVector<QStringRef> splitTerms(const QString &side)
+QVector<TextView> splitTerms(const QString &side)
 {
-    QVector<QStringRef> terms;
+    QVector<TextView> terms;
     int start = 0;
     for (int p = 0; p < side.size(); p += stepOver(side, p)) {
         const QChar c = side.at(p);
         if (!isSign(c))
             continue;
         if (p > start)
-            terms.append(side.midRef(start, p - start));
+            terms.append(midView(side, start, p - start));
         start = c == QLatin1Char('+') ? p + 1 : p;
     }
     if (side.size() > start)
-        terms.append(side.midRef(start));
+        terms.append(midView(side, start));
     return terms;
 }

@@ -21,7 +21,7 @@ int indexOfSign(const QString &text, int from)
     return -1;
 }
 
-bool containsAsciiLowercase(const QStringRef &text)
+bool containsAsciiLowercase(const TextView &text)
 {
     for (const QChar c : text) {
         if (c.unicode() >= 'a' && c.unicode() <= 'z')
@@ -32,7 +32,7 @@ bool containsAsciiLowercase(const QStringRef &text)
 
 // A free term does not belong to the unknown function. A term with the letter still counts as
 // free when it reads as a number, which happens when the letter is the e of exponent notation.
-bool isFreeTerm(const QStringRef &term, QChar letter)
+bool isFreeTerm(const TextView &term, QChar letter)
 {
     if (term.contains(letter))
         return isNumberText(term, nullptr);
@@ -58,11 +58,11 @@ QString symbolicForm(const QString &side)
     text.reserve(side.size() + 8);
     int copied = 0;
     for (int m = indexOfDiffMark(side); m >= 0; m = indexOfDiffMark(side, copied)) {
-        text += side.midRef(copied, m - copied);
+        text += midView(side, copied, m - copied);
         text += derivativeMark(static_cast<quint8>(side.at(m + 1).unicode() - '0'));
         copied = m + 3;
     }
-    text += side.midRef(copied);
+    text += midView(side, copied);
     return text;
 }
 
@@ -79,7 +79,7 @@ bool Equation::regroup()
         const int idx = sign < 0 ? length : sign;
         // The term starts at its own sign; on the first pass there is none before it.
         const int start = pos == 0 ? 0 : pos - 1;
-        const QStringRef term = leftText.midRef(start, idx - start);
+        const TextView term = midView(leftText, start, idx - start);
         if (isFreeTerm(term, letter)) {
             const QString moved = term.toString();
             leftText.remove(start, moved.size());

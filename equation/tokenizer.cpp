@@ -40,7 +40,7 @@ public:
     }
 
     // Position of the first occurrence of the letter followed by a mark, or -1.
-    int indexOfLetterMark(const QStringRef &term) const
+    int indexOfLetterMark(const TextView &term) const
     {
         if (!ownMark)
             return letterMark.match(term).capturedStart();
@@ -52,7 +52,7 @@ public:
     }
 
     // Whether a mark follows some letter a to z.
-    bool hasAnyLetterMark(const QStringRef &term) const
+    bool hasAnyLetterMark(const TextView &term) const
     {
         if (!ownMark)
             return anyLetterMark.match(term).hasMatch();
@@ -71,7 +71,7 @@ private:
 };
 
 // Position of the first "^" that digits follow, or -1.
-int indexOfPower(const QStringRef &term)
+int indexOfPower(const TextView &term)
 {
     for (int p = 0; p + 1 < term.size(); ++p) {
         if (term.at(p) == QLatin1Char('^') && isAsciiDigit(term.at(p + 1)))
@@ -92,7 +92,7 @@ struct Term
 
 // Reads the digits of a power from first on; false for a power beyond maximumPower, which the
 // token could only keep as some other power.
-bool readPower(const QStringRef &term, int first, qint8 *power, int *digitCount)
+bool readPower(const TextView &term, int first, qint8 *power, int *digitCount)
 {
     int value = 0;
     int p = first;
@@ -108,7 +108,7 @@ bool readPower(const QStringRef &term, int first, qint8 *power, int *digitCount)
 
 // Position of the letter outside the numbers of a term, or -1: with the letter e, the e of
 // 2e3 belongs to the number.
-int indexOfLetter(const QStringRef &term, QChar letter)
+int indexOfLetter(const TextView &term, QChar letter)
 {
     for (int p = 0; p < term.size();) {
         const QChar c = term.at(p);
@@ -126,7 +126,7 @@ bool fitsDouble(long double value)
 
 // What is left of a term around its letter: nothing, a lone minus, a number, or a single
 // letter, which makes the coefficient a function of x without a number (its value is 0).
-bool readCoefficient(const QStringRef &text, long double *value, bool *isLetter)
+bool readCoefficient(const TextView &text, long double *value, bool *isLetter)
 {
     *isLetter = false;
     if (text.isEmpty()) {
@@ -148,7 +148,7 @@ bool readCoefficient(const QStringRef &text, long double *value, bool *isLetter)
 }
 
 // Reads one term; false when it is not a term of the unknown function.
-bool readTerm(const QStringRef &term, QChar letter, const MarkFinder &marks, Term *result)
+bool readTerm(const TextView &term, QChar letter, const MarkFinder &marks, Term *result)
 {
     int i = marks.indexOfLetterMark(term);
     int cut = 4;
@@ -180,8 +180,8 @@ bool readTerm(const QStringRef &term, QChar letter, const MarkFinder &marks, Ter
 
     // A number behind the letter, its mark or its power is refused rather than joined to the
     // one in front: 2y3 would read as 23y, and y^2.5 as 0.5y^2.
-    const QStringRef before = term.left(i);
-    const QStringRef after = term.mid(i + cut);
+    const TextView before = term.left(i);
+    const TextView after = term.mid(i + cut);
     if (numberLength(after, 0) > 0)
         return false;
     // Mostly the coefficient stands on one side only and is read in place.
@@ -190,13 +190,13 @@ bool readTerm(const QStringRef &term, QChar letter, const MarkFinder &marks, Ter
     if (after.isEmpty())
         return readCoefficient(before, &result->coefficient, &result->letterCoefficient);
     const QString joined = before % after;
-    return readCoefficient(QStringRef(&joined), &result->coefficient,
+    return readCoefficient(wholeView(joined), &result->coefficient,
                            &result->letterCoefficient);
 }
 
 } // namespace
 
-bool isNumberText(const QStringRef &text, long double *value)
+bool isNumberText(const TextView &text, long double *value)
 {
     bool ok = false;
     const double number = text.toDouble(&ok);
@@ -231,7 +231,7 @@ bool coefficientsFit(const QString &side, QChar letter)
     const MarkFinder marks(diffMarkPattern, letter);
     // Indexed by the derivative order, a single digit.
     long double sums[10] = {};
-    for (const QStringRef &text : splitTerms(side)) {
+    for (const TextView &text : splitTerms(side)) {
         Term term;
         if (readTerm(text, letter, marks, &term))
             sums[term.derivative] += term.coefficient;
@@ -248,10 +248,10 @@ bool Equation::parse(const QString &pattern)
     // The checks refuse a longer side; a caller that skipped them still gets bounded work.
     if (leftText.size() > maximumSideLength)
         return false;
-    const QVector<QStringRef> terms = splitTerms(leftText);
+    const QVector<TextView> terms = splitTerms(leftText);
     const MarkFinder marks(pattern, letter);
     bool sawLetterCoefficient = false;
-    for (const QStringRef &text : terms) {
+    for (const TextView &text : terms) {
         Term term;
         if (!readTerm(text, letter, marks, &term))
             return false;

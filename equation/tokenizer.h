@@ -1,9 +1,9 @@
 #pragma once
 
 #include "equation/records.h"
+#include "equation/textview.h"
 
 #include <QString>
-#include <QStringRef>
 
 // The text with a "+" inserted in front of every "-".
 QString insertPlusBeforeMinus(const QString &text);
@@ -18,4 +18,4 @@ bool coefficientsFit(const QString &side, QChar letter);
 // True when the whole text reads as a finite number (sign, decimal point and exponent
 // notation accepted, C locale) and then stores it in *value (may be null). "inf" and "nan"
 // are not numbers of an equation.
-bool isNumberText(const QStringRef &text, long double *value);
+bool isNumberText(const TextView &text, long double *value);

@@ -59,7 +59,7 @@ QString rootTypeText(const QVector<Root> &roots)
     QString text = QStringLiteral("type of roots: ");
     text.reserve(96);  // the sentence for up to four roots fits without reallocating
     const int complexCount = complexRootCount(roots);
-    const int realCount = std::max(roots.size() - complexCount, 0);
+    const int realCount = std::max(static_cast<int>(roots.size()) - complexCount, 0);
 
     // counts[i] is the number of real roots repeated exactly i + 1 times; equal roots are
     // neighbours because the list is ordered. The comparison is exact: roots that print alike

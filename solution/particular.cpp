@@ -40,7 +40,7 @@ QString trialCoefficient(int k)
 
 // The digits after "^", saturated just above the largest accepted power so that any number of
 // digits reads without overflow. False when the text is not all ASCII digits.
-bool readPower(const QStringRef &digits, int *power)
+bool readPower(const TextView &digits, int *power)
 {
     if (digits.isEmpty())
         return false;
@@ -56,7 +56,7 @@ bool readPower(const QStringRef &digits, int *power)
 
 // One term of the right side as coefficient * x^power; false when it is anything else. The
 // number stands in front of x only: behind it, x^2.5 would read as 0.5x^2.
-bool readPolynomialTerm(const QStringRef &term, QChar letter, long double *coefficient,
+bool readPolynomialTerm(const TextView &term, QChar letter, long double *coefficient,
                         int *power)
 {
     if (isNumberText(term, coefficient)) {
@@ -68,7 +68,7 @@ bool readPolynomialTerm(const QStringRef &term, QChar letter, long double *coeff
     if (at < 0 || letter == QLatin1Char('x'))
         return false;
 
-    const QStringRef before = term.left(at);
+    const TextView before = term.left(at);
     if (before.isEmpty())
         *coefficient = 1.0L;
     else if (before == QLatin1String("-"))
@@ -76,7 +76,7 @@ bool readPolynomialTerm(const QStringRef &term, QChar letter, long double *coeff
     else if (!isNumberText(before, coefficient))
         return false;
 
-    const QStringRef after = term.mid(at + 1);
+    const TextView after = term.mid(at + 1);
     if (after.isEmpty()) {
         *power = 1;
         return true;
@@ -92,8 +92,8 @@ bool readRightSidePolynomial(const QString &rightText, QChar letter,
     coefficients->clear();
     // Split as the left side is split: a "+" before every "-" keeps each sign with its term.
     const QString signedText = insertPlusBeforeMinus(rightText);
-    const QVector<QStringRef> terms = signedText.splitRef(QLatin1Char('+'), Qt::SkipEmptyParts);
-    for (const QStringRef &term : terms) {
+    const QVector<TextView> terms = splitView(signedText, QLatin1Char('+'), Qt::SkipEmptyParts);
+    for (const TextView &term : terms) {
         long double coefficient = 0.0L;
         int power = 0;
         if (!readPolynomialTerm(term, letter, &coefficient, &power)) {

@@ -56,7 +56,7 @@ QPointF valueSpan(const QtCharts::QChart &chart)
         const auto *points = qobject_cast<QtCharts::QXYSeries *>(series);
         if (!points)
             continue;
-        for (const QPointF &point : points->pointsVector()) {
+        for (const QPointF &point : seriesPoints(*points)) {
             low = any ? std::min(low, point.y()) : point.y();
             high = any ? std::max(high, point.y()) : point.y();
             any = true;
@@ -117,7 +117,11 @@ bool GraphWindow::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseMove:
         // Not consumed: the rubber band follows the same moves.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        showCoordinates(static_cast<QMouseEvent *>(event)->position());
+#else
         showCoordinates(static_cast<QMouseEvent *>(event)->localPos());
+#endif
         return false;
     case QEvent::Leave:
         ui->coordinates->setText(zoomHint());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solution/evaluation.h"
+#include "windows/chartnames.h"
 
 #include <QDialog>
 #include <QPointF>
@@ -9,10 +10,6 @@
 
 namespace Ui {
 class GraphWindow;
-}
-
-namespace QtCharts {
-class QValueAxis;
 }
 
 // The curve of the solution, or of each fundamental solution, with zoom and the coordinates

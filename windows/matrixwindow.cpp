@@ -38,7 +38,7 @@ MatrixWindow::MatrixWindow(QChar letter, const QVector<QVector<long double>> *ce
                            QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::MatrixWindow>())
 {
-    const int n = cells ? std::min(cells->size(), maximumOrder) : 0;
+    const int n = cells ? std::min(static_cast<int>(cells->size()), maximumOrder) : 0;
 
     // Computed in int: the window grows by one column pair and one grid row per order, and
     // 8-bit arithmetic would wrap from order 6 on.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/iconfile.h"
+#include "windows/chartnames.h"
 
 #include <QChart>
 #include <QChartView>

@@ -17,10 +17,10 @@ private slots:
 
 namespace {
 
-QStringList texts(const QVector<QStringRef> &refs)
+QStringList texts(const QVector<TextView> &refs)
 {
     QStringList list;
-    for (const QStringRef &ref : refs)
+    for (const TextView &ref : refs)
         list << ref.toString();
     return list;
 }

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <initializer_list>
@@ -143,8 +144,14 @@ void TestDriver::wholeReport()
     QCOMPARE(applied->outcome.kind, ResultKind::Solution);
     QCOMPARE(applied->outcome.resultText, resultSpan("-e<sup>-2x</sup>+2e<sup>-x</sup>"));
     QVERIFY(applied->matrix.available);
-    QCOMPARE(applied->matrix.cells,
-             (QVector<QVector<long double>>{{1.0L, 1.0L}, {-2.0L, -1.0L}}));
+    // Value by value: Qt 6 compares lists of long double with memcmp, and so compares the
+    // padding bytes of each 80-bit number too.
+    const QVector<QVector<long double>> cells{{1.0L, 1.0L}, {-2.0L, -1.0L}};
+    QCOMPARE(applied->matrix.cells.size(), cells.size());
+    for (int i = 0; i < cells.size(); ++i) {
+        const QVector<long double> &row = applied->matrix.cells.at(i);
+        QVERIFY(std::equal(row.cbegin(), row.cend(), cells.at(i).cbegin(), cells.at(i).cend()));
+    }
 
     const auto notApplied = submit(left, 2, conditionsAt(0, {1, 0}), false);
     compareSteps(notApplied->equation->steps,

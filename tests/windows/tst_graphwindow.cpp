@@ -102,14 +102,14 @@ Seen read(QWidget *modal)
         for (QtCharts::QLegendMarker *marker : chart->legend()->markers(series))
             seen.legendEntries += marker->isVisible() ? 1 : 0;
         const auto *points = qobject_cast<QtCharts::QXYSeries *>(series);
-        for (const QPointF &point : points->pointsVector())
+        for (const QPointF &point : seriesPoints(*points))
             seen.finite &= std::isfinite(point.x()) && std::isfinite(point.y());
         if (qobject_cast<QtCharts::QScatterSeries *>(series)) {
-            seen.markers += points->pointsVector();
+            seen.markers += seriesPoints(*points);
             continue;
         }
         seen.lineNames.append(series->name());
-        seen.lines.append(points->pointsVector());
+        seen.lines.append(seriesPoints(*points));
     }
     return seen;
 }
