@@ -23,7 +23,8 @@ struct SubmissionCase
 };
 
 // Roots chosen so that every path of the solver runs: real, double, complex, Cardano's
-// three real roots, both solvable quartics, a declined quartic and a parse failure.
+// three real roots, the biquadratic, quadruple and general quartics, the numerical method of
+// order 9 and a parse failure.
 const SubmissionCase submissionCases[] = {
     {"engine/order 2", "y{2}+3y{1}+2y", "", {}},
     {"engine/order 2, conditions", "y{2}+3y{1}+2y", "", {{0.0L, 1.0L}, {0.0L, 0.0L}}},
@@ -38,7 +39,11 @@ const SubmissionCase submissionCases[] = {
      {{0.0L, 1.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}}},
     {"engine/order 4 quadruple root, conditions", "y{4}-4y{3}+6y{2}-4y{1}+y", "",
      {{0.0L, 1.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}}},
-    {"engine/declined quartic", "y{4}+y{3}+y", "", {}},
+    {"engine/general quartic", "y{4}-10y{3}+35y{2}-50y{1}+24y", "", {}},
+    {"engine/general quartic y{4}+y{3}+y", "y{4}+y{3}+y", "", {}},
+    {"engine/order 9, conditions", "y{9}+y{8}+3y{7}+2y{6}+5y{5}+y{4}+2y{3}+y{2}+y{1}+y", "",
+     {{0.0L, 1.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L},
+      {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}}},
     {"engine/parse failure", "y{2}+2xy", "", {}},
 };
 

@@ -193,11 +193,20 @@ int main(int argc, char *argv[])
                 "run.\n\n", repetitions, qgetenv("QT_QPA_PLATFORM").constData());
     printRow("measurement", "median", "target", "ratio", "verdict");
     const Table table(collector);
+    // The engine's targets in microseconds; the other engine rows are shown without one.
+    const std::map<std::string, double> engineTargets{
+        {engineTargetCase, 20.0},
+        {"engine/general quartic", 30.0},
+        {"engine/order 9, conditions", 150.0},
+        {"engine/2,000 characters of free terms", 5000.0},
+        {"engine/2,000 characters of marks", 5000.0},
+        {"engine/2,000 characters of polynomial terms", 5000.0}};
     for (const std::string &name : collector.names) {
-        if (name.rfind("engine/", 0) == 0 && name != engineTargetCase)
+        if (name.rfind("engine/", 0) == 0 && engineTargets.count(name) == 0)
             table.plain(name);
     }
-    table.absolute(engineTargetCase, 20.0);
+    for (const auto &target : engineTargets)
+        table.absolute(target.first, target.second);
     table.absolute(submitThroughWidgets, 1000.0);
     table.relative(mainWindowShown, bareWindowShown, 1.5);
     printMemoryRows();

@@ -40,9 +40,14 @@ public:
     TermAtPoint(const ReportedTerm &term, long double x, long double rootScale, int maxOrder)
         : power(term.power), growth(expl(term.rate * x))
     {
-        const long double angle = term.frequency * x;
-        eRe = growth * cosl(angle);
-        eIm = growth * sinl(angle);
+        // Exact on purpose: a real root's term has no trigonometric factor to evaluate.
+        if (term.frequency == 0.0L) {
+            eRe = growth;
+        } else {
+            const long double angle = term.frequency * x;
+            eRe = growth * cosl(angle);
+            eIm = growth * sinl(angle);
+        }
         const long double rho = std::max(hypotl(term.rate, term.frequency), rootScale);
         lambdaRe.append(1.0L);
         lambdaIm.append(0.0L);
