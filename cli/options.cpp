@@ -49,6 +49,46 @@ bool readFormat(const QString &name, OutputFormat *format)
 
 } // namespace
 
+QString helpText()
+{
+    // Laid out by hand in the GNU manner, which QCommandLineParser::helpText() does not follow;
+    // the options themselves are still read by the parser below.
+    return QStringLiteral(
+        "Usage: tarnwick-cli [OPTION]... LEFT [RIGHT]\n"
+        "Solve a linear ordinary differential equation with constant coefficients and\n"
+        "print the report of every step.\n"
+        "\n"
+        "LEFT and RIGHT are the two sides as typed into the program's window, for example\n"
+        "y{2}+3y{1}+2y; a missing or blank RIGHT means 0. A LEFT that begins with '-'\n"
+        "follows '--'.\n"
+        "\n"
+        "  -c, --condition=POINT:VALUE  add one initial condition; repeat it in\n"
+        "                                 derivative order, starting with the function\n"
+        "                                 itself (C-locale decimals, e.g. 0:1)\n"
+        "      --not-applied            record the conditions without applying them\n"
+        "  -f, --format=FORMAT          write FORMAT: text (the default), html or json\n"
+        "  -h, --help                   display this help and exit\n"
+        "  -v, --version                output version information and exit\n"
+        "\n"
+        "Exit status:\n"
+        " 0  the checked solution of the stated problem\n"
+        " 1  a message: an equation the program does not solve, or a submission stopped\n"
+        "    while regrouping\n"
+        " 2  input the program's window would not submit, or a usage error\n"
+        " 3  a partial answer: only the homogeneous part, constants not determined, or an\n"
+        "    answer that failed its check\n"
+        "\n"
+        "Report bugs to: tarnwick@example.org\n");
+}
+
+QString versionText(const QString &version)
+{
+    return QStringLiteral("tarnwick-cli %1\n"
+                          "Copyright (C) 2026 The Tarnwick authors.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n")
+        .arg(version);
+}
+
 bool parseCondition(const QString &text, InitialCondition *condition, QString *error)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
@@ -74,11 +114,8 @@ bool parseCondition(const QString &text, InitialCondition *condition, QString *e
 OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QString *text)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Solves a linear ordinary differential equation with constant coefficients and prints "
-        "the report of every step."));
     // Not addHelpOption(): its --help-all would list Qt's GUI options, which a QtCore program
-    // does not read.
+    // does not read. The descriptions below are never shown: helpText() holds the help.
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Displays this help."));
     parser.addOption(helpOption);
@@ -97,24 +134,17 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
     parser.addOption(conditionOption);
     parser.addOption(notAppliedOption);
     parser.addOption(formatOption);
-    parser.addPositionalArgument(QStringLiteral("LEFT"),
-                                 QStringLiteral("Left side, e.g. y{2}+3y{1}+2y. A left side "
-                                                "that begins with - follows --."));
-    parser.addPositionalArgument(QStringLiteral("RIGHT"),
-                                 QStringLiteral("Right side; blank or missing means 0."),
-                                 QStringLiteral("[RIGHT]"));
 
     if (!parser.parse(arguments)) {
         *text = parser.errorText();
         return OptionsResult::Error;
     }
     if (parser.isSet(helpOption)) {
-        *text = parser.helpText();
+        *text = helpText();
         return OptionsResult::Help;
     }
     if (parser.isSet(versionOption)) {
-        *text = QCoreApplication::applicationName() + QLatin1Char(' ')
-                + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        *text = versionText(QCoreApplication::applicationVersion());
         return OptionsResult::Version;
     }
 

@@ -31,6 +31,11 @@ enum class OptionsResult
     Error       // *text holds what is wrong; *options is partly filled
 };
 
+// The text of --help: usage, options, exit status and where to report bugs.
+QString helpText();
+// The text of --version: the name and version, then the copyright and warranty lines.
+QString versionText(const QString &version);
+
 // Reads the arguments (the program name first, as QCoreApplication::arguments() gives them).
 OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QString *text);
 

@@ -123,6 +123,8 @@ private slots:
     void regroupingStop();
     void refusedInput_data();
     void refusedInput();
+    void helpAndVersion_data();
+    void helpAndVersion();
 };
 
 void TestCli::initTestCase()
@@ -523,6 +525,44 @@ void TestCli::refusedInput()
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(run.out, QStringList());
+}
+
+void TestCli::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("laterLine");   // one more line the output must hold
+
+    const QString usage = QStringLiteral("Usage: tarnwick-cli [OPTION]... LEFT [RIGHT]");
+    const QString version = QStringLiteral("tarnwick-cli 0.55");
+    const QString partial = QStringLiteral(
+        " 3  a partial answer: only the homogeneous part, constants not determined, or an");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << usage << partial;
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << usage
+                        << QStringLiteral("Report bugs to: tarnwick@example.org");
+    // Asking for help is never a usage error, whatever else the line holds.
+    QTest::newRow("--help beside an equation")
+        << QStringList{QStringLiteral("y{2}"), QStringLiteral("--help")} << usage << partial;
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << version
+                               << QStringLiteral("Copyright (C) 2026 The Tarnwick authors.");
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << version
+                        << QStringLiteral("There is NO WARRANTY, to the extent permitted by law.");
+}
+
+void TestCli::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, laterLine);
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY(!run.out.isEmpty());
+    QCOMPARE(run.out.first(), firstLine);
+    QVERIFY2(run.out.contains(laterLine), qPrintable(run.out.join(QLatin1Char('\n'))));
+    // A terminal of 80 columns shows every line unbroken.
+    for (const QString &line : run.out)
+        QVERIFY2(line.size() <= 80, qPrintable(line));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
