@@ -11,5 +11,11 @@ cmake --build build/test -j"$(nproc)"
 scripts/sanitize.sh
 scripts/fuzz.sh
 scripts/check-run.sh  # the README's start command on a machine without a display
+# The same tree against Qt 6, every warning an error, with its whole suite.
+scripts/deps.sh qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev
+cmake -S . -B build/qt6 -DCMAKE_BUILD_TYPE=Debug -DWARNINGS_AS_ERRORS=ON -DTARNWICK_QT_MAJOR=6 \
+    > /dev/null
+cmake --build build/qt6 -j"$(nproc)"
+(cd build/qt6 && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
 cd build/test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure
