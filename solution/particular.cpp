@@ -1,6 +1,7 @@
 #include "solution/particular.h"
 
 #include "equation/equation.h"
+#include "equation/notation.h"
 #include "equation/tokenizer.h"
 #include "solution/numbertext.h"
 
@@ -90,9 +91,9 @@ bool readRightSidePolynomial(const QString &rightText, QChar letter,
                              QVector<long double> *coefficients, QString *reason)
 {
     coefficients->clear();
-    // Split as the left side is split: a "+" before every "-" keeps each sign with its term.
-    const QString signedText = insertPlusBeforeMinus(rightText);
-    const QVector<TextView> terms = splitView(signedText, QLatin1Char('+'), Qt::SkipEmptyParts);
+    // Split as the left side is split: each sign stays with its term, and a number in
+    // exponent notation (1e-3) is read whole instead of at its exponent's sign.
+    const QVector<TextView> terms = splitTerms(rightText);
     for (const TextView &term : terms) {
         long double coefficient = 0.0L;
         int power = 0;

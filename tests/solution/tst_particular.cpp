@@ -120,6 +120,9 @@ void TestParticular::rightSidePolynomial_data()
         << QVector<double>{3, -2.5, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0.5};
     QTest::newRow("lone minus, exponent notation, x^0")
         << QStringLiteral("-x+2e3x^2+x^0") << QVector<double>{1, -1, 2000};
+    // The sign of an exponent belongs to its number, not to a new term.
+    QTest::newRow("exponent signs") << QStringLiteral("1e-3x-2.5e-1+4E+1x^2")
+                                    << QVector<double>{-0.25, 0.001, 40};
     QTest::newRow("like powers add up") << QStringLiteral("x+x-3+1")
                                         << QVector<double>{-2, 2};
     QTest::newRow("cancelling top term lowers the degree")
