@@ -4,6 +4,7 @@
 #include "solution/submission.h"
 #include "tests/support/solutioncheck.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ private slots:
     void chosenRoots_data();
     void chosenRoots();
     void numericalStepSaysHowAccurate();
+    void randomOrdersAreSolvedAndSatisfied();
 };
 
 namespace {
@@ -193,6 +195,64 @@ void TestOrders::numericalStepSaysHowAccurate()
                                                      "numerically, backward error "))
                           && s.endsWith(QLatin1String("</sup>)"));
                }));
+}
+
+// Random problems of every order from roots of simple values (real, repeated, complex, zero),
+// with conditions at 0 or elsewhere: every answer given as complete satisfies its equation and
+// conditions when the test substitutes it, and nearly all are complete.
+void TestOrders::randomOrdersAreSolvedAndSatisfied()
+{
+    QRandomGenerator random(91216);
+    const int problems = 150;
+    int complete = 0;
+    for (int n = 0; n < problems; ++n) {
+        const int order = 1 + random.bounded(9);
+        Roots roots;
+        while (roots.size() < order) {
+            const long double re = random.bounded(-8, 9) / 4.0L;
+            const int kind = random.bounded(4);
+            if (kind == 0 && roots.size() + 2 <= order) {
+                const long double im = random.bounded(1, 9) / 4.0L;
+                roots += pair(re, im);
+            } else if (kind == 1 && roots.size() + 2 <= order) {
+                roots += Roots{re, re};
+            } else {
+                roots.append(re);
+            }
+        }
+        const QVector<long double> p = expand(roots);
+        const long double point = random.bounded(2) == 0 ? 0.0L : random.bounded(-4, 5) / 2.0L;
+        SubmitInput input;
+        input.leftField = leftSide(p);
+        input.rightField = QStringLiteral("0");
+        input.tag = QStringLiteral("dy[%1]").arg(order);
+        input.conditionsApplied = true;
+        for (int k = 0; k < order; ++k)
+            input.conditions.append({point, static_cast<long double>(random.bounded(-3, 4))});
+        const auto equation = createEquation(input);
+        MatrixData matrix;
+        const SubmitOutcome outcome = runSubmission(equation.get(), &matrix, RegroupCheck());
+        const QByteArray what = input.leftField.toLatin1();
+        QVERIFY2(outcome.kind == ResultKind::Solution, what.constData());
+        if (outcome.status != AnswerStatus::Complete)
+            continue;
+        ++complete;
+        const QVector<ReportedTerm> terms = reportedTerms(*equation);
+        for (int k = 0; k < order; ++k) {
+            long double sum = 0.0L, size = fabsl(input.conditions.at(k).value);
+            for (const ReportedTerm &term : terms) {
+                const long double b =
+                    term.trig == TrigKind::Sin ? -term.frequency : term.frequency;
+                const long double part =
+                    term.coefficient * solutionDerivative(term.rate, b, term.power, k, point);
+                sum += part;
+                size += fabsl(part);
+            }
+            QVERIFY2(fabsl(sum - input.conditions.at(k).value) <= 1e-9L * size + 1e-15L,
+                     what.constData());
+        }
+    }
+    QVERIFY2(complete >= problems * 9 / 10, qPrintable(QString::number(complete)));
 }
 
 QTEST_GUILESS_MAIN(TestOrders)
