@@ -117,6 +117,8 @@ private slots:
     void solvedAsJsonMatchesEngine();
     void conditionsAppliedOrNot();
     void particularSolution();
+    void partialAnswers_data();
+    void partialAnswers();
     void sidesAsTyped();
     void messages_data();
     void messages();
@@ -333,6 +335,35 @@ void TestCli::particularSolution()
                  .value(QStringLiteral("html")).toString(),
              QStringLiteral("<span style=\"font-size:14pt; font-weight:bold;\">y<sub>h</sub> = "
                             "c<sub>1</sub>sin(x)+c<sub>2</sub>cos(x)</span>"));
+}
+
+// Exit 3 and the kind "partial" whenever the stated problem is not answered in full; the
+// answer that is given still passed its check.
+void TestCli::partialAnswers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no particular solution for a parameter")
+        << QStringList{QStringLiteral("y{2}+y"), QStringLiteral("a")};
+    QTest::newRow("constants beyond the range at x = 10000")
+        << QStringList{QStringLiteral("-c"), QStringLiteral("10000:1"), QStringLiteral("-c"),
+                       QStringLiteral("10000:0"), QStringLiteral("y{2}+3y{1}+2y")};
+}
+
+void TestCli::partialAnswers()
+{
+    QFETCH(QStringList, arguments);
+    const Run text = runCli(arguments);
+    QCOMPARE(text.exitCode, 3);
+    const Run json = runCli(QStringList{QStringLiteral("-fjson")} + arguments);
+    QCOMPARE(json.exitCode, 3);
+    const QJsonObject object = parsedJson(json);
+    QCOMPARE(object.value(QStringLiteral("result")).toObject().value(QStringLiteral("kind"))
+                 .toString(),
+             QStringLiteral("partial"));
+    QVERIFY(!object.contains(QStringLiteral("wronskian")));
+    QCOMPARE(object.value(QStringLiteral("check")).toObject().value(QStringLiteral("passed"))
+                 .toBool(),
+             true);
 }
 
 void TestCli::sidesAsTyped()
