@@ -135,10 +135,11 @@ QVector<QString> ferrariStepTexts(const FerrariSteps &s, int k)
         return lines;
     }
     const long double y = ldexpl(s.y, 2 * k);
+    // The resolvent's variable is u: y is the usual letter of the unknown function.
     lines.append(QStringLiteral("resolvent cubic: ")
-                 % polynomialText(QLatin1Char('y'), {1.0L, 2.0L * p, p * p - 4.0L * r0, -q * q})
-                 % QStringLiteral(" = 0, its largest real root y = ") % numberText(y, false)
-                 % QStringLiteral(" gives s = √y = ") % numberText(ldexpl(s.s, k), false));
+                 % polynomialText(QLatin1Char('u'), {1.0L, 2.0L * p, p * p - 4.0L * r0, -q * q})
+                 % QStringLiteral(" = 0, its largest real root u = ") % numberText(y, false)
+                 % QStringLiteral(" gives s = √u = ") % numberText(ldexpl(s.s, k), false));
     lines.append(QStringLiteral("two quadratic factors: ")
                  % polynomialText(t, {1.0L, ldexpl(s.s, k), ldexpl(s.u1, 2 * k)})
                  % QStringLiteral(" = 0 and ")

@@ -8,7 +8,7 @@
 // The quantities of Descartes' form of Ferrari's method for a r^4 + b r^3 + c r^2 + d r + e:
 // r = t - shift gives the depressed quartic t^4 + p t^2 + q t + r0, which splits into
 // (t^2 + s t + u1)(t^2 - s t + u2) with s^2 = y a positive root of the resolvent cubic
-// y^3 + 2p y^2 + (p^2 - 4 r0) y - q^2. Without a t term (q zero at the level of rounding)
+// y^3 + 2p y^2 + (p^2 - 4 r0) y - q^2 (shown with the letter u, as y names the function). Without a t term (q zero at the level of rounding)
 // the depressed quartic is a quadratic in t^2 and y, s, u1, u2 are not used.
 struct FerrariSteps
 {

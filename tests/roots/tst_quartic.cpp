@@ -13,6 +13,7 @@ private slots:
     void solvedQuartics();
     void generalQuartics_data();
     void generalQuartics();
+    void ferrariSteps();
     void computedRootsAreRoots_data();
     void computedRootsAreRoots();
 };
@@ -140,6 +141,31 @@ void TestQuartic::generalQuartics()
         different += earlier ? 0 : 1;
     }
     QCOMPARE(different, distinct);
+}
+
+// r^4 + r^3 + 1 by hand: shift b/4 = 0.25, p = -3/8, q = 1/8, r0 = 1 - 3/256 = 0.98828125;
+// resolvent u^3 + 2p u^2 + (p^2 - 4 r0) u - q^2 = u^3 - 0.75u^2 - 3.8125u - 0.015625.
+void TestQuartic::ferrariSteps()
+{
+    const auto equation = equationWithCoefficients({1, 1, 0, 0, 1});
+    QVector<Root> actual;
+    bool solved = true;
+    QVector<QString> steps;
+    solveQuartic(&actual, equation->tokens, &solved, &steps, 0);
+    QCOMPARE(steps.size(), 3);
+    QCOMPARE(steps.at(0), QStringLiteral("depressed quartic: r = t-0.25 gives "
+                                         "t<sup>4</sup>-0.375t<sup>2</sup>+0.125t+0.988281 = 0"));
+    QVERIFY2(steps.at(1).startsWith(QStringLiteral(
+                 "resolvent cubic: u<sup>3</sup>-0.75u<sup>2</sup>-3.8125u-0.015625 = 0, its "
+                 "largest real root u = ")),
+             qPrintable(steps.at(1)));
+    QVERIFY(steps.at(2).startsWith(QLatin1String("two quadratic factors: t<sup>2</sup>+")));
+    // With the scale 2^k the quantities come back in the equation's own units.
+    QVector<QString> scaled;
+    solveQuartic(&actual, equation->tokens, &solved, &scaled, 1);
+    QVERIFY2(scaled.at(0).startsWith(QLatin1String("depressed quartic: r = t-0.5 gives "
+                                                   "t<sup>4</sup>-1.5t<sup>2</sup>+t+")),
+             qPrintable(scaled.at(0)));
 }
 
 void TestQuartic::computedRootsAreRoots_data()
