@@ -17,5 +17,6 @@ cmake -S . -B build/qt6 -DCMAKE_BUILD_TYPE=Debug -DWARNINGS_AS_ERRORS=ON -DTARNW
     > /dev/null
 cmake --build build/qt6 -j"$(nproc)"
 (cd build/qt6 && QT_QPA_PLATFORM=offscreen ctest --output-on-failure)
+scripts/check-install.sh build/test  # install rules, validators and, as root, the .deb
 cd build/test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure
