@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/test}
 
-scripts/deps.sh desktop-file-utils appstream dpkg-dev file
+scripts/deps.sh desktop-file-utils appstream dpkg-dev file man-db
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
