@@ -8,6 +8,10 @@ int main(int argc, char *argv[])
     // available to everything the application object creates.
     Q_INIT_RESOURCE(resources);
     QApplication application(argc, argv);
+    // QSettings files the window's geometry, its last equation and the recent problems under
+    // these names.
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarnwick"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tarnwick"));
     int exitCode = 0;
     {
         MainWindow window;

@@ -2,6 +2,8 @@
 
 #include "app/fitwidth.h"
 #include "app/iconfile.h"
+#include "app/problemfile.h"
+#include "app/sessionsettings.h"
 #include "app/ui_mainwindow.h"
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
@@ -12,9 +14,17 @@
 #include "windows/pagewindow.h"
 #include "windows/stepswindow.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QScopedValueRollback>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 const QString errorStyle = QStringLiteral("background-color:#ffb0ff;");
@@ -28,6 +38,29 @@ QString passedStyle()
     return QStringLiteral("background-color: white;");
 }
 
+QString geometryKey()
+{
+    return QStringLiteral("window/geometry");
+}
+
+// The conditions dialog offers as many conditions as the order of the tag, so a file whose
+// count differs holds a problem the window could never have saved.
+bool conditionsFitLeftSide(const ProblemData &problem, const QString &path, QString *error)
+{
+    if (problem.conditions.isEmpty())
+        return true;
+    bool sameLetter = false;
+    const QString tag = diffVariableTag(problem.left, &sameLetter);
+    if (sameLetter && tagOrder(tag) == problem.conditions.size())
+        return true;
+    *error = QCoreApplication::translate(
+                 "MainWindow", "The %1 initial conditions in %2 do not fit the order of its "
+                               "left side.")
+                 .arg(problem.conditions.size())
+                 .arg(QDir::toNativeSeparators(path));
+    return false;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
@@ -39,6 +72,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->leftSide->setMaxLength(maximumSideLength);
     ui->rightSide->setMaxLength(2 * maximumSideLength + 1);
     connectWidgets();
+    restoreSession();
 }
 
 MainWindow::~MainWindow()
@@ -89,6 +123,8 @@ void MainWindow::connectWidgets()
     connect(ui->rightSide, &QLineEdit::returnPressed, ui->submitEquation, &QPushButton::click);
     connect(ui->clearEquation, &QPushButton::clicked, this, &MainWindow::clearEquation_clicked);
     connect(ui->showSteps, &QPushButton::clicked, this, &MainWindow::showSteps_clicked);
+    connect(ui->actionOpenProblem, &QAction::triggered, this, &MainWindow::action_OpenProblem);
+    connect(ui->actionSaveProblem, &QAction::triggered, this, &MainWindow::action_SaveProblem);
     connect(ui->actionExit, &QAction::triggered, this, &MainWindow::action_Exit);
     connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::action_About);
     connect(ui->actionNotation, &QAction::triggered, this, &MainWindow::action_Notation);
@@ -337,6 +373,10 @@ void MainWindow::clearEquation_clicked()
     ui->rightSide->clear();
     ui->parseMessage->clear();
     ui->result->clear();
+    // Stored at once, so that the cleared equation does not come back if the program never
+    // gets to close its window.
+    QSettings settings;
+    storeEquation(&settings, currentProblem());
 }
 
 int MainWindow::showSteps_clicked()
@@ -369,5 +409,161 @@ int MainWindow::action_License()
 
 void MainWindow::action_Exit()
 {
+    // quit() ends the event loop without closing the window, so closeEvent would not store.
+    storeSession();
     QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    storeSession();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::action_OpenProblem()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open problem"), problemFolder(), tr("Problems (*.json);;All files (*)"));
+    if (!path.isEmpty())
+        openProblemFile(path);
+}
+
+void MainWindow::action_SaveProblem()
+{
+    QFileDialog dialog(this, tr("Save problem"), problemFolder(), tr("Problems (*.json)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveProblemFile(dialog.selectedFiles().constFirst());
+}
+
+bool MainWindow::openProblemFile(const QString &path)
+{
+    ProblemData problem;
+    QString error;
+    if (!readProblem(path, &problem, &error) || !conditionsFitLeftSide(problem, path, &error)) {
+        QMessageBox::warning(this, tr("Open problem"), error);
+        return false;
+    }
+    applyProblem(problem);
+    rememberRecentProblem(path);
+    return true;
+}
+
+bool MainWindow::saveProblemFile(const QString &path)
+{
+    QString error;
+    if (!writeProblem(path, currentProblem(), &error)) {
+        QMessageBox::warning(this, tr("Save problem"), error);
+        return false;
+    }
+    rememberRecentProblem(path);
+    return true;
+}
+
+bool MainWindow::openRecentProblem(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return openProblemFile(path);
+    // The list is right before the box opens, in case the user looks at the menu again.
+    recentProblems.removeAll(path);
+    QSettings settings;
+    storeRecentProblems(&settings, recentProblems);
+    fillRecentMenu();
+    QMessageBox::warning(this, tr("Recent problems"),
+                         tr("%1 no longer exists; it has been removed from the recent problems.")
+                             .arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+ProblemData MainWindow::currentProblem() const
+{
+    ProblemData problem;
+    problem.left = ui->leftSide->text();
+    problem.right = ui->rightSide->text();
+    if (conditionsFitOrder()) {
+        problem.conditions = initialConditions;
+        problem.applied = ui->applyConditions->isChecked();
+    }
+    return problem;
+}
+
+void MainWindow::applyProblem(const ProblemData &problem)
+{
+    // Emptied first, as Clear does, so that the new order finds no conditions to warn about.
+    ui->resetConditions->click();
+    // The right side goes in first, since the left side's check goes on to check it against the
+    // new tag. Both run again by hand: a field given the text it already holds emits nothing.
+    ui->rightSide->setText(problem.right);
+    ui->leftSide->setText(problem.left);
+    preprocessing_l(ui->leftSide->text());
+    enableSubmitButton();
+    caretPosition = ui->leftSide->text().size();
+    const QString tag = ui->diffVariable->text();
+    const bool fit = tagOrder(tag) == problem.conditions.size()
+        && !tagLetter(tag).isNull() && tagLetter(tag) != QLatin1Char('_');
+    if (!problem.conditions.isEmpty() && fit) {
+        initialConditions = problem.conditions;
+        conditionsLetter = tagLetter(tag);
+        setInitialConditions();
+        ui->applyConditions->setChecked(problem.applied);
+    }
+    // Conditions that came in without a change of text still answer another problem.
+    discardResult();
+}
+
+void MainWindow::storeSession()
+{
+    QSettings settings;
+    settings.setValue(geometryKey(), saveGeometry());
+    storeEquation(&settings, currentProblem());
+}
+
+void MainWindow::restoreSession()
+{
+    QSettings settings;
+    restoreGeometry(settings.value(geometryKey()).toByteArray());
+    recentProblems = storedRecentProblems(&settings);
+    fillRecentMenu();
+    const ProblemData problem = storedEquation(&settings);
+    // A first start, or one after Clear, keeps the window as built: checking an empty left side
+    // would greet the user with an error.
+    if (problem.left.isEmpty() && problem.right.isEmpty())
+        return;
+    applyProblem(problem);
+}
+
+void MainWindow::rememberRecentProblem(const QString &path)
+{
+    recentProblems = withRecentProblem(recentProblems, path);
+    QSettings settings;
+    storeRecentProblems(&settings, recentProblems);
+    fillRecentMenu();
+}
+
+void MainWindow::fillRecentMenu()
+{
+    // Deleted later: this runs from the triggered signal of one of these actions.
+    const auto old = ui->menuRecent->actions();
+    for (QAction *action : old) {
+        ui->menuRecent->removeAction(action);
+        action->deleteLater();
+    }
+    for (int i = 0; i < recentProblems.size(); ++i) {
+        const QString path = recentProblems.at(i);
+        // A "&" in a folder name would otherwise underline the letter after it.
+        QString shown = QDir::toNativeSeparators(path);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *action = ui->menuRecent->addAction(tr("&%1 %2").arg(i + 1).arg(shown));
+        connect(action, &QAction::triggered, this, [this, path] { openRecentProblem(path); });
+    }
+    ui->menuRecent->setEnabled(!recentProblems.isEmpty());
+}
+
+QString MainWindow::problemFolder() const
+{
+    if (!recentProblems.isEmpty())
+        return QFileInfo(recentProblems.constFirst()).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }

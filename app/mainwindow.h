@@ -4,11 +4,15 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
 
 class Equation;
+class QCloseEvent;
+class QSettings;
+struct ProblemData;
 struct SubmitInput;
 struct SubmitOutcome;
 
@@ -29,6 +33,18 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+public slots:
+    // Fills the window with the problem in the file at path, as if it had been typed; false
+    // after a message box, with the window unchanged.
+    bool openProblemFile(const QString &path);
+    // Writes the window's problem to path; false after a message box.
+    bool saveProblemFile(const QString &path);
+    // Opens a listed recent problem; a file that is gone leaves the list, with a message box.
+    bool openRecentProblem(const QString &path);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     bool extractDiffVariable(QString text);
@@ -53,6 +69,9 @@ private slots:
     int action_Notation();
     int action_License();
     void action_Exit();
+    // Let the user choose a file and pass it on to openProblemFile or saveProblemFile.
+    void action_OpenProblem();
+    void action_SaveProblem();
 
 private:
     void connectWidgets();
@@ -66,6 +85,18 @@ private:
     // Writes the conditions (or that there are none) into the status line.
     void showConditionsState();
     void showOutcome(const SubmitOutcome &outcome);
+    // The equation as a problem file or the settings keep it: conditions that do not fit the
+    // order are left out, since Submit would erase them.
+    ProblemData currentProblem() const;
+    // Writes the problem into the fields through the same checks as typing.
+    void applyProblem(const ProblemData &problem);
+    // Stores the geometry and the equation for the next start.
+    void storeSession();
+    void restoreSession();
+    // Puts path in front of the recent problems and stores the list.
+    void rememberRecentProblem(const QString &path);
+    void fillRecentMenu();
+    QString problemFolder() const;
 
     std::unique_ptr<Equation> equation;
     QVector<InitialCondition> initialConditions;
@@ -74,5 +105,6 @@ private:
     QChar conditionsLetter;
     int caretPosition = 0;
     bool submitting = false;
+    QStringList recentProblems;
     std::unique_ptr<Ui::MainWindow> ui;
 };

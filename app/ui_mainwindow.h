@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -29,12 +30,15 @@ class MainWindow
 {
 public:
     QIcon appIcon;
+    QAction *actionOpenProblem = nullptr;
+    QAction *actionSaveProblem = nullptr;
     QAction *actionExit = nullptr;
     QAction *actionNotation = nullptr;
     QAction *actionLicense = nullptr;
     QAction *actionAbout = nullptr;
     QMenuBar *menuBar = nullptr;
     QMenu *menuFile = nullptr;
+    QMenu *menuRecent = nullptr;
     QMenu *menuHelp = nullptr;
     QWidget *centralWidget = nullptr;
     QVBoxLayout *mainLayout = nullptr;
@@ -107,6 +111,14 @@ private:
 
     void setupMenus(QMainWindow *mainWindow)
     {
+        actionOpenProblem = new QAction(
+            QCoreApplication::translate("MainWindow", "&Open problem\u2026"), mainWindow);
+        actionOpenProblem->setObjectName(QStringLiteral("actionOpenProblem"));
+        actionOpenProblem->setShortcut(QKeySequence::Open);
+        actionSaveProblem = new QAction(
+            QCoreApplication::translate("MainWindow", "&Save problem\u2026"), mainWindow);
+        actionSaveProblem->setObjectName(QStringLiteral("actionSaveProblem"));
+        actionSaveProblem->setShortcut(QKeySequence::Save);
         actionExit = new QAction(QStringLiteral("&Exit"), mainWindow);
         actionExit->setObjectName(QStringLiteral("actionExit"));
         actionNotation = new QAction(
@@ -122,6 +134,14 @@ private:
         mainWindow->setMenuBar(menuBar);
         menuFile = menuBar->addMenu(QStringLiteral("&File"));
         menuFile->setObjectName(QStringLiteral("menuFile"));
+        menuFile->addAction(actionOpenProblem);
+        menuFile->addAction(actionSaveProblem);
+        // Filled by the window from the stored list; empty and disabled until then.
+        menuRecent = menuFile->addMenu(
+            QCoreApplication::translate("MainWindow", "&Recent problems"));
+        menuRecent->setObjectName(QStringLiteral("menuRecent"));
+        menuRecent->setEnabled(false);
+        menuFile->addSeparator();
         menuFile->addAction(actionExit);
         menuHelp = menuBar->addMenu(QStringLiteral("&Help"));
         menuHelp->setObjectName(QStringLiteral("menuHelp"));

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "tests/app/settingssandbox.h"
 #include "tests/app/windowdriver.h"
 #include "windows/conditionswindow.h"
 #include "windows/stepswindow.h"
@@ -48,11 +49,13 @@ private:
     // The width fitWidthToText gives conditionsState for its current text.
     int fittedStateWidth() const;
 
+    SettingsSandbox settings;
     std::unique_ptr<MainWindow> window;
 };
 
 void TestConditionControls::init()
 {
+    settings.clear();
     window = openMainWindow();
 }
 

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "equation/programstrings.h"
+#include "tests/app/settingssandbox.h"
 #include "tests/app/windowdriver.h"
 #include "windows/stepswindow.h"
 
@@ -51,11 +52,13 @@ private:
     QString openSteps();
     QStringList stepLines() { return openSteps().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
+    SettingsSandbox settings;
     std::unique_ptr<MainWindow> window;
 };
 
 void TestEquationInput::init()
 {
+    settings.clear();
     window = openMainWindow();
 }
 

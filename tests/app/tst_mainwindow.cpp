@@ -1,5 +1,6 @@
 #include "app/bigbutton.h"
 #include "app/mainwindow.h"
+#include "tests/app/settingssandbox.h"
 #include "tests/app/windowdriver.h"
 #include "windows/aboutwindow.h"
 
@@ -50,11 +51,13 @@ private slots:
     void destroyedWhileEditing();
 
 private:
+    SettingsSandbox settings;
     std::unique_ptr<MainWindow> window;
 };
 
 void TestMainWindow::init()
 {
+    settings.clear();
     window = openMainWindow();
 }
 
@@ -81,7 +84,11 @@ void TestMainWindow::windowProperties()
         for (const QAction *entry : action->menu()->actions())
             entries << QStringLiteral("  ") + entry->text();
     }
-    const QStringList expected{QStringLiteral("&File"), QStringLiteral("  &Exit"),
+    const QStringList expected{QStringLiteral("&File"),
+                               QStringLiteral("  &Open problem\u2026"),
+                               QStringLiteral("  &Save problem\u2026"),
+                               QStringLiteral("  &Recent problems"), QStringLiteral("  "),
+                               QStringLiteral("  &Exit"),
                                QStringLiteral("&Help"),
                                QStringLiteral("  &How to type an equation"),
                                QStringLiteral("  &License"),

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/problemfile.h"
+
+#include <QStringList>
+
+class QSettings;
+
+// How many problem files File > Recent problems offers.
+const int maximumRecentProblems = 10;
+
+// The equation stored when the window last closed; empty fields when none was stored. Conditions
+// that cannot be read back whole are dropped, never half restored.
+ProblemData storedEquation(QSettings *settings);
+// Stores the equation for the next start, replacing what was stored.
+void storeEquation(QSettings *settings, const ProblemData &problem);
+
+// The recent problem files, the most recent first.
+QStringList storedRecentProblems(QSettings *settings);
+void storeRecentProblems(QSettings *settings, const QStringList &paths);
+// The list with path in front, any older entry of the same file removed, cut to
+// maximumRecentProblems.
+QStringList withRecentProblem(const QStringList &paths, const QString &path);
