@@ -257,6 +257,9 @@ QString residualText(long double residual)
 {
     if (!(residual > 0.0L))
         return QStringLiteral("0");
+    // An overflowed quotient has no exponent to print, and converting it to int is undefined.
+    if (!std::isfinite(residual))
+        return QStringLiteral("∞");
     int exponent = static_cast<int>(floorl(log10l(residual)));
     int mantissa = static_cast<int>(roundl(residual / powl(10.0L, exponent)));
     if (mantissa >= 10) {

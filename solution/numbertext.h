@@ -46,5 +46,6 @@ QString rootText(const Root &root, RootTextKind kind);
 QString conditionText(quint8 index, const InitialCondition &condition);
 
 // A small positive quantity (a residual, a backward error) with one significant digit:
-// "3·10<sup>-19</sup>", "10<sup>-12</sup>", or "0" for 0 and anything not positive.
+// "3·10<sup>-19</sup>", "10<sup>-12</sup>", "0" for 0 and anything not positive, "∞" beyond
+// the range.
 QString residualText(long double residual);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 // Answers the program once got wrong and reported as solutions, against values computed
@@ -303,6 +304,8 @@ void TestCheck::residualText_data()
     QTest::newRow("a power of ten") << 1e-10 << QStringLiteral("10<sup>-10</sup>");
     QTest::newRow("9.7e-5 rounds up") << 9.7e-5 << QStringLiteral("10<sup>-4</sup>");
     QTest::newRow("0.25") << 0.25 << QStringLiteral("3·10<sup>-1</sup>");
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << QStringLiteral("∞");
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << QStringLiteral("0");
 }
 
 void TestCheck::residualText()
