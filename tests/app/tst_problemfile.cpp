@@ -230,7 +230,8 @@ void TestProblemFile::refused_data()
         << pair.arg(QStringLiteral("%1"), QStringLiteral("1"));
     QTest::newRow("condition of three numbers")
         << QByteArray() << QStringLiteral("conditions")
-        << conditions(QJsonArray{QJsonArray{1, 2, 3}}) << pair.arg(QStringLiteral("%1"), QStringLiteral("1"));
+        << conditions(QJsonArray{QJsonArray{1, 2, 3}})
+        << pair.arg(QStringLiteral("%1"), QStringLiteral("1"));
     QTest::newRow("condition not a list")
         << QByteArray() << QStringLiteral("conditions") << conditions(QJsonArray{1})
         << pair.arg(QStringLiteral("%1"), QStringLiteral("1"));
