@@ -44,9 +44,10 @@ public:
         if (term.frequency == 0.0L) {
             eRe = growth;
         } else {
-            const long double angle = term.frequency * x;
-            eRe = growth * cosl(angle);
-            eIm = growth * sinl(angle);
+            long double sine = 0.0L, cosine = 0.0L;
+            sincosl(term.frequency * x, &sine, &cosine);
+            eRe = growth * cosine;
+            eIm = growth * sine;
         }
         const long double rho = std::max(hypotl(term.rate, term.frequency), rootScale);
         lambdaRe.append(1.0L);
