@@ -515,6 +515,8 @@ void MainWindow::applyProblem(const ProblemData &problem)
 
 void MainWindow::storeSession()
 {
+    if (!hasSettingsName())
+        return;
     QSettings settings;
     settings.setValue(geometryKey(), saveGeometry());
     storeEquation(&settings, currentProblem());
@@ -522,6 +524,8 @@ void MainWindow::storeSession()
 
 void MainWindow::restoreSession()
 {
+    if (!hasSettingsName())
+        return;
     QSettings settings;
     restoreGeometry(settings.value(geometryKey()).toByteArray());
     recentProblems = storedRecentProblems(&settings);

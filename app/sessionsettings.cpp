@@ -1,5 +1,6 @@
 #include "app/sessionsettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -49,9 +50,16 @@ bool readConditionTexts(const QStringList &texts, QVector<InitialCondition> *con
 
 } // namespace
 
+bool hasSettingsName()
+{
+    return !QCoreApplication::organizationName().isEmpty();
+}
+
 ProblemData storedEquation(QSettings *settings)
 {
     ProblemData problem;
+    if (!hasSettingsName())
+        return problem;
     problem.left = settings->value(leftKey()).toString();
     problem.right = settings->value(rightKey()).toString();
     if (readConditionTexts(settings->value(conditionsKey()).toStringList(), &problem.conditions))
@@ -61,6 +69,8 @@ ProblemData storedEquation(QSettings *settings)
 
 void storeEquation(QSettings *settings, const ProblemData &problem)
 {
+    if (!hasSettingsName())
+        return;
     QStringList texts;
     for (const InitialCondition &condition : problem.conditions)
         texts << exactNumberText(condition.point) << exactNumberText(condition.value);
@@ -72,6 +82,8 @@ void storeEquation(QSettings *settings, const ProblemData &problem)
 
 QStringList storedRecentProblems(QSettings *settings)
 {
+    if (!hasSettingsName())
+        return QStringList();
     QStringList paths = settings->value(recentKey()).toStringList();
     paths.removeAll(QString());
     return paths.mid(0, maximumRecentProblems);
@@ -79,6 +91,8 @@ QStringList storedRecentProblems(QSettings *settings)
 
 void storeRecentProblems(QSettings *settings, const QStringList &paths)
 {
+    if (!hasSettingsName())
+        return;
     settings->setValue(recentKey(), paths);
 }
 

@@ -9,6 +9,11 @@ class QSettings;
 // How many problem files File > Recent problems offers.
 const int maximumRecentProblems = 10;
 
+// Whether main() named the program for QSettings. Without a name QSettings would file what the
+// window keeps under "Unknown Organization", shared with every other unnamed program, so an
+// unnamed program (a test linking the window) stores nothing and restores nothing.
+bool hasSettingsName();
+
 // The equation stored when the window last closed; empty fields when none was stored. Conditions
 // that cannot be read back whole are dropped, never half restored.
 ProblemData storedEquation(QSettings *settings);
