@@ -25,6 +25,7 @@ private slots:
     void equationAndGeometryComeBack();
     void clearIsRemembered();
     void savedProblemOpensAsTyped();
+    void conditionsOfAnotherOrderAreNotKept();
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void recentProblems();
@@ -171,6 +172,30 @@ void TestRemembering::savedProblemOpensAsTyped()
             }).isEmpty());
     QCOMPARE(inputState(window.get()), typed);
     QCOMPARE(submit(window.get()), solved);
+}
+
+void TestRemembering::conditionsOfAnotherOrderAreNotKept()
+{
+    // Submit would erase them; kept, they would make a file the window refuses to open.
+    auto window = openMainWindow();
+    typeEquation(window.get(), QStringLiteral("y{1}+y"), QString());
+    setConditions(window.get(), {QStringLiteral("5")});
+    typeInto(field(window.get(), "leftSide"), QStringLiteral("y{2}+y"));
+    QVERIFY(field(window.get(), "conditionsState")->text().contains(QStringLiteral("erased")));
+    QVERIFY(window->saveProblemFile(pathOf(QStringLiteral("order.json"))));
+    window->close();
+
+    auto restored = openMainWindow();
+    QCOMPARE(field(restored.get(), "leftSide")->text(), QStringLiteral("y{2}+y"));
+    QVERIFY(!button(restored.get(), "resetConditions")->isEnabled());
+    typeInto(field(restored.get(), "leftSide"), QStringLiteral("y{3}"));
+    bool opened = false;
+    QVERIFY(messagesOf([&] {
+                opened = restored->openProblemFile(pathOf(QStringLiteral("order.json")));
+            }).isEmpty());
+    QVERIFY(opened);
+    QCOMPARE(field(restored.get(), "leftSide")->text(), QStringLiteral("y{2}+y"));
+    QVERIFY(!button(restored.get(), "resetConditions")->isEnabled());
 }
 
 void TestRemembering::refusedFileChangesNothing_data()
