@@ -1,3 +1,4 @@
+#include "cli/batch.h"
 #include "cli/htmlwriter.h"
 #include "cli/jsonwriter.h"
 #include "cli/options.h"
@@ -65,6 +66,8 @@ int main(int argc, char *argv[])
         return ExitSolution;
     case OptionsResult::Error:
         return usageError(text);
+    case OptionsResult::Batch:
+        return runBatch();
     case OptionsResult::Run:
         break;
     }

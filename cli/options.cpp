@@ -55,6 +55,7 @@ QString helpText()
     // the options themselves are still read by the parser below.
     return QStringLiteral(
         "Usage: tarnwick-cli [OPTION]... LEFT [RIGHT]\n"
+        "  or:  tarnwick-cli --batch < PROBLEMS\n"
         "Solve a linear ordinary differential equation with constant coefficients and\n"
         "print the report of every step.\n"
         "\n"
@@ -67,6 +68,10 @@ QString helpText()
         "                                 itself (C-locale decimals, e.g. 0:1)\n"
         "      --not-applied            record the conditions without applying them\n"
         "  -f, --format=FORMAT          write FORMAT: text (the default), html or json\n"
+        "      --batch                  read problems as JSON Lines from standard input,\n"
+        "                                 {\"left\": ..., \"right\": ..., \"conditions\":\n"
+        "                                 [[point, value], ...], \"applied\": true},\n"
+        "                                 and write one JSON answer per line\n"
         "  -h, --help                   display this help and exit\n"
         "  -v, --version                output version information and exit\n"
         "\n"
@@ -134,6 +139,9 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
     parser.addOption(conditionOption);
     parser.addOption(notAppliedOption);
     parser.addOption(formatOption);
+    const QCommandLineOption batchOption(QStringLiteral("batch"),
+                                         QStringLiteral("Read problems as JSON Lines."));
+    parser.addOption(batchOption);
 
     if (!parser.parse(arguments)) {
         *text = parser.errorText();
@@ -146,6 +154,20 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
     if (parser.isSet(versionOption)) {
         *text = versionText(QCoreApplication::applicationVersion());
         return OptionsResult::Version;
+    }
+
+    if (parser.isSet(batchOption)) {
+        // One JSON answer per problem line: the other formats are documents, not lines.
+        if (parser.isSet(formatOption) && parser.value(formatOption) != QLatin1String("json")) {
+            *text = QStringLiteral("--batch writes JSON Lines: leave out -f or give -f json");
+            return OptionsResult::Error;
+        }
+        if (!parser.positionalArguments().isEmpty() || parser.isSet(conditionOption)) {
+            *text = QStringLiteral("--batch reads its problems from standard input: give no "
+                                   "LEFT, RIGHT or -c");
+            return OptionsResult::Error;
+        }
+        return OptionsResult::Batch;
     }
 
     const QStringList sides = parser.positionalArguments();

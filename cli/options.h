@@ -28,6 +28,7 @@ enum class OptionsResult
     Run,        // *options is complete
     Help,       // *text holds the help text
     Version,    // *text holds the version line
+    Batch,      // problems come as JSON Lines on standard input
     Error       // *text holds what is wrong; *options is partly filled
 };
 

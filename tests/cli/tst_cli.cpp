@@ -119,6 +119,9 @@ private slots:
     void particularSolution();
     void partialAnswers_data();
     void partialAnswers();
+    void batchAnswersEveryLine();
+    void batchOptions_data();
+    void batchOptions();
     void sidesAsTyped();
     void messages_data();
     void messages();
@@ -364,6 +367,92 @@ void TestCli::partialAnswers()
     QCOMPARE(object.value(QStringLiteral("check")).toObject().value(QStringLiteral("passed"))
                  .toBool(),
              true);
+}
+
+namespace {
+
+// tarnwick-cli --batch with input on its standard input: the exit code and the answers, one
+// parsed JSON object per line.
+int runBatch(const QByteArray &input, QVector<QJsonObject> *answers)
+{
+    QProcess process;
+    process.start(QStringLiteral(TARNWICK_CLI_PATH), {QStringLiteral("--batch")});
+    if (!process.waitForStarted(60000))
+        return -1;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty())
+            answers->append(QJsonDocument::fromJson(line).object());
+    }
+    return process.exitCode();
+}
+
+} // namespace
+
+// Good and bad lines in one batch: every non-blank line gets its answer, in order, a bad line
+// an error object, and no bad line stops the ones after it.
+void TestCli::batchAnswersEveryLine()
+{
+    const QByteArray hugeLine = "{\"left\": \"" + QByteArray(1 << 20, 'y') + "\"}";
+    const QByteArray input =
+        "{\"left\": \"y{2}+3y{1}+2y\", \"conditions\": [[0, 1], [0, 0]], \"applied\": true}\n"
+        "{\"left\": \"y{2}+3y{1}\"\n"
+        "\n"
+        "{\"right\": \"x\"}\n"
+        "{\"left\": \"y{2}+y\", \"conditions\": [[0, \"1\"]]}\n"
+        "[1, 2]\n"
+        + hugeLine + "\n"
+        "{\"left\": \"y{2}+y\", \"right\": \"x\", \"applied\": false, \"conditions\": [[0, 1], [0, 0]]}\n";
+    QVector<QJsonObject> answers;
+    QCOMPARE(runBatch(input, &answers), 2);
+    QCOMPARE(answers.size(), 7);
+    const QVector<int> lines{1, 2, 4, 5, 6, 7, 8};
+    for (int i = 0; i < answers.size(); ++i)
+        QCOMPARE(answers.at(i).value(QStringLiteral("line")).toInt(), lines.at(i));
+    for (int i : {1, 2, 3, 4, 5})
+        QVERIFY2(answers.at(i).contains(QStringLiteral("error")), qPrintable(QString::number(i)));
+    QVERIFY(answers.at(2).value(QStringLiteral("error")).toString().contains(
+        QLatin1String("\"left\"")));
+    QVERIFY(answers.at(5).value(QStringLiteral("error")).toString().contains(
+        QLatin1String("longer than")));
+
+    // An answer is the report -f json writes for the same problem.
+    const Run single = runCli({QStringLiteral("-fjson"), QStringLiteral("-c"), QStringLiteral("0:1"),
+                               QStringLiteral("-c"), QStringLiteral("0:0"),
+                               QStringLiteral("y{2}+3y{1}+2y")});
+    QJsonObject first = answers.at(0);
+    first.remove(QStringLiteral("line"));
+    QCOMPARE(first, parsedJson(single));
+    QCOMPARE(answers.at(6).value(QStringLiteral("result")).toObject()
+                 .value(QStringLiteral("kind")).toString(),
+             QStringLiteral("solution"));
+
+    QVector<QJsonObject> good;
+    QCOMPARE(runBatch("{\"left\": \"y{1}+2y\"}\n{\"left\": \"y{3}-y\", \"right\": \"\"}\n",
+                      &good),
+             0);
+    QCOMPARE(good.size(), 2);
+}
+
+void TestCli::batchOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("a document format") << QStringList{QStringLiteral("--batch"),
+                                                      QStringLiteral("-ftext")};
+    QTest::newRow("an equation beside it") << QStringList{QStringLiteral("--batch"),
+                                                          QStringLiteral("y{2}+y")};
+}
+
+void TestCli::batchOptions()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(QLatin1String("--batch")), qPrintable(run.err));
 }
 
 void TestCli::sidesAsTyped()
