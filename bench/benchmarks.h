@@ -23,3 +23,5 @@ extern const char *const mainWindowShown;
 extern const char *const submitThroughWidgets;
 extern const char *const bareCoreProcess;
 extern const char *const cliProcess;
+extern const char *const cliBatch;
+extern const int batchProblems;

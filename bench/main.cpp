@@ -131,6 +131,21 @@ public:
                  std::string(), std::string(), std::string());
     }
 
+    // A run over items (problems) in one go, per item against the floor's time for one, with
+    // the items per second.
+    void perItem(const std::string &name, int items, const std::string &floorName,
+                 double limit) const
+    {
+        if (!hasMedian(name) || !hasMedian(floorName))
+            return;
+        const double each = collector.medians.at(name) / items;
+        const double ratio = each / collector.medians.at(floorName);
+        printRow(name + " (each)", timeText(each), formatted("<= 1/%.0f floor", 1.0 / limit),
+                 formatted("1/%.0f", 1.0 / ratio), ratio <= limit ? "met" : "MISSED");
+        printRow(formatted("  %.0f problems per second", 1e6 / each), std::string(),
+                 std::string(), std::string(), std::string());
+    }
+
 private:
     bool hasMedian(const std::string &name) const
     {
@@ -211,5 +226,6 @@ int main(int argc, char *argv[])
     table.relative(mainWindowShown, bareWindowShown, 1.5);
     printMemoryRows();
     table.relative(cliProcess, bareCoreProcess, 2.0);
+    table.perItem(cliBatch, batchProblems, cliProcess, 1.0 / 200.0);
     return 0;
 }

@@ -4,11 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 const char *const bareCoreProcess = "process/bare QtCore program";
 const char *const cliProcess = "process/tarnwick-cli, order 4 with conditions";
+const char *const cliBatch = "process/tarnwick-cli --batch, 10,000 such problems";
+const int batchProblems = 10000;
 
 namespace {
 
@@ -23,6 +26,23 @@ void benchmarkProgram(benchmark::State &state, const std::string &path,
             break;
         }
     }
+}
+
+// The same problem as the single call, batchProblems times, in one process through a shell's
+// redirection from a file written once.
+void benchmarkBatch(benchmark::State &state, const std::string &cli)
+{
+    const std::string path = "/tmp/tarnwick-bench-batch.jsonl";
+    if (std::FILE *file = std::fopen(path.c_str(), "w")) {
+        for (int i = 0; i < batchProblems; ++i)
+            std::fputs("{\"left\": \"y{4}-5y{2}+4y\", \"conditions\": "
+                       "[[0, 1], [0, 0], [0, 0], [0, 0]]}\n",
+                       file);
+        std::fclose(file);
+    }
+    const std::vector<std::string> arguments{"-c", "exec \"$0\" --batch < \"$1\"", cli, path};
+    benchmarkProgram(state, "/bin/sh", arguments, 0);
+    std::remove(path.c_str());
 }
 
 } // namespace
@@ -40,5 +60,7 @@ void registerProcessBenchmarks()
     const std::vector<std::string> arguments{"-c", "0:1", "-c", "0:0", "-c", "0:0",
                                              "-c", "0:0", "y{4}-5y{2}+4y"};
     asTableRow(benchmark::RegisterBenchmark(cliProcess, benchmarkProgram, cli, arguments, 0))
+        ->Unit(benchmark::kMillisecond);
+    asTableRow(benchmark::RegisterBenchmark(cliBatch, benchmarkBatch, cli))
         ->Unit(benchmark::kMillisecond);
 }
