@@ -40,19 +40,6 @@ bool resolventRoot(long double p, long double q, long double r0, long double *y)
     return any && *y > 0.0L && std::isfinite(*y);
 }
 
-Complex newtonStep(const QVector<long double> &a, Complex z)
-{
-    Complex value, derivative;
-    for (const long double coefficient : a) {
-        derivative = derivative * z + value;
-        value = value * z + fromReal(coefficient);
-    }
-    const Complex step = value / derivative;
-    if (!std::isfinite(step.re) || !std::isfinite(step.im))
-        return z;
-    return z - step;
-}
-
 // A polynomial in one variable from the highest power down, terms that print as 0 left out.
 QString polynomialText(QChar variable, const QVector<long double> &coefficients)
 {
@@ -111,7 +98,7 @@ bool ferrariRoots(const QVector<long double> &coefficients, QVector<Complex> *ro
         appendQuadraticRoots(-s.s, s.u2, &t);
     }
     for (const Complex &root : t) {
-        const Complex r = newtonStep(coefficients, root - fromReal(s.shift));
+        const Complex r = root - fromReal(s.shift);
         if (!std::isfinite(r.re) || !std::isfinite(r.im))
             return false;
         roots->append(r);

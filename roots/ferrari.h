@@ -24,7 +24,7 @@ struct FerrariSteps
 };
 
 // The four roots of the quartic (coefficients a to e, a nonzero, roots of the order 1) by the
-// method above, each refined by a Newton step on the quartic. False, with nothing appended,
+// method above, unrefined: refinedRoots takes them further. False, with nothing appended,
 // when the resolvent cubic gives no positive root (only through overflow or NaN).
 bool ferrariRoots(const QVector<long double> &coefficients, QVector<Complex> *roots,
                   FerrariSteps *steps);

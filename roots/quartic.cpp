@@ -44,29 +44,6 @@ Complex quarticDiscriminant(const QuarticCoefficients &p)
     return sum;
 }
 
-// The sum of the absolute values of the discriminant's sixteen terms: what its rounding is
-// measured against. Each row is a multiplier and the powers of a, b, c, d and e.
-long double discriminantBound(const QuarticCoefficients &p)
-{
-    static const int terms[16][6] = {
-        {256, 3, 0, 0, 0, 3}, {192, 2, 1, 0, 1, 2}, {128, 2, 0, 2, 0, 2}, {144, 2, 0, 1, 2, 1},
-        {27, 2, 0, 0, 4, 0},  {144, 1, 2, 1, 0, 2}, {6, 1, 2, 0, 2, 1},   {80, 1, 1, 2, 1, 1},
-        {18, 1, 1, 1, 3, 0},  {16, 1, 0, 4, 0, 1},  {4, 1, 0, 3, 2, 0},   {27, 0, 4, 0, 0, 2},
-        {18, 0, 3, 1, 1, 1},  {4, 0, 3, 0, 3, 0},   {4, 0, 2, 3, 0, 1},   {1, 0, 2, 2, 2, 0}};
-    const long double size[5] = {fabsl(p.a.re), fabsl(p.b.re), fabsl(p.c.re), fabsl(p.d.re),
-                                 fabsl(p.e.re)};
-    long double bound = 0.0L;
-    for (const auto &term : terms) {
-        long double product = term[0];
-        for (int k = 0; k < 5; ++k) {
-            for (int power = 0; power < term[k + 1]; ++power)
-                product *= size[k];
-        }
-        bound += product;
-    }
-    return bound;
-}
-
 int complexValueCount(const QVector<Complex> &values)
 {
     int count = 0;
@@ -116,9 +93,7 @@ QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *s
     // quartic goes through Ferrari's method, and its multiple roots are settled after it.
     const Complex quadruple = Complex{-p.b.re, -0.0L} / (p.a * fromReal(4.0L));
     const QVector<long double> coefficients{p.a.re, p.b.re, p.c.re, p.d.re, p.e.re};
-    // A discriminant at the level of rounding is shown as the 0 it stands for.
-    long double relation =
-        isNegligible(discriminant.re, discriminantBound(p)) ? 0.0L : discriminant.re;
+    long double relation = discriminant.re;
     if (isRootOfMultiplicity(coefficients, quadruple.re, 0.0L, 4)) {
         relation = 0.0L;
         for (int i = 0; i < 4; ++i) {

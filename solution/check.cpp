@@ -5,7 +5,6 @@
 #include "solution/evaluation.h"
 #include "solution/numbertext.h"
 #include "solution/particular.h"
-#include "solution/repetition.h"
 
 #include <QStringBuilder>
 #include <QVarLengthArray>
@@ -218,20 +217,18 @@ long double conditionResidual(const Equation &equation, const QVector<ReportedTe
 QVector<ReportedTerm> reportedTerms(const Equation &equation)
 {
     QVector<ReportedTerm> terms;
-    const QVector<quint8> powers = powersOfX(equation.roots);
+    const QVector<SolutionTerm> fundamentals = fundamentalTerms(equation.roots);
     const bool actual = equation.constants.size() == equation.roots.size()
                         && !equation.constants.isEmpty();
-    for (int i = 0; i < equation.roots.size(); ++i) {
-        const Root &root = equation.roots.at(i);
+    for (int i = 0; i < fundamentals.size(); ++i) {
+        const SolutionTerm &fundamental = fundamentals.at(i);
         ReportedTerm term;
-        term.power = powers.at(i);
-        term.rate = root.re;
-        // Exact on purpose: a real root carries a literal 0, and the member of a pair with the
-        // positive imaginary part is the cosine solution.
-        if (root.im != 0.0L) {
-            term.frequency = fabsl(root.im);
-            term.trig = root.im > 0.0L ? TrigKind::Cos : TrigKind::Sin;
-        }
+        term.power = fundamental.power;
+        term.rate = fundamental.rate;
+        term.frequency = fundamental.frequency;
+        // Exact on purpose: fundamentalTerms writes a literal 0 for a real root.
+        if (fundamental.frequency != 0.0L)
+            term.trig = fundamental.sine ? TrigKind::Sin : TrigKind::Cos;
         if (actual) {
             term.coefficient = equation.constants.at(i);
             if (term.coefficient == 0.0L)  // exact: only a vanished constant drops its term
