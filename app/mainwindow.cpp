@@ -353,6 +353,7 @@ void MainWindow::showOutcome(const SubmitOutcome &outcome)
 
     switch (outcome.kind) {
     case ResultKind::Stopped:
+    case ResultKind::Refused:
         return;
     case ResultKind::Message:
         ui->result->setPlainText(outcome.resultText);

@@ -2,7 +2,7 @@
 
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
-#include "solution/submission.h"
+#include "report/submit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,38 +74,23 @@ QString longSide(const LongCase &longCase)
     return side;
 }
 
-// One Submit as a front end runs it: the typed sides are checked and give the tag, then the
-// regrouping loop asks the window's own question, with the right side as the field held it
-// before each regrouping. A side the checks refuse is never submitted.
-SubmitOutcome submitOnce(SubmitInput input, MatrixData *matrix)
+// One Submit through the engine's single call: the input checks, the regrouping loop and its
+// stop rule included.
+Report submitOnce(const SubmitInput &input)
 {
-    input.tag = diffVariableTag(input.leftField, nullptr);
-    if (checkLeftSide(input.leftField) != Valid
-        || checkRightSide(input.rightField, input.tag) != Valid)
-        return {};
-    QString previousRight = submittedRightSide(input.rightField);
-    const RegroupCheck goOn = [&previousRight](const QString &left, const QString &right) {
-        const bool keepsValid = regroupingKeepsInputValid(left, previousRight);
-        previousRight = right;
-        return keepsValid;
-    };
-    const std::unique_ptr<Equation> equation = createEquation(input);
-    if (!equation)
-        return {};
-    return runSubmission(equation.get(), matrix, goOn);
+    return submit(input);
 }
 
 void benchmarkInput(benchmark::State &state, const SubmitInput &input)
 {
-    MatrixData matrix;
-    const SubmitOutcome outcome = submitOnce(input, &matrix);
-    state.SetLabel(outcome.kind == ResultKind::Solution ? "solution"
-                   : outcome.kind == ResultKind::Message ? "message" : "stopped");
+    const Report first = submitOnce(input);
+    state.SetLabel(first.kind == ResultKind::Solution  ? "solution"
+                   : first.kind == ResultKind::Message ? "message"
+                   : first.kind == ResultKind::Stopped ? "stopped"
+                                                       : "refused");
     for (auto _ : state) {
-        MatrixData cells;
-        SubmitOutcome result = submitOnce(input, &cells);
-        benchmark::DoNotOptimize(result);
-        benchmark::DoNotOptimize(cells);
+        Report report = submitOnce(input);
+        benchmark::DoNotOptimize(report);
     }
 }
 

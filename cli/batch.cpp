@@ -1,9 +1,10 @@
 #include "cli/batch.h"
 
-#include "cli/jsonwriter.h"
+#include "writers/jsonwriter.h"
 #include "cli/options.h"
 #include "cli/pipeline.h"
-#include "cli/runreport.h"
+#include "cli/exitcode.h"
+#include "report/report.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -100,7 +101,7 @@ QByteArray answerBatchLine(const QByteArray &line, int lineNumber, int *exitCode
     QString error;
     if (!readProblem(line, &options, &error))
         return errorLine(lineNumber, error);
-    RunReport report;
+    Report report;
     if (!runPipeline(options, &report, &error))
         return errorLine(lineNumber, error);
     *exitCode = exitCodeOf(report);

@@ -1,10 +1,11 @@
 #include "cli/batch.h"
-#include "cli/htmlwriter.h"
-#include "cli/jsonwriter.h"
+#include "writers/htmlwriter.h"
+#include "writers/jsonwriter.h"
 #include "cli/options.h"
 #include "cli/pipeline.h"
-#include "cli/runreport.h"
-#include "cli/textwriter.h"
+#include "cli/exitcode.h"
+#include "report/report.h"
+#include "writers/textwriter.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -32,7 +33,7 @@ int usageError(const QString &message)
     return ExitRefused;
 }
 
-int writeReport(const RunReport &report, OutputFormat format)
+int writeReport(const Report &report, OutputFormat format)
 {
     const int exitCode = exitCodeOf(report);
     if (format == OutputFormat::Json) {
@@ -72,7 +73,7 @@ int main(int argc, char *argv[])
         break;
     }
 
-    RunReport report;
+    Report report;
     QString error;
     if (!runPipeline(options, &report, &error)) {
         writeLines(stderr, {error});

@@ -1,6 +1,6 @@
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
-#include "solution/submission.h"
+#include "report/submit.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,13 +45,6 @@ FuzzInput split(const QString &text)
     return input;
 }
 
-// Whether the window's Submit button would be enabled for these fields.
-bool submitEnabled(const FuzzInput &input, const QString &tag)
-{
-    return !tag.isEmpty() && checkLeftSide(input.left) == Valid
-        && checkRightSide(input.right, tag) == Valid;
-}
-
 // The dialog opens only for a tag with one letter, and OK always saves one entry per order;
 // the window erases the list whenever the order changes, so no other count reaches Submit.
 QVector<InitialCondition> conditionsAsSaved(QVector<InitialCondition> conditions,
@@ -72,26 +65,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     SubmitInput input;
     input.leftField = fields.left;
     input.rightField = fields.right;
-    input.tag = diffVariableTag(fields.left, nullptr);
-    if (!submitEnabled(fields, input.tag))
+    const QString tag = diffVariableTag(fields.left, nullptr);
+    // The window enables Submit only for a tag with a letter and an order.
+    if (tag.size() != 5)
         return 0;
-    input.conditions = conditionsAsSaved(fields.conditions, input.tag);
+    input.conditions = conditionsAsSaved(fields.conditions, tag);
     input.conditionsApplied = fields.applied && !input.conditions.isEmpty();
+    const Report report = submit(input);
 
-    QString previousRight = submittedRightSide(input.rightField);
-    const RegroupCheck goOn = [&previousRight](const QString &left, const QString &right) {
-        const bool keepsValid = regroupingKeepsInputValid(left, previousRight);
-        previousRight = right;
-        return keepsValid;
-    };
-    MatrixData matrix;
-    const std::unique_ptr<Equation> equation = createEquation(input);
-    const SubmitOutcome outcome = runSubmission(equation.get(), &matrix, goOn);
-
-    // What a front end relies on when it shows the outcome.
-    if (outcome.kind == ResultKind::Solution && outcome.resultText.isEmpty())
+    // What a front end relies on when it shows the report.
+    if (report.kind == ResultKind::Solution && report.resultText.isEmpty())
         __builtin_trap();
-    if (matrix.available && matrix.cells.size() != equation->order)
+    if (report.kind != ResultKind::Refused && !report.equation)
+        __builtin_trap();
+    if (report.matrixAvailable && report.matrix.size() != report.equation->order)
         __builtin_trap();
     return 0;
 }

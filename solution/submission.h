@@ -24,7 +24,8 @@ enum class ResultKind
 {
     Solution,   // rich text for the result pane
     Message,    // plain text for the result pane
-    Stopped     // regrouping stopped the submission; the result pane keeps its content
+    Stopped,    // regrouping stopped the submission; the result pane keeps its content
+    Refused     // the input was never submitted: the window would not enable Submit for it
 };
 
 // How far a Solution answers the stated problem.

@@ -1,5 +1,5 @@
-#include "cli/jsonwriter.h"
-#include "cli/runreport.h"
+#include "writers/jsonwriter.h"
+#include "report/report.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -114,7 +114,7 @@ void TestJsonWriter::numbersRoundTrip()
 
 void TestJsonWriter::membersFollowStages()
 {
-    RunReport report;
+    Report report;
     report.left = QStringLiteral("e{2}+2e3+1");
     report.right = QStringLiteral("0");
     report.kind = ResultKind::Stopped;
@@ -152,7 +152,7 @@ void TestJsonWriter::membersFollowStages()
 
 void TestJsonWriter::fullReport()
 {
-    RunReport report;
+    Report report;
     report.left = QStringLiteral("y{2} + y{1} - y");
     report.right = QStringLiteral("0");
     report.steps = {QStringLiteral("original input: y{2}+y{1}-y = 0"),

@@ -1,6 +1,6 @@
-#include "cli/htmlwriter.h"
-#include "cli/runreport.h"
-#include "cli/textwriter.h"
+#include "writers/htmlwriter.h"
+#include "report/report.h"
+#include "writers/textwriter.h"
 
 #include <QTest>
 
@@ -101,7 +101,7 @@ void TestTextWriter::linesPerResultKind()
     QFETCH(QStringList, htmlLines);
     QFETCH(QStringList, textLines);
 
-    RunReport report;
+    Report report;
     report.steps = {QStringLiteral("symbolically expressed as: y<sup>(4)</sup> = 0")};
     report.kind = ResultKind(kind);
     report.resultText = kind == int(ResultKind::Stopped) ? QStringLiteral("parsing error: x")

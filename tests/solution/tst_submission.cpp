@@ -1,3 +1,4 @@
+#include "report/submit.h"
 #include "solution/submission.h"
 
 #include "equation/equation.h"
@@ -23,6 +24,8 @@ private slots:
     void unsupportedTypeResetsMatrix();
     void regroupingGoesOnOrStops_data();
     void regroupingGoesOnOrStops();
+    void inputTheWindowRefusesIsNotSubmitted_data();
+    void inputTheWindowRefusesIsNotSubmitted();
     void goOnSeesEveryRegrouping();
     void regroupingKeepsInputValid_data();
     void regroupingKeepsInputValid();
@@ -34,8 +37,7 @@ const QString supportedSentence =
     QStringLiteral("2nd order linear homogeneous ordinary differential equation with constant "
                    "coefficients");
 
-// One submission as a front end without widgets runs it: the tag from the left side, and the
-// regrouping loop answered from the texts alone, with the right side the field held before.
+// One submission through the engine's single call, the outcome read back from its report.
 struct Submitted
 {
     SubmitOutcome outcome;
@@ -49,23 +51,21 @@ Submitted submit(const QString &left, const QString &right,
     SubmitInput input;
     input.leftField = left;
     input.rightField = right;
-    input.tag = diffVariableTag(left, nullptr);
     input.conditions = conditions;
     input.conditionsApplied = applied;
-    QString previousRight = submittedRightSide(right);
-    const RegroupCheck goOn = [&previousRight](const QString &newLeft, const QString &newRight) {
-        const bool keepsValid = regroupingKeepsInputValid(newLeft, previousRight);
-        previousRight = newRight;
-        return keepsValid;
-    };
+    const Report report = ::submit(input);
 
     Submitted result;
-    // A matrix left over from an earlier solution, to see whether the submission resets it.
-    result.matrix.available = true;
-    result.matrix.cells = {{1.0L}};
-    const std::unique_ptr<Equation> equation = createEquation(input);
-    result.outcome = runSubmission(equation.get(), &result.matrix, goOn);
-    result.steps = equation->steps;
+    result.outcome.kind = report.kind;
+    result.outcome.status = report.status;
+    result.outcome.resultText = report.resultText;
+    result.outcome.parseFailed = report.parseFailed;
+    result.outcome.classified = report.classified;
+    result.outcome.typeSentence = report.typeSentence;
+    result.outcome.solvable = report.solvable;
+    result.steps = report.steps;
+    result.matrix.available = report.matrixAvailable;
+    result.matrix.cells = report.matrix;
     return result;
 }
 
@@ -216,7 +216,7 @@ void TestSubmission::moreVariables()
     QCOMPARE(result.outcome.kind, ResultKind::Message);
     QCOMPARE(result.outcome.resultText, unsupportedEquationText);
     QVERIFY(!result.outcome.classified);
-    QVERIFY(result.matrix.available);
+    QVERIFY(!result.matrix.available);
 }
 
 void TestSubmission::parseFailure()
@@ -233,9 +233,7 @@ void TestSubmission::parseFailure()
     QCOMPARE(result.outcome.resultText, QStringLiteral("expression could not be parsed"));
     QVERIFY(result.outcome.parseFailed);
     QVERIFY(!result.outcome.classified);
-    // Only a classified equation resets the matrix of the last solution.
-    QVERIFY(result.matrix.available);
-    QCOMPARE(result.matrix.cells.size(), 1);
+    QVERIFY(!result.matrix.available);
 }
 
 void TestSubmission::unsupportedTypeResetsMatrix()
@@ -275,9 +273,6 @@ void TestSubmission::regroupingGoesOnOrStops_data()
         << QStringList{QStringLiteral("regrouping: y{2}-4 = x-3x"),
                        QStringLiteral("regrouping: y{2} = x-3x+4")}
         << false;
-    QTest::newRow("right side already holding the letter")
-        << QStringLiteral("y{1}+2") << QStringLiteral("y")
-        << QStringList{QStringLiteral("regrouping: y{1} = y-2")} << true;
 }
 
 void TestSubmission::regroupingGoesOnOrStops()
@@ -296,14 +291,37 @@ void TestSubmission::regroupingGoesOnOrStops()
     QCOMPARE(found, regroupings);
     if (stopped) {
         QCOMPARE(result.outcome.kind, ResultKind::Stopped);
-        QVERIFY(result.outcome.resultText.isEmpty());
+        // The reason is the message the window's checks show for the fields after the move.
+        QCOMPARE(result.outcome.resultText,
+                 parseErrorText(MisplacedVariable, QLatin1Char('e')));
         QCOMPARE(result.steps.last(), regroupings.last());
-        QVERIFY(result.matrix.available);
+        QVERIFY(!result.matrix.available);
     } else {
         QVERIFY(result.outcome.kind != ResultKind::Stopped);
         QVERIFY(result.outcome.classified);
         QVERIFY(result.outcome.typeSentence.contains(QStringLiteral(" nonhomogeneous ")));
     }
+}
+
+void TestSubmission::inputTheWindowRefusesIsNotSubmitted_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<int>("conditionCount");
+    QTest::newRow("right side holding the letter") << QStringLiteral("y{1}+2") << QStringLiteral("y") << 0;
+    QTest::newRow("no derivative mark") << QStringLiteral("3y") << QString() << 0;
+    QTest::newRow("conditions of another order") << QStringLiteral("y{2}+y") << QString() << 1;
+}
+
+void TestSubmission::inputTheWindowRefusesIsNotSubmitted()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(int, conditionCount);
+    const Submitted result = submit(left, right, QVector<InitialCondition>(conditionCount), true);
+    QCOMPARE(result.outcome.kind, ResultKind::Refused);
+    QVERIFY(!result.outcome.resultText.isEmpty());
+    QVERIFY(result.steps.isEmpty());
 }
 
 void TestSubmission::goOnSeesEveryRegrouping()

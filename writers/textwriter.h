@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-struct RunReport;
+struct Report;
 
 // A report text made readable as plain text: tags removed, <sup>/<sub> contents as Unicode
 // superscript/subscript characters when every character has one, else as ^(...) / _(...),
@@ -12,4 +12,4 @@ struct RunReport;
 QString plainText(const QString &richText);
 
 // The lines of htmlLines made plain; a message is plain text already and stays as it is.
-QStringList textLines(const RunReport &report);
+QStringList textLines(const Report &report);

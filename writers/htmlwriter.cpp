@@ -1,8 +1,8 @@
-#include "cli/htmlwriter.h"
+#include "writers/htmlwriter.h"
 
-#include "cli/runreport.h"
+#include "report/report.h"
 
-QStringList htmlLines(const RunReport &report)
+QStringList htmlLines(const Report &report)
 {
     QStringList lines;
     for (const QString &step : report.steps)

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-struct RunReport;
+struct Report;
 
 // The text as a JSON string literal, quotes included.
 QString jsonString(const QString &text);
 // The number as a JSON string that strtold reads back to the same 80-bit value.
 QString jsonNumber(long double value);
 // The whole report as one JSON object; members appear only once the stage that makes them ran.
-QString jsonReport(const RunReport &report);
+QString jsonReport(const Report &report);

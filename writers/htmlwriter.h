@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-struct RunReport;
+struct Report;
 
 // The step texts exactly as recorded, one per line, then the result pane's content (nothing
 // for a stopped submission, whose result pane would keep its old content).
-QStringList htmlLines(const RunReport &report);
+QStringList htmlLines(const Report &report);

@@ -1,6 +1,6 @@
-#include "cli/textwriter.h"
+#include "writers/textwriter.h"
 
-#include "cli/runreport.h"
+#include "report/report.h"
 #include "equation/textview.h"
 
 namespace {
@@ -114,7 +114,7 @@ QString plainText(const QString &richText)
     return out;
 }
 
-QStringList textLines(const RunReport &report)
+QStringList textLines(const Report &report)
 {
     QStringList lines;
     for (const QString &step : report.steps)

@@ -1,6 +1,6 @@
-#include "cli/jsonwriter.h"
+#include "writers/jsonwriter.h"
 
-#include "cli/runreport.h"
+#include "report/report.h"
 
 #include <QStringList>
 
@@ -44,7 +44,7 @@ QString stepsArray(const QVector<QString> &steps)
 }
 
 // A solution is rich text for the result pane, the other two kinds are plain lines.
-QString resultObject(const RunReport &report)
+QString resultObject(const Report &report)
 {
     const char *kind = "stopped";
     if (report.kind == ResultKind::Solution)
@@ -168,7 +168,7 @@ QString jsonNumber(long double value)
     return jsonString(QString::fromLatin1(text));
 }
 
-QString jsonReport(const RunReport &report)
+QString jsonReport(const Report &report)
 {
     QStringList members;
     members << member("left", jsonString(report.left))
