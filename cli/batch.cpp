@@ -1,6 +1,8 @@
 #include "cli/batch.h"
 
+#include "writers/documentwriter.h"
 #include "writers/jsonwriter.h"
+#include "writers/mathwriter.h"
 #include "cli/options.h"
 #include "cli/pipeline.h"
 #include "cli/exitcode.h"
@@ -91,18 +93,22 @@ bool readProblem(const QByteArray &line, CliOptions *options, QString *error)
 
 } // namespace
 
+bool solveBatchLine(const QByteArray &line, Report *report, QString *error)
+{
+    if (line.size() > maximumBatchLineBytes) {
+        *error = QStringLiteral("line longer than %1 bytes").arg(maximumBatchLineBytes);
+        return false;
+    }
+    CliOptions options;
+    return readProblem(line, &options, error) && runPipeline(options, report, error);
+}
+
 QByteArray answerBatchLine(const QByteArray &line, int lineNumber, int *exitCode)
 {
     *exitCode = ExitRefused;
-    if (line.size() > maximumBatchLineBytes)
-        return errorLine(lineNumber, QStringLiteral("line longer than %1 bytes")
-                                         .arg(maximumBatchLineBytes));
-    CliOptions options;
-    QString error;
-    if (!readProblem(line, &options, &error))
-        return errorLine(lineNumber, error);
     Report report;
-    if (!runPipeline(options, &report, &error))
+    QString error;
+    if (!solveBatchLine(line, &report, &error))
         return errorLine(lineNumber, error);
     *exitCode = exitCodeOf(report);
     // The report as -f json writes it, made compact, so that each answer is one line.
@@ -111,12 +117,37 @@ QByteArray answerBatchLine(const QByteArray &line, int lineNumber, int *exitCode
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-int runBatch()
+namespace {
+
+// A line that is no problem still gets its place in a document, so that the numbering of the
+// problems matches the lines of the input.
+QString documentSection(const QByteArray &line, int lineNumber, OutputFormat format,
+                        int *exitCode)
+{
+    *exitCode = ExitRefused;
+    Report report;
+    QString error;
+    const bool latex = format == OutputFormat::Latex;
+    if (!solveBatchLine(line, &report, &error)) {
+        const QString heading = QStringLiteral("line %1: ").arg(lineNumber);
+        return latex ? QStringLiteral("\\section*{") + latexText(heading + error)
+                           + QStringLiteral("}\n")
+                     : QStringLiteral("## ") + markdownText(heading + error) + QLatin1Char('\n');
+    }
+    *exitCode = exitCodeOf(report);
+    return latex ? latexSection(report) : markdownSection(report);
+}
+
+} // namespace
+
+int runBatch(OutputFormat format)
 {
     // A line that is no problem outranks a partial answer, which outranks a message.
     auto rank = [](int code) {
         return code == ExitRefused ? 3 : code == ExitPartial ? 2 : code == ExitMessage ? 1 : 0;
     };
+    const bool document = format == OutputFormat::Latex || format == OutputFormat::Markdown;
+    QVector<QString> sections;
     int worst = ExitSolution;
     std::string line;
     int lineNumber = 0;
@@ -125,12 +156,22 @@ int runBatch()
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             continue;
         int exitCode = ExitSolution;
-        const QByteArray answer =
-            answerBatchLine(QByteArray::fromStdString(line), lineNumber, &exitCode);
+        const QByteArray bytes = QByteArray::fromStdString(line);
+        if (document) {
+            sections.append(documentSection(bytes, lineNumber, format, &exitCode));
+        } else {
+            const QByteArray answer = answerBatchLine(bytes, lineNumber, &exitCode);
+            std::fwrite(answer.constData(), 1, static_cast<size_t>(answer.size()), stdout);
+            std::fputc('\n', stdout);
+        }
         if (rank(exitCode) > rank(worst))
             worst = exitCode;
-        std::fwrite(answer.constData(), 1, static_cast<size_t>(answer.size()), stdout);
-        std::fputc('\n', stdout);
+    }
+    if (document) {
+        const QByteArray text = (format == OutputFormat::Latex ? latexDocument(sections)
+                                                               : markdownDocument(sections))
+                                    .toUtf8();
+        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
     }
     std::fflush(stdout);
     return worst;

@@ -1,4 +1,5 @@
 #include "cli/batch.h"
+#include "writers/documentwriter.h"
 #include "writers/htmlwriter.h"
 #include "writers/jsonwriter.h"
 #include "cli/options.h"
@@ -40,7 +41,21 @@ int writeReport(const Report &report, OutputFormat format)
         writeLines(stdout, {jsonReport(report)});
         return exitCode;
     }
-    writeLines(stdout, format == OutputFormat::Html ? htmlLines(report) : textLines(report));
+    switch (format) {
+    case OutputFormat::Latex:
+        writeLines(stdout, {latexDocument({latexSection(report)}).trimmed()});
+        break;
+    case OutputFormat::Markdown:
+        writeLines(stdout, {markdownDocument({markdownSection(report)}).trimmed()});
+        break;
+    case OutputFormat::Html:
+        writeLines(stdout, htmlLines(report));
+        break;
+    case OutputFormat::Text:
+    case OutputFormat::Json:
+        writeLines(stdout, textLines(report));
+        break;
+    }
     // Whoever runs a batch sees in the terminal why an equation produced no solution.
     if (exitCode != ExitSolution && !report.resultText.isEmpty())
         writeLines(stderr, {report.resultText});
@@ -68,7 +83,7 @@ int main(int argc, char *argv[])
     case OptionsResult::Error:
         return usageError(text);
     case OptionsResult::Batch:
-        return runBatch();
+        return runBatch(options.format);
     case OptionsResult::Run:
         break;
     }

@@ -42,6 +42,10 @@ bool readFormat(const QString &name, OutputFormat *format)
         *format = OutputFormat::Html;
     else if (name == QLatin1String("json"))
         *format = OutputFormat::Json;
+    else if (name == QLatin1String("latex"))
+        *format = OutputFormat::Latex;
+    else if (name == QLatin1String("markdown"))
+        *format = OutputFormat::Markdown;
     else
         return false;
     return true;
@@ -67,11 +71,14 @@ QString helpText()
         "                                 derivative order, starting with the function\n"
         "                                 itself (C-locale decimals, e.g. 0:1)\n"
         "      --not-applied            record the conditions without applying them\n"
-        "  -f, --format=FORMAT          write FORMAT: text (the default), html or json\n"
+        "  -f, --format=FORMAT          write FORMAT: text (the default), html, json,\n"
+        "                                 latex or markdown\n"
         "      --batch                  read problems as JSON Lines from standard input,\n"
         "                                 {\"left\": ..., \"right\": ..., \"conditions\":\n"
         "                                 [[point, value], ...], \"applied\": true},\n"
-        "                                 and write one JSON answer per line\n"
+        "                                 and write one JSON answer per line, or with\n"
+        "                                 -f latex or -f markdown one document with\n"
+        "                                 every problem and its worked solution\n"
         "  -h, --help                   display this help and exit\n"
         "  -v, --version                output version information and exit\n"
         "\n"
@@ -134,7 +141,7 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
         QStringLiteral("not-applied"),
         QStringLiteral("Record the conditions in the report without applying them."));
     const QCommandLineOption formatOption({QStringLiteral("f"), QStringLiteral("format")},
-                                          QStringLiteral("Output format: text, html or json."),
+                                          QStringLiteral("Output format: text, html, json, latex or markdown."),
                                           QStringLiteral("format"), QStringLiteral("text"));
     parser.addOption(conditionOption);
     parser.addOption(notAppliedOption);
@@ -157,9 +164,15 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
     }
 
     if (parser.isSet(batchOption)) {
-        // One JSON answer per problem line: the other formats are documents, not lines.
-        if (parser.isSet(formatOption) && parser.value(formatOption) != QLatin1String("json")) {
-            *text = QStringLiteral("--batch writes JSON Lines: leave out -f or give -f json");
+        // One JSON answer per problem line, or one document of every problem: text and html
+        // would run the reports together with nothing to tell where one ends.
+        options->format = OutputFormat::Json;
+        if (parser.isSet(formatOption)
+            && (!readFormat(parser.value(formatOption), &options->format)
+                || options->format == OutputFormat::Text
+                || options->format == OutputFormat::Html)) {
+            *text = QStringLiteral("--batch writes JSON Lines or one LaTeX or Markdown "
+                                   "document: leave out -f or give -f json, latex or markdown");
             return OptionsResult::Error;
         }
         if (!parser.positionalArguments().isEmpty() || parser.isSet(conditionOption)) {
@@ -183,7 +196,7 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
         return OptionsResult::Error;
 
     if (!readFormat(parser.value(formatOption), &options->format)) {
-        *text = QStringLiteral("unknown format \"%1\": use text, html or json")
+        *text = QStringLiteral("unknown format \"%1\": use text, html, json, latex or markdown")
                     .arg(parser.value(formatOption));
         return OptionsResult::Error;
     }

@@ -10,7 +10,9 @@ enum class OutputFormat
 {
     Text,
     Html,
-    Json
+    Json,
+    Latex,
+    Markdown
 };
 
 // The command line, read into what the main window's fields and controls would hold.
@@ -28,7 +30,7 @@ enum class OptionsResult
     Run,        // *options is complete
     Help,       // *text holds the help text
     Version,    // *text holds the version line
-    Batch,      // problems come as JSON Lines on standard input
+    Batch,      // problems come as JSON Lines on standard input; options->format is set
     Error       // *text holds what is wrong; *options is partly filled
 };
 

@@ -5,11 +5,10 @@
 
 struct Report;
 
-// A report text made readable as plain text: tags removed, <sup>/<sub> contents as Unicode
-// superscript/subscript characters when every character has one, else as ^(...) / _(...),
-// the entities &lt; &gt; &amp; decoded and NUL characters dropped. A "<" that starts no tag
-// (" < 0") stays.
+// A report line in plain text that keeps its mathematics (see plainLine).
 QString plainText(const QString &richText);
 
-// The lines of htmlLines made plain; a message is plain text already and stays as it is.
+// The report in plain text: each step, then the result. A checked solution is written from its
+// values ("y = -e^(-2x) + 2e^(-x)"); a failed check keeps its sentence; a message is plain text
+// already and stays as it is.
 QStringList textLines(const Report &report);

@@ -102,7 +102,9 @@ bool readsBackAs(const QJsonValue &value, long double expected)
 
 const QString secondOrderType = QStringLiteral(
     "2nd order linear homogeneous ordinary differential equation with constant coefficients");
-const QString superposition = QStringLiteral("y = c\u2081e\u207b\u00b2\u02e3+c\u2082e\u207b\u02e3");
+const QString superposition = QStringLiteral("y = c1e^(-2x)+c2e^(-x)");
+// The same function as the result line writes it from its values, for other programs to read.
+const QString generalSolution = QStringLiteral("y = c1*e^(-2x) + c2*e^(-x)");
 
 } // namespace
 
@@ -152,7 +154,7 @@ void TestCli::solvedAsText()
     QCOMPARE(run.out.at(run.out.size() - 3),
              QStringLiteral("according to Principle of superposition: ") + superposition);
     QVERIFY(run.out.at(run.out.size() - 2).startsWith(QLatin1String("check: substituting ")));
-    QCOMPARE(run.out.last(), superposition);
+    QCOMPARE(run.out.last(), generalSolution);
     for (const QString &line : run.out)
         QVERIFY2(!line.contains(u'<') && !line.contains(u'&'), qPrintable(line));
 }
@@ -232,7 +234,7 @@ void TestCli::conditionsAppliedOrNot()
     QCOMPARE(applied.exitCode, 0);
     QVERIFY(applied.out.contains(QStringLiteral("initial conditions: y(0) = 1, y'(0) = 0")));
     // c1 = -1 and c2 = 2 solve c1 + c2 = 1, -2 c1 - c2 = 0.
-    QCOMPARE(applied.out.last(), QStringLiteral("y = -e\u207b\u00b2\u02e3+2e\u207b\u02e3"));
+    QCOMPARE(applied.out.last(), QStringLiteral("y = -e^(-2x) + 2e^(-x)"));
 
     const Run json = runCli(QStringList{QStringLiteral("-f"), QStringLiteral("json")}
                             + conditions);
@@ -255,7 +257,7 @@ void TestCli::conditionsAppliedOrNot()
         QStringLiteral("initial conditions: y(0) = 1, y'(0) = 0 (not applied)")));
     QCOMPARE(notApplied.out.at(notApplied.out.size() - 3),
              QStringLiteral("according to Principle of superposition: ") + superposition);
-    QCOMPARE(notApplied.out.last(), superposition);
+    QCOMPARE(notApplied.out.last(), generalSolution);
 
     const Run notAppliedJson = runCli(
         QStringList{QStringLiteral("--not-applied"), QStringLiteral("-fjson")} + conditions);
@@ -277,7 +279,7 @@ void TestCli::particularSolution()
     const Run text = runCli(arguments);
     QCOMPARE(text.exitCode, 0);
     QCOMPARE(text.out.last(),
-             QStringLiteral("y = -4e\u02e3+0.5e\u00b2\u02e3+x\u00b2+3x+3.5"));
+             QStringLiteral("y = -4e^(x) + 0.5e^(2x) + 3.5 + 3x + x^2"));
 
     const Run json = runCli(QStringList{QStringLiteral("-fjson")} + arguments);
     QCOMPARE(json.exitCode, 0);

@@ -22,26 +22,26 @@ void TestTextWriter::plainText_data()
 
     QTest::newRow("superposition of two real roots")
         << QStringLiteral("c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>")
-        << QStringLiteral("c\u2081e\u207b\u00b2\u02e3+c\u2082e\u207b\u02e3");
+        << QStringLiteral("c1e^(-2x)+c2e^(-x)");
     QTest::newRow("fourth derivative mark") << QStringLiteral("y<sup>(4)</sup>+y = 0")
-                                            << QStringLiteral("y\u207d\u2074\u207e+y = 0");
+                                            << QStringLiteral("y^(4)+y = 0");
     QTest::newRow("power of x and a two-digit index")
-        << QStringLiteral("c<sub>10</sub>x<sup>2</sup>") << QStringLiteral("c\u2081\u2080x\u00b2");
-    QTest::newRow("decimal point has no superscript: whole group falls back")
+        << QStringLiteral("c<sub>10</sub>x<sup>2</sup>") << QStringLiteral("c10x^2");
+    QTest::newRow("an exponent of more than one character in parentheses")
         << QStringLiteral("e<sup>-0.5x</sup>") << QStringLiteral("e^(-0.5x)");
-    QTest::newRow("q has no superscript or subscript")
-        << QStringLiteral("a<sup>q</sup>b<sub>q</sub>") << QStringLiteral("a^(q)b_(q)");
-    QTest::newRow("subscript letter without a form") << QStringLiteral("c<sub>y</sub>")
-                                                     << QStringLiteral("c_(y)");
+    QTest::newRow("a letter index after an underscore")
+        << QStringLiteral("a<sup>q</sup>y<sub>h</sub>") << QStringLiteral("a^qy_h");
+    QTest::newRow("a two-letter index") << QStringLiteral("c<sub>ab</sub>")
+                                       << QStringLiteral("c_ab");
     QTest::newRow("empty script disappears") << QStringLiteral("a<sup></sup>b")
                                              << QStringLiteral("ab");
     QTest::newRow("result pane span with unquoted attributes")
         << QStringLiteral("<span style=\"font-size:14pt; font-weight:bold;\">y = 2e<sup>x</sup></span>")
-        << QStringLiteral("y = 2e\u02e3");
+        << QStringLiteral("y = 2e^x");
     QTest::newRow("unknown tags go, their text stays")
         << QStringLiteral("<b>bold</b> and <I>it</I><br>") << QStringLiteral("bold and it");
     QTest::newRow("upper-case script tags")
-        << QStringLiteral("x<SUP>3</SUP>") << QStringLiteral("x\u00b3");
+        << QStringLiteral("x<SUP>3</SUP>") << QStringLiteral("x^3");
     QTest::newRow("comparison signs between blanks stay")
         << QStringLiteral("discriminant D = -4 < 0, 1 > 0")
         << QStringLiteral("discriminant D = -4 < 0, 1 > 0");
@@ -56,16 +56,16 @@ void TestTextWriter::plainText_data()
     QTest::newRow("other ampersands stay") << QStringLiteral("a & b")
                                            << QStringLiteral("a & b");
     QTest::newRow("entity inside a script") << QStringLiteral("x<sup>&lt;</sup>")
-                                            << QStringLiteral("x^(<)");
+                                            << QStringLiteral("x^<");
     QTest::newRow("unclosed script runs to the end") << QStringLiteral("x<sup>12")
-                                                     << QStringLiteral("x\u00b9\u00b2");
+                                                     << QStringLiteral("x^(12)");
     QTest::newRow("tag inside a script is removed first")
-        << QStringLiteral("e<sup><b>2</b>x</sup>") << QStringLiteral("e\u00b2\u02e3");
+        << QStringLiteral("e<sup><b>2</b>x</sup>") << QStringLiteral("e^(2x)");
     QTest::newRow("NUL letter of an unfilled token dropped")
         << (QStringLiteral("tokens: 0.000000") + QChar(0) + QStringLiteral("{0}^1"))
         << QStringLiteral("tokens: 0.000000{0}^1");
     QTest::newRow("non-ASCII text passes") << QStringLiteral("\u00e9<sub>1</sub>")
-                                           << QStringLiteral("\u00e9\u2081");
+                                           << QStringLiteral("\u00e91");
 }
 
 void TestTextWriter::plainText()
@@ -82,11 +82,11 @@ void TestTextWriter::linesPerResultKind_data()
     QTest::addColumn<QStringList>("textLines");
 
     const QString step = QStringLiteral("symbolically expressed as: y<sup>(4)</sup> = 0");
-    const QString plainStep = QStringLiteral("symbolically expressed as: y\u207d\u2074\u207e = 0");
+    const QString plainStep = QStringLiteral("symbolically expressed as: y^(4) = 0");
     QTest::newRow("solution: rich result line made plain")
         << int(ResultKind::Solution)
         << QStringList{step, QStringLiteral("<span>y = c<sub>1</sub></span>")}
-        << QStringList{plainStep, QStringLiteral("y = c\u2081")};
+        << QStringList{plainStep, QStringLiteral("y = c1")};
     // A message is shown as plain text in the window, so a "<" in it is a character.
     QTest::newRow("message: result line kept as it is")
         << int(ResultKind::Message) << QStringList{step, QStringLiteral("a <b>c</b>")}

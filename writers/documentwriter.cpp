@@ -1,0 +1,74 @@
+#include "writers/documentwriter.h"
+
+#include "report/report.h"
+#include "writers/mathwriter.h"
+
+namespace {
+
+QString submittedEquation(const Report &report)
+{
+    return report.left + QStringLiteral(" = ") + report.right;
+}
+
+} // namespace
+
+QString latexSection(const Report &report)
+{
+    QString text = QStringLiteral("\\section*{\\texttt{") + latexText(submittedEquation(report))
+                   + QStringLiteral("}}\n");
+    // An empty list is an error to LaTeX.
+    if (!report.steps.isEmpty()) {
+        text += QStringLiteral("\\begin{enumerate}\n");
+        for (const QString &step : report.steps)
+            text += QStringLiteral("\\item ") + latexLine(step) + QLatin1Char('\n');
+        text += QStringLiteral("\\end{enumerate}\n");
+    }
+    const QString result = resultEquation(report, MathFormat::Latex);
+    if (!result.isEmpty())
+        text += QStringLiteral("\\[\n") + result + QStringLiteral("\n\\]\n");
+    else if (report.kind == ResultKind::Solution)
+        text += QStringLiteral("\\noindent ") + latexLine(report.resultText) + QLatin1Char('\n');
+    else
+        text += QStringLiteral("\\noindent ") + latexText(report.resultText) + QLatin1Char('\n');
+    return text;
+}
+
+QString latexDocument(const QVector<QString> &sections)
+{
+    QString text = QStringLiteral("\\documentclass{article}\n"
+                                  "\\usepackage[T1]{fontenc}\n"
+                                  "\\usepackage{amsmath}\n"
+                                  "\\begin{document}\n");
+    for (const QString &section : sections)
+        text += section;
+    text += QStringLiteral("\\end{document}\n");
+    return text;
+}
+
+QString markdownSection(const Report &report)
+{
+    QString text = QStringLiteral("## `") + submittedEquation(report) + QStringLiteral("`\n\n");
+    for (const QString &step : report.steps)
+        text += QStringLiteral("- ") + markdownLine(step) + QLatin1Char('\n');
+    if (!report.steps.isEmpty())
+        text += QLatin1Char('\n');
+    const QString result = resultEquation(report, MathFormat::Latex);
+    if (!result.isEmpty())
+        text += QStringLiteral("$$") + result + QStringLiteral("$$\n");
+    else if (report.kind == ResultKind::Solution)
+        text += markdownLine(report.resultText) + QLatin1Char('\n');
+    else
+        text += markdownText(report.resultText) + QLatin1Char('\n');
+    return text;
+}
+
+QString markdownDocument(const QVector<QString> &sections)
+{
+    QString text;
+    for (int i = 0; i < sections.size(); ++i) {
+        if (i > 0)
+            text += QStringLiteral("\n---\n\n");
+        text += sections.at(i);
+    }
+    return text;
+}
