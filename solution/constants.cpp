@@ -5,6 +5,7 @@
 #include "solution/particular.h"
 #include "solution/wronskian.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool Equation::computeConstants(QVector<long double> *constants)
@@ -20,34 +21,29 @@ bool Equation::computeConstants(QVector<long double> *constants)
     return solveLinearSystem(fundamentalMatrix(roots, n), prescribed, constants);
 }
 
-void substituteConstants(QString *text, quint8 k, long double v)
+QString solutionWithConstantsText(const QVector<QString> &functionTexts,
+                                  const QVector<long double> &constants)
 {
-    QString term = constantName(k);
-    const int start = text->indexOf(term);
-    if (start < 0)
-        return;
-    const bool first = start == 0;
-    const int nextPlus = text->indexOf(QLatin1Char('+'), start + term.size());
-    const int end = nextPlus < 0 ? text->size() : nextPlus;
-    // A zero root's term is the constant alone: dropping a 1 there would leave nothing.
-    const bool hasFunctionText = end > start + term.size();
-
-    // All comparisons exact: a value that merely prints as 1 or 0 stays as a factor.
-    QString sign;
-    QString number;
-    if (v == 0.0L) {
-        term = text->mid(start, end - start);
-    } else if (fabsl(v) == 1.0L && hasFunctionText) {
-        if (v < 0.0L)
-            sign = QStringLiteral("-");
-        else if (!first)
-            sign = QStringLiteral("+");
-    } else {
-        if (!first && v > 0.0L)
-            sign = QStringLiteral("+");
-        number = numberText(v, false);
+    QString text;
+    const int count = std::min(functionTexts.size(), constants.size());
+    for (int k = 0; k < count; ++k) {
+        const long double v = constants.at(k);
+        const QString &function = functionTexts.at(k);
+        const bool first = k == 0;
+        // All comparisons exact: a value that merely prints as 1 or 0 stays as a factor.
+        if (v == 0.0L)
+            continue;
+        if (fabsl(v) == 1.0L && !function.isEmpty()) {
+            if (v < 0.0L)
+                text += QLatin1Char('-');
+            else if (!first)
+                text += QLatin1Char('+');
+        } else {
+            if (!first && v > 0.0L)
+                text += QLatin1Char('+');
+            text += numberText(v, false);
+        }
+        text += function;
     }
-    if (!first)
-        term.prepend(QLatin1Char('+'));
-    text->replace(term, sign + number);
+    return text;
 }

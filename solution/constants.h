@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
-// Replaces constant number k in the solution text by its value v, dropping the term when v is 0.
-// A term without a function text keeps its number even when it is 1 or -1. A text without
-// constant k is left unchanged.
-void substituteConstants(QString *text, quint8 k, long double v);
+// The superposition with the constants put in, from the values: functionTexts[k - 1] is the text
+// after c_k (the power of x and the root's function, empty for a zero root's constant) and
+// constants[k - 1] its value. A term of value 0 goes; a value of exactly 1 or -1 before a
+// function text loses its digit, but a term without a function text keeps its number. Every
+// later term takes its sign, so a vanished first term leaves the plus of the second.
+QString solutionWithConstantsText(const QVector<QString> &functionTexts,
+                                  const QVector<long double> &constants);

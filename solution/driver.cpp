@@ -15,6 +15,18 @@
 
 namespace {
 
+// The text written after each constant of the superposition: the power of x its repetition
+// gives it and the root's function.
+QVector<QString> fundamentalFunctionTexts(const QVector<Root> &roots)
+{
+    const QVector<quint8> powers = powersOfX(roots);
+    QVector<QString> texts;
+    texts.reserve(roots.size());
+    for (int i = 0; i < roots.size(); ++i)
+        texts.append(powerOfXText(powers.at(i)) % rootText(roots.at(i), RootTextKind::Reduced));
+    return texts;
+}
+
 // Every number reaches the report narrowed to double precision, so an extended value beyond
 // the double range would print as inf although it is finite.
 bool isPrintable(long double value)
@@ -136,10 +148,9 @@ bool appendHomogeneousConditions(Equation *equation)
     return true;
 }
 
-// The constants and the actual solution; the general solution stays in solutionText whenever
-// they cannot be found. With a particular solution, homogeneousText is the superposition the
-// constants are substituted into; otherwise solutionText is that already.
-void appendConstants(Equation *equation, const QString &homogeneousText)
+// The constants and the actual solution, written from the roots and the constants' values; the
+// general solution stays in solutionText whenever they cannot be found.
+void appendConstants(Equation *equation)
 {
     if (equation->particular.found && !appendHomogeneousConditions(equation))
         return;
@@ -166,13 +177,8 @@ void appendConstants(Equation *equation, const QString &homogeneousText)
     equation->steps.append(line);
     equation->constants = constants;
 
-    // Substituted before y_p joins: a zero constant removes its term up to the next "+", which
-    // would take a negative first term of y_p with it.
     QString &text = equation->solutionText;
-    if (equation->particular.found)
-        text = homogeneousText;
-    for (int k = 1; k <= constants.size(); ++k)
-        substituteConstants(&text, static_cast<quint8>(k), constants.at(k - 1));
+    text = solutionWithConstantsText(fundamentalFunctionTexts(equation->roots), constants);
     if (equation->particular.found)
         text = withParticularText(text, particularText(equation->particular));
     if (text.isEmpty())
@@ -182,7 +188,7 @@ void appendConstants(Equation *equation, const QString &homogeneousText)
 }
 
 // From the derivatives to the actual solution; false only when no Wronskian exists for the order.
-bool solveWithConditions(Equation *equation, const QString &homogeneousText, MatrixData *matrix)
+bool solveWithConditions(Equation *equation, MatrixData *matrix)
 {
     if (equation->order > 0)
         equation->computeDerivatives(static_cast<quint8>(equation->order - 1));
@@ -229,7 +235,7 @@ bool solveWithConditions(Equation *equation, const QString &homogeneousText, Mat
     if (!equation->particular.found)
         equation->steps.append(QStringLiteral("general solution: ") % equation->letter
                                % QStringLiteral(" = ") % equation->solutionText);
-    appendConstants(equation, homogeneousText);
+    appendConstants(equation);
     return true;
 }
 
@@ -297,9 +303,6 @@ bool Equation::solveEquation(MatrixData *matrix)
     if (!homogeneous)
         superposition = letter % QStringLiteral("<sub>h</sub> = ") % solutionText;
     steps.append(QStringLiteral("according to Principle of superposition: ") % superposition);
-    // Kept apart only when y_p will join it: a second reference would make the substitution
-    // of the constants copy the text of every homogeneous equation.
-    const QString homogeneousText = homogeneous ? QString() : solutionText;
     const bool particularKnown = homogeneous || appendParticular(this);
     if (!conditionsApplied)
         return true;
@@ -318,19 +321,18 @@ bool Equation::solveEquation(MatrixData *matrix)
     }
     // A caller that keeps no matrix still gets the report; the matrix then goes with the call.
     MatrixData spare;
-    return solveWithConditions(this, homogeneousText, matrix != nullptr ? matrix : &spare);
+    return solveWithConditions(this, matrix != nullptr ? matrix : &spare);
 }
 
 QString Equation::superpositionText()
 {
-    const QVector<quint8> powers = powersOfX(roots);
+    const QVector<QString> functions = fundamentalFunctionTexts(roots);
     solutionText.clear();
     solutionText.reserve(32 * roots.size());
-    for (int i = 0; i < roots.size(); ++i) {
+    for (int i = 0; i < functions.size(); ++i) {
         if (i > 0)
             solutionText += QLatin1Char('+');
-        solutionText += constantName(static_cast<quint8>(i + 1)) % powerOfXText(powers.at(i))
-                        % rootText(roots.at(i), RootTextKind::Reduced);
+        solutionText += constantName(static_cast<quint8>(i + 1)) % functions.at(i);
     }
     return letter % QStringLiteral(" = ") % solutionText;
 }

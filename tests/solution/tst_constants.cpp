@@ -62,8 +62,8 @@ class TestConstants : public QObject
     Q_OBJECT
 
 private slots:
-    void substituteConstants_data();
-    void substituteConstants();
+    void solutionWithConstants_data();
+    void solutionWithConstants();
     void secondOrderByCramer();
     void solvesTheSystem_data();
     void solvesTheSystem();
@@ -72,14 +72,13 @@ private slots:
     void missingConditionCountsAsZero();
 };
 
-void TestConstants::substituteConstants_data()
+void TestConstants::solutionWithConstants_data()
 {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("functions");
     QTest::addColumn<QVector<double>>("values");
     QTest::addColumn<QString>("expected");
 
-    const QString doubleTwo =
-        QStringLiteral("c<sub>1</sub>e<sup>2x</sup>+c<sub>2</sub>xe<sup>2x</sup>");
+    const QStringList doubleTwo{QStringLiteral("e<sup>2x</sup>"), QStringLiteral("xe<sup>2x</sup>")};
     QTest::newRow("3 and -1") << doubleTwo << QVector<double>{3, -1}
                               << QStringLiteral("3e<sup>2x</sup>-xe<sup>2x</sup>");
     QTest::newRow("1 and 2.5") << doubleTwo << QVector<double>{1, 2.5}
@@ -99,19 +98,19 @@ void TestConstants::substituteConstants_data()
         << QStringLiteral("1e<sup>2x</sup>+2xe<sup>2x</sup>");
     QTest::newRow("all 0 leaves nothing") << doubleTwo << QVector<double>{0, 0} << QString();
 
-    const QString three = QStringLiteral(
-        "c<sub>1</sub>e<sup>-x</sup>+c<sub>2</sub>e<sup>x</sup>+c<sub>3</sub>e<sup>2x</sup>");
+    const QStringList three{QStringLiteral("e<sup>-x</sup>"), QStringLiteral("e<sup>x</sup>"),
+                            QStringLiteral("e<sup>2x</sup>")};
     QTest::newRow("0 on a middle term") << three << QVector<double>{1, 0, -0.5}
                                         << QStringLiteral("e<sup>-x</sup>-0.5e<sup>2x</sup>");
     QTest::newRow("three zeros") << three << QVector<double>{0, 0, 0} << QString();
 
     // The term of a zero root is the constant alone: its 1 or -1 must stay.
-    const QString zeroFirst = QStringLiteral("c<sub>1</sub>+c<sub>2</sub>e<sup>x</sup>");
+    const QStringList zeroFirst{QString(), QStringLiteral("e<sup>x</sup>")};
     QTest::newRow("1 and 1 on c1+c2e^x") << zeroFirst << QVector<double>{1, 1}
                                          << QStringLiteral("1+e<sup>x</sup>");
     QTest::newRow("-1 and -1 on c1+c2e^x") << zeroFirst << QVector<double>{-1, -1}
                                            << QStringLiteral("-1-e<sup>x</sup>");
-    const QString zeroLast = QStringLiteral("c<sub>1</sub>e<sup>-x</sup>+c<sub>2</sub>");
+    const QStringList zeroLast{QStringLiteral("e<sup>-x</sup>"), QString()};
     QTest::newRow("1 on a last constant term") << zeroLast << QVector<double>{2, 1}
                                                << QStringLiteral("2e<sup>-x</sup>+1");
     QTest::newRow("-1 on a last constant term") << zeroLast << QVector<double>{2, -1}
@@ -119,21 +118,23 @@ void TestConstants::substituteConstants_data()
     QTest::newRow("0 on a last constant term") << zeroLast << QVector<double>{2, 0}
                                                << QStringLiteral("2e<sup>-x</sup>");
     // A power of x is a function text: its 1 may go.
-    QTest::newRow("1 and -1 on c1+c2x") << QStringLiteral("c<sub>1</sub>+c<sub>2</sub>x")
+    QTest::newRow("1 and -1 on c1+c2x") << QStringList{QString(), QStringLiteral("x")}
                                         << QVector<double>{1, -1} << QStringLiteral("1-x");
-    QTest::newRow("a constant the text lacks") << QStringLiteral("c<sub>1</sub>e<sup>x</sup>")
+    QTest::newRow("more constants than terms") << QStringList{QStringLiteral("e<sup>x</sup>")}
                                                << QVector<double>{3, 0, 2}
                                                << QStringLiteral("3e<sup>x</sup>");
 }
 
-void TestConstants::substituteConstants()
+void TestConstants::solutionWithConstants()
 {
-    QFETCH(QString, text);
+    QFETCH(QStringList, functions);
     QFETCH(QVector<double>, values);
     QFETCH(QString, expected);
-    for (int k = 1; k <= values.size(); ++k)
-        ::substituteConstants(&text, static_cast<quint8>(k), values.at(k - 1));
-    QCOMPARE(text, expected);
+    QVector<long double> constants;
+    for (double v : values)
+        constants.append(v);
+    QCOMPARE(solutionWithConstantsText(QVector<QString>(functions.begin(), functions.end()), constants),
+             expected);
 }
 
 // Roots 1 and 2, y(0) = 1, y'(0) = 0: c1 + c2 = 1 and c1 + 2c2 = 0.
