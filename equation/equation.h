@@ -50,7 +50,7 @@ public:
     QString superpositionText();
 
     // Derivatives of the fundamental solutions (solution/derivatives.cpp)
-    // Appends count derivative entries to every root; false for a root it cannot differentiate.
+    // Appends count derivative entries to every root, each built from the root's values; true.
     bool computeDerivatives(quint8 count);
 
     // Fundamental matrix and Wronskian (solution/wronskian.cpp)

@@ -37,6 +37,14 @@ struct DerivativeEntry
     long double value = 0.0L;
 };
 
+// The trigonometric factor of a term, by value: a term knows whether it is a cosine or a sine.
+enum class TrigKind
+{
+    None,
+    Cos,
+    Sin
+};
+
 // A root of the characteristic equation with the texts and values of its fundamental solution.
 struct Root
 {
@@ -54,6 +62,16 @@ struct Root
     QString trigText;               // empty for a real root, else "cos(...x)" or "sin(...x)"
     long double pointValue = 0.0L;  // the fundamental solution at the first condition's point
     QVector<DerivativeEntry> derivatives;  // entry k - 1 holds the k-th derivative
+
+    // The member of a pair with the positive imaginary part takes the cosine, the other (and a
+    // NaN) the sine, so the two never count as repetitions of each other; a real root has
+    // neither. Exact on purpose: the solvers write a literal 0 into every real root.
+    TrigKind trig() const
+    {
+        if (im > 0.0L)
+            return TrigKind::Cos;
+        return im != 0.0L ? TrigKind::Sin : TrigKind::None;
+    }
 };
 
 // A particular solution of a nonhomogeneous equation with a polynomial right side:

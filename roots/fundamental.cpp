@@ -49,16 +49,12 @@ Root makeRoot(const QVector<Root> &roots, long double re, long double im,
     QString trigText;
     // Exact on purpose: the solvers write a literal 0 into the imaginary part of every real
     // root, and a pair they kept apart, however narrow, is two oscillating solutions.
+    Root root(re, im, QString(), QString(), 0.0L, {});
     if (im != 0.0L) {
-        // The member of a pair with the positive imaginary part takes the cosine, the other
-        // (and a NaN) the sine, so the two never count as repetitions of each other.
-        const bool cosine = im > 0.0L;
+        const bool cosine = root.trig() == TrigKind::Cos;
         const long double omega = fabsl(im);
         pointValue = (cosine ? cosl(omega * x0) : sinl(omega * x0)) * pointValue;
-        trigText = sameRoot != nullptr
-                       ? sameRoot->trigText
-                       : QString((cosine ? QStringLiteral("cos(") : QStringLiteral("sin("))
-                                 % numberText(omega, true) % QStringLiteral("x)"));
+        trigText = sameRoot != nullptr ? sameRoot->trigText : trigFunctionText(root.trig(), im);
     }
 
     if (atConditionPoint) {
@@ -70,5 +66,8 @@ Root makeRoot(const QVector<Root> &roots, long double re, long double im,
                 pointValue *= x0;
         }
     }
-    return Root(re, im, expText, trigText, pointValue, {});
+    root.expText = expText;
+    root.trigText = trigText;
+    root.pointValue = pointValue;
+    return root;
 }

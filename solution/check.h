@@ -7,14 +7,6 @@
 
 class Equation;
 
-// The trigonometric factor of a term, by value: a term knows whether it is a cosine or a sine.
-enum class TrigKind
-{
-    None,
-    Cos,
-    Sin
-};
-
 // One summand coefficient * c_constant * x^power * e^(rate x) * trig(frequency x) of the function
 // the report gives; constant 0 means no c_k, frequency 0 goes with TrigKind::None.
 struct ReportedTerm

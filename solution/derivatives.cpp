@@ -1,5 +1,3 @@
-#include "solution/derivatives.h"
-
 #include "equation/equation.h"
 #include "solution/numbertext.h"
 #include "solution/repetition.h"
@@ -14,7 +12,7 @@ namespace {
 using TrigFunction = long double (*)(long double);
 
 // How one root's solution x^m e^(ax) F(|b|x) is written and differentiated. F is the cosine or
-// the sine named in the root's text, G the other one; a real or zero root has neither.
+// the sine the root's values give it, G the other one; a real or zero root has neither.
 struct Shape
 {
     long double rate = 0.0L;        // a; 0 when a is zero at six decimals
@@ -32,30 +30,25 @@ struct Coefficients
     QVarLengthArray<long double, 4> swapped;
 };
 
-// False when the root's text names neither sin nor cos although its imaginary part is not zero.
-// The values are the root's own: a rate that prints as 0 still grows or decays, and treating
-// it as a constant would miss the conditions.
-bool shapeOf(const Root &root, Shape *shape)
+// The shape follows the root's values: a rate that prints as 0 still grows or decays, and
+// treating it as a constant would miss the conditions. Only the texts drop what prints as 0.
+void shapeOf(const Root &root, Shape *shape)
 {
     const bool zeroRate = isZeroAtSixDecimals(root.re);
-    // Exact on purpose: a real root carries a literal 0 as its imaginary part.
-    const bool zeroFrequency = root.im == 0.0L;
     shape->rate = root.re;
     shape->frequency = root.im;
-    if (zeroFrequency) {
+    const TrigKind kind = root.trig();
+    if (kind == TrigKind::None) {
         // A zero root's solution is a power of x alone, so nothing follows its coefficient.
         shape->ownText = rootText(root, zeroRate ? RootTextKind::Reduced
                                                  : RootTextKind::Exponential);
-        return true;
+        return;
     }
     shape->ownText = rootText(root, zeroRate ? RootTextKind::Trigonometric : RootTextKind::Full);
-    shape->swappedText = shape->ownText;
-    const int swapped = swapTrigFunction(&shape->swappedText);
-    if (swapped == 0)
-        return false;
-    shape->own = swapped == 1 ? sinl : cosl;
-    shape->swapped = swapped == 1 ? cosl : sinl;
-    return true;
+    const TrigKind other = kind == TrigKind::Cos ? TrigKind::Sin : TrigKind::Cos;
+    shape->swappedText = (zeroRate ? QString() : root.expText) + trigFunctionText(other, root.im);
+    shape->own = kind == TrigKind::Cos ? cosl : sinl;
+    shape->swapped = kind == TrigKind::Cos ? sinl : cosl;
 }
 
 // The solution x^power e^(ax) F itself, the derivative of order 0.
@@ -131,12 +124,11 @@ long double valueAt(const Equation &equation, const Root &root, const Shape &sha
     return equation.expAtConditionPoint(root.re, index, sum);
 }
 
-bool appendDerivatives(const Equation &equation, Root *root, quint8 constantIndex, quint8 power,
+void appendDerivatives(const Equation &equation, Root *root, quint8 constantIndex, quint8 power,
                        quint8 count)
 {
     Shape shape;
-    if (!shapeOf(*root, &shape))
-        return false;
+    shapeOf(*root, &shape);
     Coefficients coefficients = solutionCoefficients(power);
     root->derivatives.reserve(root->derivatives.size() + count);
     for (int d = 1; d <= count; ++d) {
@@ -146,37 +138,9 @@ bool appendDerivatives(const Equation &equation, Root *root, quint8 constantInde
         entry.value = valueAt(equation, *root, shape, coefficients, static_cast<quint8>(d));
         root->derivatives.append(entry);
     }
-    return true;
-}
-
-// Replaces every from, the first of them at position at, by to of the same length, in place.
-void overwriteEvery(QString *text, int at, QLatin1String from, QLatin1String to)
-{
-    while (at >= 0) {
-        for (int k = 0; k < to.size(); ++k)
-            (*text)[at + k] = to.at(k);
-        at = text->indexOf(from, at + from.size());
-    }
 }
 
 } // namespace
-
-int swapTrigFunction(QString *text)
-{
-    const QLatin1String sine("sin");
-    const QLatin1String cosine("cos");
-    const int sineAt = text->indexOf(sine);
-    if (sineAt >= 0) {
-        overwriteEvery(text, sineAt, sine, cosine);
-        return 1;
-    }
-    const int cosineAt = text->indexOf(cosine);
-    if (cosineAt >= 0) {
-        overwriteEvery(text, cosineAt, cosine, sine);
-        return 2;
-    }
-    return 0;
-}
 
 bool Equation::computeDerivatives(quint8 count)
 {
@@ -185,8 +149,7 @@ bool Equation::computeDerivatives(quint8 count)
     const QVector<quint8> powers = powersOfX(roots);
     for (int i = 0; i < roots.size(); ++i) {
         const quint8 constantIndex = static_cast<quint8>(i + 1);
-        if (!appendDerivatives(*this, &roots[i], constantIndex, powers.at(i), count))
-            return false;
+        appendDerivatives(*this, &roots[i], constantIndex, powers.at(i), count);
     }
     return true;
 }

@@ -4,7 +4,6 @@
 #include "roots/ordering.h"
 #include "roots/solvers.h"
 #include "solution/constants.h"
-#include "solution/derivatives.h"
 #include "solution/numbertext.h"
 #include "solution/particular.h"
 #include "solution/repetition.h"

@@ -228,6 +228,14 @@ void appendTermText(QString *text, const QString &functionText, long double coef
     *text += functionText;
 }
 
+QString trigFunctionText(TrigKind kind, long double frequency)
+{
+    if (kind == TrigKind::None)
+        return QString();
+    return (kind == TrigKind::Cos ? QStringLiteral("cos(") : QStringLiteral("sin("))
+           % numberText(fabsl(frequency), true) % QStringLiteral("x)");
+}
+
 QString rootText(const Root &root, RootTextKind kind)
 {
     switch (kind) {

@@ -40,6 +40,8 @@ QString termText(const QString &functionText, long double coefficient, quint8 co
 // The same term appended to *text, which spares the derivative lines a string per term.
 void appendTermText(QString *text, const QString &functionText, long double coefficient,
                     quint8 constantIndex, quint8 power, const QString &sign);
+// "cos(2x)", "sin(x)": the function of the kind with the magnitude of frequency; empty for None.
+QString trigFunctionText(TrigKind kind, long double frequency);
 // A part of the root's fundamental-solution text.
 QString rootText(const Root &root, RootTextKind kind);
 // The condition without its letter, e.g. "'(0) = 2.5".

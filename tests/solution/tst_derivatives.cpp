@@ -1,4 +1,3 @@
-#include "solution/derivatives.h"
 
 #include "equation/equation.h"
 #include "tests/support/compare.h"
@@ -63,44 +62,14 @@ class TestDerivatives : public QObject
     Q_OBJECT
 
 private slots:
-    void swapTrigFunction_data();
-    void swapTrigFunction();
     void texts_data();
     void texts();
     void valuesAgreeWithTheSolutions_data();
     void valuesAgreeWithTheSolutions();
     void conditionsNotAppliedGiveZeroValues();
     void missingConditionGivesZeroValue();
-    void unknownTrigonometricTextFails();
     void countZeroAppendsNothing();
 };
-
-void TestDerivatives::swapTrigFunction_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("swapped");
-    QTest::addColumn<int>("result");
-    QTest::newRow("sine to cosine")
-        << QStringLiteral("sin(2x)") << QStringLiteral("cos(2x)") << 1;
-    QTest::newRow("cosine to sine")
-        << QStringLiteral("e<sup>x</sup>cos(x)") << QStringLiteral("e<sup>x</sup>sin(x)") << 2;
-    QTest::newRow("sine wins over cosine")
-        << QStringLiteral("sin(x)cos(x)") << QStringLiteral("cos(x)cos(x)") << 1;
-    QTest::newRow("every sine")
-        << QStringLiteral("sin(x)+sin(2x)") << QStringLiteral("cos(x)+cos(2x)") << 1;
-    QTest::newRow("neither")
-        << QStringLiteral("e<sup>2x</sup>") << QStringLiteral("e<sup>2x</sup>") << 0;
-    QTest::newRow("case-sensitive") << QStringLiteral("SIN(x)") << QStringLiteral("SIN(x)") << 0;
-}
-
-void TestDerivatives::swapTrigFunction()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, swapped);
-    QFETCH(int, result);
-    QCOMPARE(::swapTrigFunction(&text), result);
-    QCOMPARE(text, swapped);
-}
 
 void TestDerivatives::texts_data()
 {
@@ -279,22 +248,10 @@ void TestDerivatives::missingConditionGivesZeroValue()
                             "+c<sub>3</sub>x<sup>2</sup>e<sup>x</sup>"));
 }
 
-void TestDerivatives::unknownTrigonometricTextFails()
-{
-    Equation equation(true, conditionsAt({0.0L, 0.0L, 0.0L}), QLatin1Char('y'), 3, QString(),
-                      QString());
-    equation.roots = {root(2, 0, "e<sup>2x</sup>"), root(1, 2, "e<sup>x</sup>", "tan(2x)"),
-                      root(3, 0, "e<sup>3x</sup>")};
-    QVERIFY(!equation.computeDerivatives(2));
-    QCOMPARE(equation.roots.at(0).derivatives.size(), 2);
-    QVERIFY(equation.roots.at(1).derivatives.isEmpty());
-    QVERIFY(equation.roots.at(2).derivatives.isEmpty());
-}
-
 void TestDerivatives::countZeroAppendsNothing()
 {
     Equation equation(true, conditionsAt({0.0L}), QLatin1Char('y'), 1, QString(), QString());
-    equation.roots = {root(1, 2, "e<sup>x</sup>", "tan(2x)")};
+    equation.roots = {root(1, 2, "e<sup>x</sup>", "cos(2x)")};
     QVERIFY(equation.computeDerivatives(0));
     QVERIFY(equation.roots.at(0).derivatives.isEmpty());
 }
