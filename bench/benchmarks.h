@@ -18,6 +18,9 @@ void registerProcessBenchmarks();
 
 // Names of the benchmarks that the table sets against each other or against a target.
 extern const char *const engineTargetCase;
+// The same submission with the report written as html, and as plain text.
+extern const char *const engineHtmlCase;
+extern const char *const engineTextCase;
 extern const char *const bareWindowShown;
 extern const char *const mainWindowShown;
 extern const char *const submitThroughWidgets;

@@ -3,6 +3,8 @@
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
 #include "report/submit.h"
+#include "writers/htmlwriter.h"
+#include "writers/textwriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,8 @@
 #include <string>
 
 const char *const engineTargetCase = "engine/order 4 biquadratic, conditions";
+const char *const engineHtmlCase = "engine/order 4 biquadratic, conditions, html written";
+const char *const engineTextCase = "engine/order 4 biquadratic, conditions, text written";
 
 namespace {
 
@@ -104,6 +108,21 @@ void benchmarkSubmission(benchmark::State &state, const SubmissionCase &submissi
     benchmarkInput(state, input);
 }
 
+// The submission and then the report as a front end writes it: the window's html, or the
+// plain text whose result line is written from the values.
+void benchmarkWritten(benchmark::State &state, bool html)
+{
+    SubmitInput input;
+    input.leftField = QStringLiteral("y{4}-5y{2}+4y");
+    input.conditions = {{0.0L, 1.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}};
+    input.conditionsApplied = true;
+    for (auto _ : state) {
+        const Report report = submitOnce(input);
+        QStringList lines = html ? htmlLines(report) : textLines(report);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
 void benchmarkLongSide(benchmark::State &state, const LongCase &longCase)
 {
     SubmitInput input;
@@ -119,6 +138,10 @@ void registerEngineBenchmarks()
         asTableRow(benchmark::RegisterBenchmark(submission.name, benchmarkSubmission,
                                                 submission))
             ->Unit(benchmark::kMicrosecond);
+    asTableRow(benchmark::RegisterBenchmark(engineHtmlCase, benchmarkWritten, true))
+        ->Unit(benchmark::kMicrosecond);
+    asTableRow(benchmark::RegisterBenchmark(engineTextCase, benchmarkWritten, false))
+        ->Unit(benchmark::kMicrosecond);
     for (const LongCase &longCase : longCases)
         asTableRow(benchmark::RegisterBenchmark(longCase.name, benchmarkLongSide, longCase))
             ->Unit(benchmark::kMicrosecond);

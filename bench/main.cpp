@@ -217,11 +217,15 @@ int main(int argc, char *argv[])
         {"engine/2,000 characters of marks", 5000.0},
         {"engine/2,000 characters of polynomial terms", 5000.0}};
     for (const std::string &name : collector.names) {
-        if (name.rfind("engine/", 0) == 0 && engineTargets.count(name) == 0)
+        if (name.rfind("engine/", 0) == 0 && engineTargets.count(name) == 0
+            && name != engineHtmlCase && name != engineTextCase)
             table.plain(name);
     }
     for (const auto &target : engineTargets)
         table.absolute(target.first, target.second);
+    // Writing the report must cost next to nothing beside finding it.
+    table.relative(engineHtmlCase, engineTargetCase, 1.1);
+    table.relative(engineTextCase, engineTargetCase, 2.0);
     table.absolute(submitThroughWidgets, 1000.0);
     table.relative(mainWindowShown, bareWindowShown, 1.5);
     printMemoryRows();

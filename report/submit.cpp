@@ -92,7 +92,7 @@ void readSolution(const Equation &equation, const SubmitOutcome &outcome,
     report->particular = equation.particular;
     if (outcome.kind == ResultKind::Solution) {
         report->terms = reportedTerms(equation);
-        report->check = checkSolution(equation);
+        report->check = outcome.check;
     }
 }
 

@@ -85,6 +85,7 @@ SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcom
     if (!equation->solveEquation(matrix))
         return unsupported(equation, outcome);
     const CheckResult check = checkSolution(*equation);
+    outcome.check = check;
     equation->steps.append(checkStepText(*equation, check));
     outcome.kind = ResultKind::Solution;
     if (!check.passed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "equation/records.h"
+#include "solution/check.h"
 
 #include <QString>
 #include <QVector>
@@ -46,6 +47,7 @@ struct SubmitOutcome
     bool classified = false;        // classification ran: typeSentence and solvable are valid
     QString typeSentence;
     bool solvable = false;
+    CheckResult check;              // the answer's check; valid for a Solution
 };
 
 // Asked after every regrouping with the new sides; returns whether the submission goes on.

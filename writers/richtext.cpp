@@ -23,11 +23,18 @@ bool opensTag(const QString &text, int position)
            && text.indexOf(QLatin1Char('>'), position) > position;
 }
 
-// The tag's name in lower case, without attributes: "sup", "/sup", "span".
-QString tagName(const QString &tag)
+// The tag's name, without attributes, as a view: "sup", "/sup", "span".
+TextView tagName(const QString &line, int open, int close)
 {
-    const int end = tag.indexOf(QLatin1Char(' '));
-    return (end < 0 ? tag : tag.left(end)).toLower();
+    int end = open + 1;
+    while (end < close && line.at(end) != QLatin1Char(' '))
+        ++end;
+    return midView(line, open + 1, end - open - 1);
+}
+
+bool named(const TextView &name, const char *expected)
+{
+    return name.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
 }
 
 bool decodeEntity(const QString &text, int *position, QString *out)
@@ -53,60 +60,51 @@ void append(QVector<Run> *runs, Script script, const QString &text)
         runs->append({script, text});
 }
 
-// The characters of the line from *position on, entities decoded and tags dropped, up to the
-// closing tag of the script it stands in (or the end).
-QString textUntil(const QString &line, int *position, const QString &closing)
-{
-    QString out;
-    int &i = *position;
-    while (i < line.size()) {
-        const QChar c = line.at(i);
-        if (c == QLatin1Char('&') && decodeEntity(line, &i, &out))
-            continue;
-        if (c != QLatin1Char('<') || !opensTag(line, i)) {
-            // The letter of a token no term filled is NUL: invisible in the window, but it
-            // would make a text file look binary to grep and its friends.
-            if (c != QChar(0))
-                out += c;
-            ++i;
-            continue;
-        }
-        const int tagEnd = line.indexOf(QLatin1Char('>'), i);
-        const QString name = tagName(line.mid(i + 1, tagEnd - i - 1));
-        i = tagEnd + 1;
-        if (!closing.isEmpty() && name == closing)
-            return out;
-    }
-    return out;
-}
-
 } // namespace
 
 QVector<Run> readRuns(const QString &line)
 {
     QVector<Run> runs;
-    QString base;
+    Script script = Script::Base;
+    QString text;
+    text.reserve(line.size());
     int i = 0;
     while (i < line.size()) {
         const QChar c = line.at(i);
-        if (c == QLatin1Char('&') && decodeEntity(line, &i, &base))
+        if (c == QLatin1Char('&') && decodeEntity(line, &i, &text))
             continue;
         if (c != QLatin1Char('<') || !opensTag(line, i)) {
+            // The letter of a token no term filled is NUL: invisible in the window, but it
+            // would make a text file look binary to grep and its friends.
             if (c != QChar(0))
-                base += c;
-            ++i;
+                text += c;
+            // The plain stretch up to the next character that may mean more goes in one piece.
+            int end = ++i;
+            while (end < line.size() && line.at(end) != QLatin1Char('<')
+                   && line.at(end) != QLatin1Char('&') && line.at(end) != QChar(0))
+                ++end;
+            text += midView(line, i, end - i);
+            i = end;
             continue;
         }
         const int tagEnd = line.indexOf(QLatin1Char('>'), i);
-        const QString name = tagName(line.mid(i + 1, tagEnd - i - 1));
+        const TextView name = tagName(line, i, tagEnd);
         i = tagEnd + 1;
-        if (name != QLatin1String("sup") && name != QLatin1String("sub"))
+        // Scripts do not nest in the report: a tag inside one goes, as every other tag does.
+        Script next = script;
+        if (script == Script::Base && named(name, "sup"))
+            next = Script::Super;
+        else if (script == Script::Base && named(name, "sub"))
+            next = Script::Sub;
+        else if ((script == Script::Super && named(name, "/sup"))
+                 || (script == Script::Sub && named(name, "/sub")))
+            next = Script::Base;
+        if (next == script)
             continue;
-        append(&runs, Script::Base, base);
-        base.clear();
-        const QString script = textUntil(line, &i, QLatin1Char('/') + name);
-        append(&runs, name == QLatin1String("sup") ? Script::Super : Script::Sub, script);
+        append(&runs, script, text);
+        text.clear();
+        script = next;
     }
-    append(&runs, Script::Base, base);
+    append(&runs, script, text);
     return runs;
 }
