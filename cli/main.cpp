@@ -5,6 +5,7 @@
 #include "cli/pipeline.h"
 #include "cli/runreport.h"
 #include "cli/textwriter.h"
+#include "cli/worksheet.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -68,6 +69,8 @@ int main(int argc, char *argv[])
         return usageError(text);
     case OptionsResult::Batch:
         return runBatch();
+    case OptionsResult::Generate:
+        return runGenerator(options.generator);
     case OptionsResult::Run:
         break;
     }
