@@ -373,9 +373,10 @@ bool rootsAsDrawn(const QVector<RootGroup> &groups, const QVector<Root> &reporte
     QVector<Expected> expected;
     for (const RootGroup &group : groups) {
         for (int i = 0; i < group.multiplicity; ++i) {
-            expected.append({toLongDouble(group.re), static_cast<long double>(group.imaginary)});
+            const long double im = static_cast<long double>(group.imaginary);
+            expected.append({toLongDouble(group.re), im});
             if (group.imaginary != 0)
-                expected.append({toLongDouble(group.re), -static_cast<long double>(group.imaginary)});
+                expected.append({toLongDouble(group.re), -im});
         }
     }
     if (expected.size() != reported.size())
