@@ -212,13 +212,14 @@ QVector<qint64> multiplied(const QVector<qint64> &a, const QVector<qint64> &b)
     return product;
 }
 
-// Any mix of kinds the order can hold, each mix as likely as the others.
+// Any mix of kinds the order can hold, each mix as likely as the others; the root 0 alone
+// (y' = 0, y'' = 0, ...) only when asked for, since a sheet would hold it again and again.
 int drawKinds(int order, SplitMix64 *random)
 {
     QVector<int> fitting;
     for (int kinds = 1; kinds <= (DistinctRoots | RepeatedRoots | ComplexRoots | ZeroRoot);
          ++kinds) {
-        if (orderHolds(order, kinds))
+        if (kinds != ZeroRoot && orderHolds(order, kinds))
             fitting.append(kinds);
     }
     return fitting.at(random->below(fitting.size()));

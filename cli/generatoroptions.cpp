@@ -317,12 +317,17 @@ QString generatorHelpText()
         "      --roots=KINDS            the kinds of root every problem has, and no\n"
         "                                 other: a list of distinct, repeated, complex\n"
         "                                 and zero, or any (the default) for a mix drawn\n"
-        "                                 anew for each problem\n"
+        "                                 anew for each problem (the root 0 alone only\n"
+        "                                 when asked for)\n"
         "      --right=KIND             the right side: none (the default) or polynomial\n"
         "      --conditions=PLACE       none (the default), at-zero, or elsewhere (all at\n"
         "                                 one point other than 0)\n"
-        "      --seed=SEED              the seed of the draw, 0 to 2^64-1 (default 1); the\n"
-        "                                 same options and seed give the same problems\n"
+        "      --seed=SEED              the seed of the draw, 0 to 2^64-1 (default 1);\n"
+        "                                 the same options and seed give the same\n"
+        "                                 problems\n"
         "      --key=FILE               with -f latex or -f markdown, write the answer\n"
-        "                                 key, solved and checked by the program, to FILE\n");
+        "                                 key, solved and checked by the program, to FILE\n"
+        "Every problem is solved and checked before it is written. The exit status is\n"
+        "then 0, 1 when no draw of a problem passed its check, or 2 for a usage error\n"
+        "or a key that cannot be written.\n");
 }
