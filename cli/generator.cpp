@@ -495,22 +495,6 @@ QVector<int> ordersFor(const GeneratorOptions &options)
 
 } // namespace
 
-int rootKindsOf(const QVector<RootGroup> &roots)
-{
-    int kinds = 0;
-    for (const RootGroup &group : roots) {
-        if (group.imaginary != 0)
-            kinds |= ComplexRoots;
-        if (group.imaginary == 0 && group.re.num == 0)
-            kinds |= ZeroRoot;
-        else if (group.multiplicity > 1)
-            kinds |= RepeatedRoots;
-        else if (group.imaginary == 0)
-            kinds |= DistinctRoots;
-    }
-    return kinds;
-}
-
 int leastOrderFor(int kinds)
 {
     return ((kinds & ZeroRoot) ? 1 : 0) + ((kinds & DistinctRoots) ? 1 : 0)

@@ -80,9 +80,6 @@ struct GeneratedProblem
     QVector<ReportedTerm> answer;   // the engine's answer, which passed its check
 };
 
-// The kinds the roots of a problem hold, as RootKindBit values.
-int rootKindsOf(const QVector<RootGroup> &roots);
-
 // The least order that holds every kind in kinds, and whether the order can hold them: the
 // complex roots alone fill even orders only.
 int leastOrderFor(int kinds);
