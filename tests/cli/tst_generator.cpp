@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -194,6 +195,7 @@ private slots:
     void sameSeedSameBytes_data();
     void sameSeedSameBytes();
     void jsonLinesAreSolvedByBatch();
+    void fewPossibleProblemsStillFillTheSet();
     void solutionTex_data();
     void solutionTex();
     void worksheetAndKeyNumberEveryProblem();
@@ -385,12 +387,26 @@ void TestGenerator::jsonLinesAreSolvedByBatch()
                 QStringLiteral("--seed=7")});
     QCOMPARE(generated.exitCode, 0);
     QCOMPARE(generated.out.count('\n'), 12);
+    // A set repeats no problem while the options allow others.
+    const QList<QByteArray> problems = generated.out.trimmed().split('\n');
+    QCOMPARE(QSet<QByteArray>(problems.cbegin(), problems.cend()).size(), 12);
     const Run batch = runCli({QStringLiteral("--batch")}, generated.out);
     QCOMPARE(batch.exitCode, 0);
     const QList<QByteArray> answers = batch.out.trimmed().split('\n');
     QCOMPARE(answers.size(), 12);
     for (const QByteArray &answer : answers)
         QVERIFY2(answer.contains("\"kind\":\"solution\""), answer.constData());
+}
+
+void TestGenerator::fewPossibleProblemsStillFillTheSet()
+{
+    // y' = 0 is the only first-order problem with the root 0 alone and no right side.
+    const Run run = runCli({QStringLiteral("--generate=4"), QStringLiteral("--order=1"),
+                            QStringLiteral("--roots=zero")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("{\"left\": \"y{1}\", \"right\": \"0\", \"conditions\": [], "
+                                 "\"applied\": true}\n")
+                          .repeated(4));
 }
 
 void TestGenerator::solutionTex_data()
