@@ -7,6 +7,7 @@
 #include "cli/exitcode.h"
 #include "report/report.h"
 #include "writers/textwriter.h"
+#include "cli/worksheet.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -84,6 +85,8 @@ int main(int argc, char *argv[])
         return usageError(text);
     case OptionsResult::Batch:
         return runBatch(options.format);
+    case OptionsResult::Generate:
+        return runGenerator(options.generator);
     case OptionsResult::Run:
         break;
     }

@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include "cli/generatoroptions.h"
 #include "equation/inputcheck.h"
 
 #include <QCommandLineOption>
@@ -60,6 +61,7 @@ QString helpText()
     return QStringLiteral(
         "Usage: tarnwick-cli [OPTION]... LEFT [RIGHT]\n"
         "  or:  tarnwick-cli --batch < PROBLEMS\n"
+        "  or:  tarnwick-cli --generate=N [OPTION]...\n"
         "Solve a linear ordinary differential equation with constant coefficients and\n"
         "print the report of every step.\n"
         "\n"
@@ -81,6 +83,9 @@ QString helpText()
         "                                 every problem and its worked solution\n"
         "  -h, --help                   display this help and exit\n"
         "  -v, --version                output version information and exit\n"
+        "\n")
+        + generatorHelpText()
+        + QStringLiteral(
         "\n"
         "Exit status:\n"
         " 0  the checked solution of the stated problem\n"
@@ -149,6 +154,7 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
     const QCommandLineOption batchOption(QStringLiteral("batch"),
                                          QStringLiteral("Read problems as JSON Lines."));
     parser.addOption(batchOption);
+    addGeneratorOptions(&parser);
 
     if (!parser.parse(arguments)) {
         *text = parser.errorText();
@@ -162,6 +168,10 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
         *text = versionText(QCoreApplication::applicationVersion());
         return OptionsResult::Version;
     }
+
+    if (asksToGenerate(parser))
+        return readGeneratorOptions(parser, &options->generator, text) ? OptionsResult::Generate
+                                                                       : OptionsResult::Error;
 
     if (parser.isSet(batchOption)) {
         // One JSON answer per problem line, or one document of every problem: text and html

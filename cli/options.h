@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/generator.h"
 #include "equation/records.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ struct CliOptions
     QVector<InitialCondition> conditions;   // in derivative order, from the function itself up
     bool notApplied = false;                // the Apply button unchecked
     OutputFormat format = OutputFormat::Text;
+    GeneratorOptions generator;             // what --generate asks for
 };
 
 enum class OptionsResult
@@ -31,6 +33,7 @@ enum class OptionsResult
     Help,       // *text holds the help text
     Version,    // *text holds the version line
     Batch,      // problems come as JSON Lines on standard input; options->format is set
+    Generate,   // options->generator is complete
     Error       // *text holds what is wrong; *options is partly filled
 };
 
