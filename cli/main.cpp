@@ -59,7 +59,8 @@ int writeReport(const Report &report, OutputFormat format)
     }
     // Whoever runs a batch sees in the terminal why an equation produced no solution.
     if (exitCode != ExitSolution && !report.resultText.isEmpty())
-        writeLines(stderr, {report.resultText});
+        writeLines(stderr, {report.kind == ResultKind::Solution ? plainText(report.resultText)
+                                                                : report.resultText});
     return exitCode;
 }
 

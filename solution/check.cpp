@@ -182,7 +182,12 @@ QVector<QVector<ReportedTerm>> functionsToCheck(const Equation &equation,
 long double conditionResidual(const Equation &equation, const QVector<ReportedTerm> &terms,
                               bool *finite)
 {
+    // Normwise, as the elimination that found the constants guarantees its result: every
+    // condition's residual against the largest size of any condition. A condition whose value
+    // and terms all vanish (y(0) = 0 met by a constant of 10^-19) has no size of its own to
+    // measure rounding against, and measured alone it would fail a correct answer.
     long double worst = 0.0L;
+    long double largestSize = 0.0L;
     *finite = true;
     const int count = std::min<int>(equation.conditions.size(), equation.order);
     const long double rootScale = rootScaleOf(equation);
@@ -204,12 +209,12 @@ long double conditionResidual(const Equation &equation, const QVector<ReportedTe
             addTerm(terms.at(t), atPoint.at(t), r, 1.0L, &value, &size);
         if (!std::isfinite(value) || !std::isfinite(size)) {
             *finite = false;
-            return worst;
+            return 0.0L;
         }
-        if (size > 0.0L)
-            worst = std::max(worst, fabsl(value) / size);
+        worst = std::max(worst, fabsl(value));
+        largestSize = std::max(largestSize, size);
     }
-    return worst;
+    return largestSize > 0.0L ? worst / largestSize : 0.0L;
 }
 
 } // namespace

@@ -271,6 +271,12 @@ void TestCheck::knownSolutions_data()
         << QVector<long double>{0.5L, -1}
         << QVector<long double>{expl(-1) / 60 - expl(-0.5L) / 20 + expl(0.5L) / 12 + expl(1) / 20,
                                 expl(2) / 60 - expl(1) / 20 + expl(-1) / 12 + expl(-2) / 20};
+    // (r + 3)^4 with the particular solution -3x^2 + 2x: y = (2x^2 - 2x^3)e^(-3x) - 3x^2 + 2x,
+    // substituted by hand; y(0) = 0 leaves the first constant at rounding level.
+    QTest::newRow("a condition whose terms all vanish")
+        << QStringLiteral("y{4}+12y{3}+54y{2}+108y{1}+81y") << QStringLiteral("-243x^2-486x-108")
+        << conditionsAt(0, {0, 2, -2, -48}) << QVector<long double>{1, -0.5L}
+        << QVector<long double>{-1, 0.75L * expl(1.5L) - 1.75L};
     // y = cosh(2(x-45))/... : the conditions at 45 no longer overflow; y = (4cosh(t) - cosh(2t))/3
     // with t = x - 45 solves y(45) = 1 and y'(45) = y''(45) = y'''(45) = 0.
     QTest::newRow("order 4 at 45") << QStringLiteral("y{4}-5y{2}+4y") << QString()
