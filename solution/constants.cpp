@@ -29,7 +29,8 @@ QString solutionWithConstantsText(const QVector<QString> &functionTexts,
     for (int k = 0; k < count; ++k) {
         const long double v = constants.at(k);
         const QString &function = functionTexts.at(k);
-        const bool first = k == 0;
+        // The first term written takes no plus, also when the terms before it vanished.
+        const bool first = text.isEmpty();
         // All comparisons exact: a value that merely prints as 1 or 0 stays as a factor.
         if (v == 0.0L)
             continue;

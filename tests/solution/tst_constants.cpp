@@ -89,8 +89,10 @@ void TestConstants::solutionWithConstants_data()
                                           << QStringLiteral("-e<sup>2x</sup>+2xe<sup>2x</sup>");
     QTest::newRow("-1 on a later term") << doubleTwo << QVector<double>{2, -1}
                                         << QStringLiteral("2e<sup>2x</sup>-xe<sup>2x</sup>");
-    QTest::newRow("0 on the first term leaves the plus")
-        << doubleTwo << QVector<double>{0, 2.5} << QStringLiteral("+2.5xe<sup>2x</sup>");
+    QTest::newRow("0 on the first term leaves no plus")
+        << doubleTwo << QVector<double>{0, 2.5} << QStringLiteral("2.5xe<sup>2x</sup>");
+    QTest::newRow("0 then 1 leaves no plus")
+        << doubleTwo << QVector<double>{0, 1} << QStringLiteral("xe<sup>2x</sup>");
     QTest::newRow("0.0000004 is kept as 0") << doubleTwo << QVector<double>{0.0000004, 1}
                                             << QStringLiteral("0e<sup>2x</sup>+xe<sup>2x</sup>");
     QTest::newRow("0.9999999 prints as a factor 1")
