@@ -229,7 +229,7 @@ int main(int argc, char *argv[])
     table.absolute(submitThroughWidgets, 1000.0);
     table.relative(mainWindowShown, bareWindowShown, 1.5);
     printMemoryRows();
-    table.relative(cliProcess, bareCoreProcess, 2.0);
+    table.relative(cliProcess, bareCoreProcess, 1.2);
     table.perItem(cliBatch, batchProblems, cliProcess, 1.0 / 200.0);
     return 0;
 }
