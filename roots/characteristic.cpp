@@ -8,6 +8,7 @@
 #include "solution/numbertext.h"
 
 #include <QLatin1Char>
+#include <QPair>
 #include <QStringBuilder>
 
 #include <cmath>
@@ -78,6 +79,85 @@ QString relationText(long double x)
     return text;
 }
 
+QString characteristicPolynomialText(const QVector<Token> &tokens, QChar variable)
+{
+    QString text;
+    const int degree = tokens.size() - 1;
+    for (int i = 0; i < tokens.size(); ++i) {
+        const long double value = tokens.at(i).value;
+        if (value == 0.0L)  // exact: only a term that is not there is left out
+            continue;
+        const int power = degree - i;
+        if (!text.isEmpty() && value > 0.0L)
+            text += QLatin1Char('+');
+        text += numberText(value, power > 0);
+        if (power > 0)
+            text += variable;
+        if (power > 1)
+            text += QStringLiteral("<sup>") % integerText(power) % QStringLiteral("</sup>");
+    }
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+namespace {
+
+// A root or a value in z as the report prints roots: six decimals, an imaginary part only when
+// there is one.
+QString complexText(long double re, long double im)
+{
+    QString text = sixDecimalsText(static_cast<double>(re));
+    if (im != 0.0L) {  // exact: a real value carries a literal 0
+        if (im > 0.0L)
+            text += QLatin1Char('+');
+        text += sixDecimalsText(static_cast<double>(im)) + QLatin1Char('i');
+    }
+    return text;
+}
+
+// Why the quartic was a quadratic: z = r^2 turns it into one, whose roots give the four roots
+// as their square roots. firstRoots holds the principal square roots of its two roots.
+QString biquadraticStepText(const QVector<Token> &tokens, const Root &first, const Root &second)
+{
+    const QVector<Token> inZ{tokens.at(0), tokens.at(2), tokens.at(4)};
+    auto square = [](const Root &r) {
+        return QPair<long double, long double>(r.re * r.re - r.im * r.im, 2.0L * r.re * r.im);
+    };
+    const auto z1 = square(first);
+    const auto z2 = square(second);
+    return QStringLiteral("substituting z = r<sup>2</sup> gives the quadratic equation ")
+           % characteristicPolynomialText(inZ, QLatin1Char('z'))
+           % QStringLiteral(" = 0 with the roots z = ") % complexText(z1.first, z1.second)
+           % QStringLiteral(" and z = ") % complexText(z2.first, z2.second)
+           % QStringLiteral("; each z gives the two roots r with r<sup>2</sup> = z");
+}
+
+// The discriminant's value beside its sign: the sign decides the kind of roots, the value is
+// what a student computes. A value that prints as 0 but is not keeps one significant digit.
+QString discriminantStepText(const QVector<Token> &tokens, const QVector<Root> &roots)
+{
+    const long double a = tokens.at(0).value;
+    const long double b = tokens.at(1).value;
+    const long double c = tokens.at(2).value;
+    long double d = b * b - 4.0L * a * c;
+    QString relation;
+    // The roots as found decide, so that the step agrees with the type of roots shown below it.
+    if (roots.size() == 2 && roots.at(0).re == roots.at(1).re && roots.at(0).im == roots.at(1).im) {
+        d = 0.0L;
+        relation = QStringLiteral(" = 0");
+    } else {
+        relation = roots.value(0).im != 0.0L ? QStringLiteral(" < 0") : QStringLiteral(" > 0");
+    }
+    QString value = numberText(d, false);
+    if (d != 0.0L && isZeroAtSixDecimals(d))
+        value = (d < 0.0L ? QStringLiteral("-") : QString()) + residualText(fabsl(d));
+    // "D = 0 = 0" would say the same twice.
+    if (d == 0.0L)
+        relation.clear();
+    return QStringLiteral("discriminant: D = b<sup>2</sup>-4ac = ") % value % relation;
+}
+
+} // namespace
+
 QString polynomialDegreeText(const QVector<Token> &tokens)
 {
     return QStringLiteral("polynomial equation of %1th degree").arg(tokens.size() - 1);
@@ -121,6 +201,7 @@ QString solveCharacteristic(Equation *equation, bool *solved, QVector<QString> *
     const QVector<Token> scaled = scaledTokens(tokens, k);
     QVector<Root> found;
     QString text;
+    bool biquadratic = false;
     if (order == 1)
         text = solveLinear(&found, scaled);
     else if (order == 2)
@@ -128,7 +209,7 @@ QString solveCharacteristic(Equation *equation, bool *solved, QVector<QString> *
     else if (order == 3)
         text = solveCubic(&found, scaled);
     else if (order == 4)
-        text = solveQuartic(&found, scaled, solved, methodSteps, k);
+        text = solveQuartic(&found, scaled, solved, methodSteps, k, &biquadratic);
     else
         text = solveNumerically(&found, scaled, solved);
     for (Root &root : found) {
@@ -146,6 +227,10 @@ QString solveCharacteristic(Equation *equation, bool *solved, QVector<QString> *
         *solved = false;
         return QStringLiteral("not determined (the roots are too large to be printed)");
     }
+    if (methodSteps != nullptr && order == 2)
+        methodSteps->append(discriminantStepText(tokens, found));
+    if (methodSteps != nullptr && biquadratic && found.size() == 4)
+        methodSteps->append(biquadraticStepText(tokens, found.at(0), found.at(1)));
     QVector<Root> *roots = &equation->roots;
     for (const Root &root : qAsConst(found))
         roots->append(makeRoot(*roots, root.re, root.im, *equation));

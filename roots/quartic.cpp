@@ -69,8 +69,10 @@ bool hasRepeatedValue(const QVector<Complex> &values)
 } // namespace
 
 QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *solved,
-                     QVector<QString> *methodSteps, int scaleExponent)
+                     QVector<QString> *methodSteps, int scaleExponent, bool *biquadratic)
 {
+    if (biquadratic != nullptr)
+        *biquadratic = false;
     Q_ASSERT(roots != nullptr && solved != nullptr && tokens.size() >= 5);
     if (roots == nullptr || solved == nullptr || tokens.size() < 5)
         return QString();
@@ -80,8 +82,11 @@ QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *s
     long double size = 0.0L;
     for (const Token &token : tokens)
         size += fabsl(token.value);
-    if (isNegligible(tokens.at(1).value, size) && isNegligible(tokens.at(3).value, size))
+    if (isNegligible(tokens.at(1).value, size) && isNegligible(tokens.at(3).value, size)) {
+        if (biquadratic != nullptr)
+            *biquadratic = true;
         return solveQuadratic(roots, tokens, 2);
+    }
 
     const QuarticCoefficients p{fromReal(tokens.at(0).value), fromReal(tokens.at(1).value),
                                 fromReal(tokens.at(2).value), fromReal(tokens.at(3).value),

@@ -19,8 +19,14 @@ QString solveCubic(QVector<Root> *roots, const QVector<Token> &tokens);
 // The biquadratic and quadruple-root cases by their formulas, every other quartic by Ferrari's
 // method, whose steps (scaled back by 2^scaleExponent) go to *methodSteps when it is given.
 // Clears *solved (and appends nothing) only when the method breaks down through overflow.
+// *biquadratic, when given, tells whether the quartic was solved as a quadratic in r^2.
 QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *solved,
-                     QVector<QString> *methodSteps = nullptr, int scaleExponent = 0);
+                     QVector<QString> *methodSteps = nullptr, int scaleExponent = 0,
+                     bool *biquadratic = nullptr);
+
+// The characteristic polynomial written out from the tokens, highest power first, e.g.
+// "r<sup>2</sup>+3r+2"; terms with a coefficient of exactly 0 are left out.
+QString characteristicPolynomialText(const QVector<Token> &tokens, QChar variable);
 
 // The characteristic equation of the equation's order, solved by the solver of that order into
 // equation->roots: formulas up to order 4, a numerical method from order 5 to 9. Returns the

@@ -147,12 +147,52 @@ bool appendHomogeneousConditions(Equation *equation)
     return true;
 }
 
+// The conditions as the linear equations the constants solve: each row of the matrix (the
+// solutions' derivatives at the condition's point) against the value the homogeneous part must
+// take there.
+QString systemText(const Equation &equation, const QVector<QVector<long double>> &cells)
+{
+    QString text = QStringLiteral("the conditions as equations in the constants: ");
+    for (int r = 0; r < cells.size(); ++r) {
+        // A value beyond the printed range is reported where the constants are found; an entry
+        // that prints as 0 without being 0 (and a row that underflowed to nothing) would show
+        // equations other than those solved.
+        if (!isPrintable(homogeneousConditionValue(equation, r)))
+            return QString();
+        bool rowVanished = true;
+        for (long double value : cells.at(r)) {
+            if (value != 0.0L && isZeroAtSixDecimals(value))
+                return QString();
+            rowVanished = rowVanished && value == 0.0L;
+        }
+        if (rowVanished)
+            return QString();
+        if (r > 0)
+            text += QStringLiteral(", ");
+        QString row;
+        for (int c = 0; c < cells.at(r).size(); ++c) {
+            const long double value = cells.at(r).at(c);
+            if (value == 0.0L)  // exact: only a vanished entry drops its constant
+                continue;
+            if (!row.isEmpty() && value > 0.0L)
+                row += QLatin1Char('+');
+            row += numberText(value, true) % constantName(static_cast<quint8>(c + 1));
+        }
+        text += (row.isEmpty() ? QStringLiteral("0") : row) % QStringLiteral(" = ")
+                % numberText(homogeneousConditionValue(equation, r), false);
+    }
+    return text;
+}
+
 // The constants and the actual solution, written from the roots and the constants' values; the
 // general solution stays in solutionText whenever they cannot be found.
-void appendConstants(Equation *equation)
+void appendConstants(Equation *equation, const QVector<QVector<long double>> &cells)
 {
     if (equation->particular.found && !appendHomogeneousConditions(equation))
         return;
+    const QString system = systemText(*equation, cells);
+    if (!system.isEmpty())
+        equation->steps.append(system);
     QVector<long double> constants(equation->order, 0.0L);
     if (!equation->computeConstants(&constants)) {
         equation->steps.append(QStringLiteral("constants cannot be determined because the values "
@@ -206,16 +246,25 @@ bool solveWithConditions(Equation *equation, MatrixData *matrix)
         equation->steps.append(overflowText());
         return true;
     }
-    // Exact on purpose: a Wronskian that merely prints as 0 still gives the constants.
-    if (w == 0.0L && !conditionsShareOnePoint(*equation)) {
+    // At different points the matrix holds each solution's derivative at its own condition's
+    // point: its determinant is no Wronskian, and a zero one says nothing about the solutions.
+    if (!conditionsShareOnePoint(*equation)) {
         matrix->wronskian = w;
         matrix->wronskianKnown = true;
-        equation->steps.append(wronskianLine % numberText(w, false)
-                               % QStringLiteral(" (see fundamental matrix)"));
-        equation->steps.append(QStringLiteral("solutions don't form general solution"));
-        return true;
-    }
-    if (w == 0.0L) {
+        equation->steps.append(QStringLiteral("the conditions are at different points, so the "
+                                              "determinant of their matrix takes the place of "
+                                              "the Wronskian: D = ")
+                               % numberText(w, false) % QStringLiteral(" (see fundamental matrix)"));
+        // Exact on purpose: a determinant that merely prints as 0 still gives the constants.
+        if (w == 0.0L) {
+            equation->steps.append(QStringLiteral("the determinant is 0 => these conditions do "
+                                                  "not determine the constants"));
+            return true;
+        }
+        equation->steps.append(QStringLiteral("the determinant is non-zero => the solutions form "
+                                              "a general solution and the conditions determine "
+                                              "the constants"));
+    } else if (w == 0.0L) {
         // At one point the solutions of distinct roots, each repetition with its own power of
         // x, always form a fundamental set: a W of 0 there is an underflow, not a fact.
         equation->steps.append(QStringLiteral("wronskian: W is too small to be represented "
@@ -225,7 +274,9 @@ bool solveWithConditions(Equation *equation, MatrixData *matrix)
     } else {
         matrix->wronskian = w;
         matrix->wronskianKnown = true;
-        equation->steps.append(wronskianLine % numberText(w, false)
+        equation->steps.append(QStringLiteral("wronskian: W(")
+                               % numberText(equation->conditions.at(0).point, false)
+                               % QStringLiteral(") = ") % numberText(w, false)
                                % QStringLiteral(" (see fundamental matrix)"));
         equation->steps.append(QStringLiteral("wronskian is non-zero => solutions form a "
                                               "general solution"));
@@ -234,7 +285,7 @@ bool solveWithConditions(Equation *equation, MatrixData *matrix)
     if (!equation->particular.found)
         equation->steps.append(QStringLiteral("general solution: ") % equation->letter
                                % QStringLiteral(" = ") % equation->solutionText);
-    appendConstants(equation);
+    appendConstants(equation, matrix->cells);
     return true;
 }
 
@@ -285,6 +336,8 @@ bool Equation::solveEquation(MatrixData *matrix)
 {
     bool solved = true;
     QVector<QString> methodSteps;
+    steps.append(QStringLiteral("characteristic polynomial: ")
+                 % characteristicPolynomialText(tokens, QLatin1Char('r')) % QStringLiteral(" = 0"));
     const QString description = solveCharacteristic(this, &solved, &methodSteps);
     steps.append(QStringLiteral("characteristic equation: ") + description);
     steps += methodSteps;

@@ -5,6 +5,7 @@
 #include "equation/programstrings.h"
 #include "equation/regroup.h"
 #include "equation/tokenizer.h"
+#include "solution/behaviour.h"
 #include "solution/check.h"
 #include "solution/numbertext.h"
 #include "solution/particular.h"
@@ -87,6 +88,9 @@ SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcom
     const CheckResult check = checkSolution(*equation);
     outcome.check = check;
     equation->steps.append(checkStepText(*equation, check));
+    // Only an answer that passed its check is worth describing.
+    if (check.passed)
+        equation->steps += behaviourSteps(*equation);
     outcome.kind = ResultKind::Solution;
     if (!check.passed) {
         outcome.status = AnswerStatus::CheckFailed;

@@ -261,7 +261,8 @@ void TestEquationInput::submissionReport()
     QCOMPARE(steps.mid(0, expectedStart.size()), expectedStart);
     QVERIFY(steps.at(5).startsWith(QStringLiteral("tokens: ")));
     QCOMPARE(steps.at(6), QStringLiteral("type: ") + field("parseMessage")->text());
-    QCOMPARE(steps.at(7),
+    QCOMPARE(steps.at(7), QStringLiteral("characteristic polynomial: r2+3r+2 = 0"));
+    QCOMPARE(steps.at(8),
              QStringLiteral("characteristic equation: quadratic equation (discriminant > 0)"));
 }
 

@@ -151,9 +151,10 @@ void TestCli::solvedAsText()
     QCOMPARE(run.out.at(2), QStringLiteral("symbolically expressed as: y''+3y'+2y = 0"));
     QCOMPARE(run.out.at(3), QStringLiteral("initial conditions: not set"));
     QVERIFY(run.out.contains(QStringLiteral("type: ") + secondOrderType));
-    QCOMPARE(run.out.at(run.out.size() - 3),
+    // The superposition, its check, the long-term behaviour and the damping, then the result.
+    QCOMPARE(run.out.at(run.out.size() - 5),
              QStringLiteral("according to Principle of superposition: ") + superposition);
-    QVERIFY(run.out.at(run.out.size() - 2).startsWith(QLatin1String("check: substituting ")));
+    QVERIFY(run.out.at(run.out.size() - 4).startsWith(QLatin1String("check: substituting ")));
     QCOMPARE(run.out.last(), generalSolution);
     for (const QString &line : run.out)
         QVERIFY2(!line.contains(u'<') && !line.contains(u'&'), qPrintable(line));
@@ -255,7 +256,7 @@ void TestCli::conditionsAppliedOrNot()
     QCOMPARE(notApplied.exitCode, 0);
     QVERIFY(notApplied.out.contains(
         QStringLiteral("initial conditions: y(0) = 1, y'(0) = 0 (not applied)")));
-    QCOMPARE(notApplied.out.at(notApplied.out.size() - 3),
+    QCOMPARE(notApplied.out.at(notApplied.out.size() - 5),
              QStringLiteral("according to Principle of superposition: ") + superposition);
     QCOMPARE(notApplied.out.last(), generalSolution);
 

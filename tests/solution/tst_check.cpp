@@ -5,8 +5,10 @@
 #include "solution/submission.h"
 #include "tests/support/compare.h"
 #include "tests/support/solutioncheck.h"
+#include "tests/support/steps.h"
 
 #include <QRandomGenerator>
+
 #include <QTest>
 
 #include <algorithm>
@@ -225,7 +227,8 @@ void TestCheck::sameStructureWhenRootsAreScaled()
                                           : QStringLiteral("y"));
             }
             const auto run = submit(left, QString(), order, {});
-            const QString type = run->equation->steps.at(run->equation->steps.size() - 5);
+            const QString type =
+                stepsFrom(run->equation->steps, QLatin1String("type of roots: ")).value(0);
             QVERIFY2(run->outcome.status == AnswerStatus::Complete, qPrintable(left));
             if (reference.isEmpty()) {
                 reference = type;

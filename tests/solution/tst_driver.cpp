@@ -120,7 +120,9 @@ void TestDriver::wholeReport()
         "tokens: 1.000000y{2}^1, 3.000000y{1}^1, 2.000000y{0}^1",
         "type: 2nd order linear homogeneous ordinary differential equation with constant "
         "coefficients",
+        "characteristic polynomial: r<sup>2</sup>+3r+2 = 0",
         "characteristic equation: quadratic equation (discriminant  > 0)",
+        "discriminant: D = b<sup>2</sup>-4ac = 1 > 0",
         "type of roots: 2 real distinct roots",
         "roots of characteristic equation: -2.000000, -1.000000",
         "solutions of differential equation: e<sup>-2x</sup>, e<sup>-x</sup>",
@@ -129,9 +131,11 @@ void TestDriver::wholeReport()
     });
     const QVector<QString> withConditions = lines({
         "1st derivative: y' = -2c<sub>1</sub>e<sup>-2x</sup>-c<sub>2</sub>e<sup>-x</sup>",
-        "wronskian: W = 1 (see fundamental matrix)",
+        "wronskian: W(0) = 1 (see fundamental matrix)",
         "wronskian is non-zero => solutions form a general solution",
         "general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>",
+        "the conditions as equations in the constants: c<sub>1</sub>+c<sub>2</sub> = 1, "
+        "-2c<sub>1</sub>-c<sub>2</sub> = 0",
         "constants: c<sub>1</sub> = -1, c<sub>2</sub> = 2",
         "actual solution: y = -e<sup>-2x</sup>+2e<sup>-x</sup>",
     });
@@ -174,6 +178,7 @@ void TestDriver::solutionStage_data()
 
     QTest::newRow("double root 2") << latin("y{2}-4y{1}+4y") << 2 << conditionsAt(0, {1, 3})
         << lines({"characteristic equation: quadratic equation (discriminant  = 0)",
+                  "discriminant: D = b<sup>2</sup>-4ac = 0",
                   "type of roots: 2 real roots (1x double root)",
                   "roots of characteristic equation: 2.000000, 2.000000",
                   "solutions of differential equation: e<sup>2x</sup>, xe<sup>2x</sup>",
@@ -181,9 +186,10 @@ void TestDriver::solutionStage_data()
                   "+c<sub>2</sub>xe<sup>2x</sup>",
                   "1st derivative: y' = 2c<sub>1</sub>e<sup>2x</sup>+c<sub>2</sub>e<sup>2x</sup>"
                   "+2c<sub>2</sub>xe<sup>2x</sup>",
-                  "wronskian: W = 1 (see fundamental matrix)",
+                  "wronskian: W(0) = 1 (see fundamental matrix)",
                   "wronskian is non-zero => solutions form a general solution",
                   "general solution: y = c<sub>1</sub>e<sup>2x</sup>+c<sub>2</sub>xe<sup>2x</sup>",
+                  "the conditions as equations in the constants: c<sub>1</sub> = 1, 2c<sub>1</sub>+c<sub>2</sub> = 3",
                   "constants: c<sub>1</sub> = 1, c<sub>2</sub> = 1",
                   "actual solution: y = e<sup>2x</sup>+xe<sup>2x</sup>"})
         << latin("e<sup>2x</sup>+xe<sup>2x</sup>") << true;
@@ -191,6 +197,7 @@ void TestDriver::solutionStage_data()
     QTest::newRow("complex pair, no conditions")
         << latin("y{2}+2y{1}+5y") << 2 << QVector<InitialCondition>()
         << lines({"characteristic equation: quadratic equation (discriminant  < 0)",
+                  "discriminant: D = b<sup>2</sup>-4ac = -16 < 0",
                   "type of roots: 2 complex roots",
                   "roots of characteristic equation: -1.000000-2.000000i, -1.000000+2.000000i",
                   "solutions of differential equation: e<sup>-x</sup>sin(2x), "
@@ -203,6 +210,7 @@ void TestDriver::solutionStage_data()
     QTest::newRow("complex pair with conditions")
         << latin("y{2}+2y{1}+5y") << 2 << conditionsAt(0, {0, 2})
         << lines({"characteristic equation: quadratic equation (discriminant  < 0)",
+                  "discriminant: D = b<sup>2</sup>-4ac = -16 < 0",
                   "type of roots: 2 complex roots",
                   "roots of characteristic equation: -1.000000-2.000000i, -1.000000+2.000000i",
                   "solutions of differential equation: e<sup>-x</sup>sin(2x), "
@@ -212,25 +220,28 @@ void TestDriver::solutionStage_data()
                   "1st derivative: y' = -c<sub>1</sub>e<sup>-x</sup>sin(2x)+2c<sub>1</sub>"
                   "e<sup>-x</sup>cos(2x)-c<sub>2</sub>e<sup>-x</sup>cos(2x)-2c<sub>2</sub>"
                   "e<sup>-x</sup>sin(2x)",
-                  "wronskian: W = -2 (see fundamental matrix)",
+                  "wronskian: W(0) = -2 (see fundamental matrix)",
                   "wronskian is non-zero => solutions form a general solution",
                   "general solution: y = c<sub>1</sub>e<sup>-x</sup>sin(2x)+c<sub>2</sub>"
                   "e<sup>-x</sup>cos(2x)",
+                  "the conditions as equations in the constants: c<sub>2</sub> = 0, 2c<sub>1</sub>-c<sub>2</sub> = 2",
                   "constants: c<sub>1</sub> = 1, c<sub>2</sub> = 0",
                   "actual solution: y = e<sup>-x</sup>sin(2x)"})
         << latin("e<sup>-x</sup>sin(2x)") << true;
 
     QTest::newRow("zero root") << latin("y{2}+y{1}") << 2 << conditionsAt(0, {2, 1})
         << lines({"characteristic equation: quadratic equation (discriminant  > 0)",
+                  "discriminant: D = b<sup>2</sup>-4ac = 1 > 0",
                   "type of roots: 2 real distinct roots",
                   "roots of characteristic equation: -1.000000, 0.000000",
                   "solutions of differential equation: e<sup>-x</sup>, e<sup>0x</sup>",
                   "according to Principle of superposition: y = c<sub>1</sub>e<sup>-x</sup>"
                   "+c<sub>2</sub>",
                   "1st derivative: y' = -c<sub>1</sub>e<sup>-x</sup>",
-                  "wronskian: W = 1 (see fundamental matrix)",
+                  "wronskian: W(0) = 1 (see fundamental matrix)",
                   "wronskian is non-zero => solutions form a general solution",
                   "general solution: y = c<sub>1</sub>e<sup>-x</sup>+c<sub>2</sub>",
+                  "the conditions as equations in the constants: c<sub>1</sub>+c<sub>2</sub> = 2, -c<sub>1</sub> = 1",
                   "constants: c<sub>1</sub> = -1, c<sub>2</sub> = 3",
                   "actual solution: y = -e<sup>-x</sup>+3"})
         << latin("-e<sup>-x</sup>+3") << true;
@@ -250,10 +261,11 @@ void TestDriver::solutionStage_data()
                   "2nd derivative: y'' = c<sub>1</sub>e<sup>x</sup>+2c<sub>2</sub>e<sup>x</sup>"
                   "+c<sub>2</sub>xe<sup>x</sup>+2c<sub>3</sub>e<sup>x</sup>"
                   "+4c<sub>3</sub>xe<sup>x</sup>+c<sub>3</sub>x<sup>2</sup>e<sup>x</sup>",
-                  "wronskian: W = 2 (see fundamental matrix)",
+                  "wronskian: W(0) = 2 (see fundamental matrix)",
                   "wronskian is non-zero => solutions form a general solution",
                   "general solution: y = c<sub>1</sub>e<sup>x</sup>+c<sub>2</sub>xe<sup>x</sup>"
                   "+c<sub>3</sub>x<sup>2</sup>e<sup>x</sup>",
+                  "the conditions as equations in the constants: c<sub>1</sub> = 1, c<sub>1</sub>+c<sub>2</sub> = 2, c<sub>1</sub>+2c<sub>2</sub>+2c<sub>3</sub> = 5",
                   "constants: c<sub>1</sub> = 1, c<sub>2</sub> = 1, c<sub>3</sub> = 1",
                   "actual solution: y = e<sup>x</sup>+xe<sup>x</sup>+x<sup>2</sup>e<sup>x</sup>"})
         << latin("e<sup>x</sup>+xe<sup>x</sup>+x<sup>2</sup>e<sup>x</sup>") << true;
@@ -261,6 +273,9 @@ void TestDriver::solutionStage_data()
     QTest::newRow("biquadratic quartic, single-precision determinants")
         << latin("y{4}-5y{2}+4y") << 4 << conditionsAt(0, {2, -1, 5, -7})
         << lines({"characteristic equation: quartic (biquadratic) equation",
+                  "substituting z = r<sup>2</sup> gives the quadratic equation z<sup>2</sup>-5z+4 "
+                  "= 0 with the roots z = 1.000000 and z = 4.000000; each z gives the two roots r with "
+                  "r<sup>2</sup> = z",
                   "type of roots: 4 real distinct roots",
                   "roots of characteristic equation: -2.000000, -1.000000, 1.000000, 2.000000",
                   "solutions of differential equation: e<sup>-2x</sup>, e<sup>-x</sup>, "
@@ -275,10 +290,14 @@ void TestDriver::solutionStage_data()
                   "3rd derivative: y''' = -8c<sub>1</sub>e<sup>-2x</sup>"
                   "-c<sub>2</sub>e<sup>-x</sup>+c<sub>3</sub>e<sup>x</sup>"
                   "+8c<sub>4</sub>e<sup>2x</sup>",
-                  "wronskian: W = 72 (see fundamental matrix)",
+                  "wronskian: W(0) = 72 (see fundamental matrix)",
                   "wronskian is non-zero => solutions form a general solution",
                   "general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>"
                   "+c<sub>3</sub>e<sup>x</sup>+c<sub>4</sub>e<sup>2x</sup>",
+                  "the conditions as equations in the constants: c<sub>1</sub>+c<sub>2</sub>"
+                  "+c<sub>3</sub>+c<sub>4</sub> = 2, -2c<sub>1</sub>-c<sub>2</sub>+c<sub>3</sub>"
+                  "+2c<sub>4</sub> = -1, 4c<sub>1</sub>+c<sub>2</sub>+c<sub>3</sub>+4c<sub>4</sub> = 5, "
+                  "-8c<sub>1</sub>-c<sub>2</sub>+c<sub>3</sub>+8c<sub>4</sub> = -7",
                   "constants: c<sub>1</sub> = 1, c<sub>2</sub> = 0, c<sub>3</sub> = 1, "
                   "c<sub>4</sub> = 0",
                   "actual solution: y = e<sup>-2x</sup>+e<sup>x</sup>"})
@@ -287,6 +306,7 @@ void TestDriver::solutionStage_data()
     // Values that underflow to 0 at a point far from 0 leave an exactly singular matrix.
     QTest::newRow("W underflows at one point") << latin("y{2}+3y{1}+2y") << 2 << conditionsAt(12000, {1, 0})
         << lines({"characteristic equation: quadratic equation (discriminant  > 0)",
+                  "discriminant: D = b<sup>2</sup>-4ac = 1 > 0",
                   "type of roots: 2 real distinct roots",
                   "roots of characteristic equation: -2.000000, -1.000000",
                   "solutions of differential equation: e<sup>-2x</sup>, e<sup>-x</sup>",
@@ -302,15 +322,17 @@ void TestDriver::solutionStage_data()
 
     QTest::newRow("all constants 0") << latin("y{2}+3y{1}+2y") << 2 << conditionsAt(0, {0, 0})
         << lines({"characteristic equation: quadratic equation (discriminant  > 0)",
+                  "discriminant: D = b<sup>2</sup>-4ac = 1 > 0",
                   "type of roots: 2 real distinct roots",
                   "roots of characteristic equation: -2.000000, -1.000000",
                   "solutions of differential equation: e<sup>-2x</sup>, e<sup>-x</sup>",
                   "according to Principle of superposition: y = c<sub>1</sub>e<sup>-2x</sup>"
                   "+c<sub>2</sub>e<sup>-x</sup>",
                   "1st derivative: y' = -2c<sub>1</sub>e<sup>-2x</sup>-c<sub>2</sub>e<sup>-x</sup>",
-                  "wronskian: W = 1 (see fundamental matrix)",
+                  "wronskian: W(0) = 1 (see fundamental matrix)",
                   "wronskian is non-zero => solutions form a general solution",
                   "general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>",
+                  "the conditions as equations in the constants: c<sub>1</sub>+c<sub>2</sub> = 0, -2c<sub>1</sub>-c<sub>2</sub> = 0",
                   "constants: c<sub>1</sub> = 0, c<sub>2</sub> = 0",
                   "actual solution: y = 0"})
         << latin("0") << true;
@@ -319,15 +341,17 @@ void TestDriver::solutionStage_data()
     QTest::newRow("constant 1 on the zero root") << latin("y{2}-y{1}") << 2
         << conditionsAt(0, {2, 1})
         << lines({"characteristic equation: quadratic equation (discriminant  > 0)",
+                  "discriminant: D = b<sup>2</sup>-4ac = 1 > 0",
                   "type of roots: 2 real distinct roots",
                   "roots of characteristic equation: 0.000000, 1.000000",
                   "solutions of differential equation: e<sup>0x</sup>, e<sup>x</sup>",
                   "according to Principle of superposition: y = c<sub>1</sub>"
                   "+c<sub>2</sub>e<sup>x</sup>",
                   "1st derivative: y' = c<sub>2</sub>e<sup>x</sup>",
-                  "wronskian: W = 1 (see fundamental matrix)",
+                  "wronskian: W(0) = 1 (see fundamental matrix)",
                   "wronskian is non-zero => solutions form a general solution",
                   "general solution: y = c<sub>1</sub>+c<sub>2</sub>e<sup>x</sup>",
+                  "the conditions as equations in the constants: c<sub>1</sub>+c<sub>2</sub> = 2, c<sub>2</sub> = 1",
                   "constants: c<sub>1</sub> = 1, c<sub>2</sub> = 1",
                   "actual solution: y = 1+e<sup>x</sup>"})
         << latin("1+e<sup>x</sup>") << true;
@@ -336,6 +360,9 @@ void TestDriver::solutionStage_data()
     QTest::newRow("double pair +-i") << latin("y{4}+2y{2}+y") << 4
         << conditionsAt(0, {1, 0, 1, 0})
         << lines({"characteristic equation: quartic (biquadratic) equation",
+                  "substituting z = r<sup>2</sup> gives the quadratic equation z<sup>2</sup>+2z+1 "
+                  "= 0 with the roots z = -1.000000 and z = -1.000000; each z gives the two roots r with "
+                  "r<sup>2</sup> = z",
                   "type of roots: 4 complex roots",
                   "roots of characteristic equation: 0.000000+1.000000i, 0.000000+1.000000i, "
                   "0.000000-1.000000i, 0.000000-1.000000i",
@@ -352,10 +379,11 @@ void TestDriver::solutionStage_data()
                   "3rd derivative: y''' = c<sub>1</sub>sin(x)-3c<sub>2</sub>cos(x)"
                   "+c<sub>2</sub>xsin(x)-c<sub>3</sub>cos(x)-3c<sub>4</sub>sin(x)"
                   "-c<sub>4</sub>xcos(x)",
-                  "wronskian: W = -4 (see fundamental matrix)",
+                  "wronskian: W(0) = -4 (see fundamental matrix)",
                   "wronskian is non-zero => solutions form a general solution",
                   "general solution: y = c<sub>1</sub>cos(x)+c<sub>2</sub>xcos(x)"
                   "+c<sub>3</sub>sin(x)+c<sub>4</sub>xsin(x)",
+                  "the conditions as equations in the constants: c<sub>1</sub> = 1, c<sub>2</sub>+c<sub>3</sub> = 0, -c<sub>1</sub>+2c<sub>4</sub> = 1, -3c<sub>2</sub>-c<sub>3</sub> = 0",
                   "constants: c<sub>1</sub> = 1, c<sub>2</sub> = 0, c<sub>3</sub> = 0, "
                   "c<sub>4</sub> = 1",
                   "actual solution: y = cos(x)+xsin(x)"})
@@ -366,6 +394,7 @@ void TestDriver::solutionStage_data()
     QTest::newRow("roots that print alike") << latin("y{2}-2y{1}+1.00000000000016y") << 2
         << conditionsAt(0, {1, 0})
         << lines({"characteristic equation: quadratic equation (discriminant  = 0)",
+                  "discriminant: D = b<sup>2</sup>-4ac = 0",
                   "type of roots: 2 real roots (1x double root)",
                   "roots of characteristic equation: 1.000000, 1.000000",
                   "solutions of differential equation: e<sup>x</sup>, xe<sup>x</sup>",
@@ -373,9 +402,10 @@ void TestDriver::solutionStage_data()
                   "+c<sub>2</sub>xe<sup>x</sup>",
                   "1st derivative: y' = c<sub>1</sub>e<sup>x</sup>+c<sub>2</sub>e<sup>x</sup>"
                   "+c<sub>2</sub>xe<sup>x</sup>",
-                  "wronskian: W = 1 (see fundamental matrix)",
+                  "wronskian: W(0) = 1 (see fundamental matrix)",
                   "wronskian is non-zero => solutions form a general solution",
                   "general solution: y = c<sub>1</sub>e<sup>x</sup>+c<sub>2</sub>xe<sup>x</sup>",
+                  "the conditions as equations in the constants: c<sub>1</sub> = 1, c<sub>1</sub>+c<sub>2</sub> = 0",
                   "constants: c<sub>1</sub> = 1, c<sub>2</sub> = -1",
                   "actual solution: y = e<sup>x</sup>-xe<sup>x</sup>"})
         << latin("e<sup>x</sup>-xe<sup>x</sup>") << true;
@@ -443,7 +473,7 @@ void TestDriver::overflowGivesTheGeneralSolution_data()
     // W is tiny but not 0 (it prints as 0), and the constants reach e^800.
     QTest::newRow("constants beyond double") << latin("y{2}+3y{1}+2y") << 2
         << conditionsAt(400, {1, 0})
-        << lines({"wronskian: W = 0 (see fundamental matrix)",
+        << lines({"wronskian: W(400) = 0 (see fundamental matrix)",
                   "wronskian is non-zero => solutions form a general solution",
                   "general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>",
                   "constants cannot be determined because the values overflow"})

@@ -316,11 +316,13 @@ void TestParticular::wholeReportWithConditions()
          QStringLiteral("general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>"
                         "+x<sup>2</sup>-x"),
          QStringLiteral("1st derivative: y<sub>h</sub>' = -2c<sub>1</sub>e<sup>-2x</sup>"),
-         QStringLiteral("wronskian: W = 2 (see fundamental matrix)"),
+         QStringLiteral("wronskian: W(0) = 2 (see fundamental matrix)"),
          QStringLiteral("wronskian is non-zero => solutions form a general solution"),
          QStringLiteral("the constants solve the system with each condition's value minus "
                         "y<sub>p</sub> (or its derivative) at that point: y<sub>h</sub>(0) = 1, "
                         "y<sub>h</sub>'(0) = 1"),
+         QStringLiteral("the conditions as equations in the constants: c<sub>1</sub>+c<sub>2</sub> "
+                        "= 1, -2c<sub>1</sub> = 1"),
          QStringLiteral("constants: c<sub>1</sub> = -0.5, c<sub>2</sub> = 1.5"),
          QStringLiteral("actual solution: y = ") + actual});
     QCOMPARE(run->outcome.resultText, resultSpan(QStringLiteral("y = ") + actual));

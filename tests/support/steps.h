@@ -15,27 +15,46 @@ inline QVector<QString> stepsFrom(const QVector<QString> &steps, QLatin1String p
     return {};
 }
 
+// True for the lines that close a report after its check passed: what the solution does as x
+// grows, and the damping of a second-order equation.
+inline bool isClosingDescription(const QString &step)
+{
+    return step.startsWith(QLatin1String("long-term behaviour: "))
+           || step.startsWith(QLatin1String("damping: "));
+}
+
 // Compares two step lists line by line, so that a failure names the first differing line. A
-// report that ends in a solution closes with its check: when the expected list stops before
-// it, the one extra line must be a check that passed.
+// report that ends in a solution closes with its check and the description of the solution:
+// when the expected list stops before them, the extra lines must be a check that passed and
+// such descriptions.
 inline void compareSteps(const QVector<QString> &actual, const QVector<QString> &expected)
 {
     for (int i = 0; i < qMin(actual.size(), expected.size()); ++i)
         QCOMPARE(actual.at(i), expected.at(i));
-    if (actual.size() == expected.size() + 1) {
-        QVERIFY2(actual.last().startsWith(QLatin1String("check: substituting ")),
-                 qPrintable(actual.last()));
-        return;
+    if (actual.size() > expected.size()) {
+        const QString &check = actual.at(expected.size());
+        if (check.startsWith(QLatin1String("check"))) {
+            QVERIFY2(check.startsWith(QLatin1String("check: substituting ")), qPrintable(check));
+            for (int i = expected.size() + 1; i < actual.size(); ++i)
+                QVERIFY2(isClosingDescription(actual.at(i)), qPrintable(actual.at(i)));
+            return;
+        }
     }
     QCOMPARE(actual.size(), expected.size());
 }
 
-// The steps without the closing check of a solution, which must have passed; unchanged when
-// the report does not close with one.
+// The steps without the closing check of a solution, which must have passed, and without the
+// descriptions that follow it; unchanged when the report does not close with a check.
 inline QVector<QString> stepsBeforeCheck(const QVector<QString> &steps)
 {
-    if (steps.isEmpty() || !steps.last().startsWith(QLatin1String("check")))
+    int end = steps.size();
+    while (end > 0 && isClosingDescription(steps.at(end - 1)))
+        --end;
+    if (end == 0 || !steps.at(end - 1).startsWith(QLatin1String("check")))
         return steps;
-    [&steps] { QVERIFY2(steps.last().startsWith(QLatin1String("check: ")), qPrintable(steps.last())); }();
-    return steps.mid(0, steps.size() - 1);
+    [&steps, end] {
+        QVERIFY2(steps.at(end - 1).startsWith(QLatin1String("check: ")),
+                 qPrintable(steps.at(end - 1)));
+    }();
+    return steps.mid(0, end - 1);
 }

@@ -1,0 +1,123 @@
+#include "solution/behaviour.h"
+
+#include "equation/equation.h"
+#include "solution/check.h"
+#include "solution/numbertext.h"
+#include "solution/repetition.h"
+
+#include <QStringBuilder>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Rates closer than this fraction of the largest root are the same rate: two growth rates that
+// the roots' rounding alone could have told apart do not decide which term dominates. The
+// solvers place roots to about 1e-18 of their size, far inside it.
+const long double sameRateTolerance = 1e-12L;
+
+QString termFunctionText(const ReportedTerm &term)
+{
+    QString text = powerOfXText(term.power);
+    if (!isZeroAtSixDecimals(term.rate))
+        text += QStringLiteral("e<sup>") % numberText(term.rate, true) % QStringLiteral("x</sup>");
+    text += trigFunctionText(term.trig, term.frequency);
+    return text.isEmpty() ? QStringLiteral("1") : text;
+}
+
+QString longTermText(const Equation &equation, const QVector<ReportedTerm> &terms)
+{
+    long double scale = 0.0L;
+    for (const Root &root : equation.roots)
+        scale = std::max(scale, std::hypot(root.re, root.im));
+    const long double tolerance = sameRateTolerance * scale;
+
+    long double fastest = terms.first().rate;
+    for (const ReportedTerm &term : terms)
+        fastest = std::max(fastest, term.rate);
+    int power = 0;
+    for (const ReportedTerm &term : terms) {
+        if (term.rate >= fastest - tolerance)
+            power = std::max<int>(power, term.power);
+    }
+    const ReportedTerm *dominant = nullptr;
+    bool oscillating = false;
+    for (const ReportedTerm &term : terms) {
+        if (term.rate < fastest - tolerance || term.power != power)
+            continue;
+        if (dominant == nullptr)
+            dominant = &term;
+        oscillating = oscillating || term.trig != TrigKind::None;
+    }
+
+    const bool general = equation.constants.isEmpty();
+    const QString subject = general ? QStringLiteral("the solutions") : QString(equation.letter);
+    const bool flat = fabsl(fastest) <= tolerance;
+    QString verb;
+    if (!flat && fastest < 0.0L)
+        verb = general ? QStringLiteral("decay to 0") : QStringLiteral("decays to 0");
+    else if (!flat || power > 0)
+        verb = general ? QStringLiteral("grow without bound")
+                       : QStringLiteral("grows without bound");
+    else if (oscillating)
+        verb = general ? QStringLiteral("stay bounded") : QStringLiteral("stays bounded");
+    else
+        return QStringLiteral("long-term behaviour: as x → ∞ ") % subject
+               % (general ? QStringLiteral(" tend to a constant") : QStringLiteral(" tends to a constant"));
+    if (oscillating)
+        verb += QStringLiteral(", oscillating");
+    return QStringLiteral("long-term behaviour: as x → ∞ ") % subject % QLatin1Char(' ') % verb
+           % QStringLiteral("; the dominant term goes like ") % termFunctionText(*dominant);
+}
+
+// A y'' + b y' + c y with c/a > 0 and b/a >= 0 is a damped oscillator; the kind follows the
+// roots as the report shows them, so that it agrees with the type of roots.
+QString dampingText(const Equation &equation)
+{
+    if (equation.order != 2 || equation.tokens.size() != 3 || equation.roots.size() != 2)
+        return QString();
+    const long double a = equation.tokens.at(0).value;
+    const long double b = equation.tokens.at(1).value / a;
+    const long double c = equation.tokens.at(2).value / a;
+    if (!(c > 0.0L) || !(b >= 0.0L) || !std::isfinite(b) || !std::isfinite(c))
+        return QString();
+    const long double omega = std::sqrt(c);
+    long double zeta = b / (2.0L * omega);
+    const Root &first = equation.roots.at(0);
+    const Root &second = equation.roots.at(1);
+    QString kind;
+    QString relation;
+    if (first.im != 0.0L && b == 0.0L) {  // exact: only a missing y' term leaves no damping
+        kind = QStringLiteral("undamped");
+        zeta = 0.0L;
+    } else if (first.im != 0.0L) {
+        kind = QStringLiteral("underdamped");
+        relation = QStringLiteral(" < 1");
+    } else if (first.re == second.re) {  // exact: a double root is appended as equal values
+        kind = QStringLiteral("critically damped");
+        zeta = 1.0L;
+    } else {
+        kind = QStringLiteral("overdamped");
+        relation = QStringLiteral(" > 1");
+    }
+    return QStringLiteral("damping: ") % kind
+           % QStringLiteral(", damping ratio ζ = b/(2√(ac)) = ") % numberText(zeta, false) % relation
+           % QStringLiteral(", natural frequency ω<sub>0</sub> = √(c/a) = ")
+           % numberText(omega, false);
+}
+
+} // namespace
+
+QVector<QString> behaviourSteps(const Equation &equation)
+{
+    QVector<QString> steps;
+    const QVector<ReportedTerm> terms = reportedTerms(equation);
+    if (terms.isEmpty())
+        return steps;
+    steps.append(longTermText(equation, terms));
+    const QString damping = dampingText(equation);
+    if (!damping.isEmpty())
+        steps.append(damping);
+    return steps;
+}
