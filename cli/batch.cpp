@@ -111,10 +111,10 @@ QByteArray answerBatchLine(const QByteArray &line, int lineNumber, int *exitCode
     if (!solveBatchLine(line, &report, &error))
         return errorLine(lineNumber, error);
     *exitCode = exitCodeOf(report);
-    // The report as -f json writes it, made compact, so that each answer is one line.
-    QJsonObject object = QJsonDocument::fromJson(jsonReport(report).toUtf8()).object();
-    object.insert(QStringLiteral("line"), lineNumber);
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    // The report as -f json writes it, on one line, with the line number in front.
+    QString answer = jsonReport(report, JsonLayout::OneLine);
+    answer.insert(1, QStringLiteral("\"line\": %1, ").arg(lineNumber));
+    return answer.toUtf8();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -31,16 +32,23 @@ QString numberArray(const QVector<long double> &values)
     return inlineArray(items);
 }
 
+// The break before an item at the given depth: a new line and its indentation, or nothing
+// when the whole report goes on one line.
+QString lineBreak(JsonLayout layout, int level)
+{
+    return layout == JsonLayout::Indented ? QLatin1Char('\n') + indent(level) : QString();
+}
+
 // One step per line: the steps are the part of the report people read in the JSON too.
-QString stepsArray(const QVector<QString> &steps)
+QString stepsArray(const QVector<QString> &steps, JsonLayout layout)
 {
     if (steps.isEmpty())
         return QStringLiteral("[]");
     QStringList items;
     for (const QString &step : steps)
-        items.append(indent(2) + jsonString(step));
-    return QStringLiteral("[\n") + items.join(QStringLiteral(",\n")) + QLatin1Char('\n')
-           + indent(1) + QLatin1Char(']');
+        items.append(lineBreak(layout, 2) + jsonString(step));
+    return QLatin1Char('[') + items.join(QLatin1Char(',')) + lineBreak(layout, 1)
+           + QLatin1Char(']');
 }
 
 // A solution is rich text for the result pane, the other two kinds are plain lines.
@@ -96,13 +104,13 @@ const char *trigName(TrigKind trig)
 }
 
 // Each term as coefficient * c_constant * x^power * e^(exp x) * trig(freq x), one per line.
-QString termsArray(const QVector<ReportedTerm> &terms)
+QString termsArray(const QVector<ReportedTerm> &terms, JsonLayout layout)
 {
     if (terms.isEmpty())
         return QStringLiteral("[]");
     QStringList items;
     for (const ReportedTerm &term : terms) {
-        items.append(indent(2) + QLatin1Char('{')
+        items.append(lineBreak(layout, 2) + QLatin1Char('{')
                      + member("coefficient", jsonNumber(term.coefficient)) + QStringLiteral(", ")
                      + member("constant", QString::number(term.constant)) + QStringLiteral(", ")
                      + member("power", QString::number(term.power)) + QStringLiteral(", ")
@@ -111,8 +119,8 @@ QString termsArray(const QVector<ReportedTerm> &terms)
                      + member("trig", jsonString(QLatin1String(trigName(term.trig))))
                      + QLatin1Char('}'));
     }
-    return QStringLiteral("[\n") + items.join(QStringLiteral(",\n")) + QLatin1Char('\n')
-           + indent(1) + QLatin1Char(']');
+    return QLatin1Char('[') + items.join(QLatin1Char(',')) + lineBreak(layout, 1)
+           + QLatin1Char(']');
 }
 
 // The residuals as full-precision strings; the conditions' one is empty when no constants
@@ -131,8 +139,15 @@ QString checkObject(const CheckResult &check)
 
 QString jsonString(const QString &text)
 {
-    QString out = QStringLiteral("\"");
+    QString out;
+    out.reserve(text.size() + 8);
+    out += QLatin1Char('"');
     for (const QChar c : text) {
+        // Most characters stand for themselves; only these few need an escape.
+        if (c.unicode() >= 0x20 && c != QLatin1Char('"') && c != QLatin1Char('\\')) {
+            out += c;
+            continue;
+        }
         switch (c.unicode()) {
         case '"':
             out += QStringLiteral("\\\"");
@@ -164,16 +179,24 @@ QString jsonNumber(long double value)
     // 21 significant digits are enough for every 64-bit mantissa to read back unchanged;
     // QString::number would narrow to double first.
     char text[64];
+    // Whole numbers of a moderate size are common (0, 1, -2) and exact in both forms; printf of
+    // an 80-bit value is the costly path.
+    if (value == std::trunc(value) && fabsl(value) < 1e15L) {
+        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
+        if (value == 0.0L && std::signbit(value))
+            return jsonString(QStringLiteral("-0"));
+        return jsonString(QString::fromLatin1(text));
+    }
     std::snprintf(text, sizeof text, "%.21Lg", value);
     return jsonString(QString::fromLatin1(text));
 }
 
-QString jsonReport(const Report &report)
+QString jsonReport(const Report &report, JsonLayout layout)
 {
     QStringList members;
     members << member("left", jsonString(report.left))
             << member("right", jsonString(report.right))
-            << member("steps", stepsArray(report.steps))
+            << member("steps", stepsArray(report.steps, layout))
             << member("result", resultObject(report));
     if (report.classified) {
         members << member("type", jsonString(report.typeSentence))
@@ -191,9 +214,10 @@ QString jsonReport(const Report &report)
     if (report.constantsKnown)
         members << member("constants", numberArray(report.constants));
     if (report.kind == ResultKind::Solution) {
-        members << member("terms", termsArray(report.terms))
+        members << member("terms", termsArray(report.terms, layout))
                 << member("check", checkObject(report.check));
     }
-    return QStringLiteral("{\n") + indent(1) + members.join(QStringLiteral(",\n") + indent(1))
-           + QStringLiteral("\n}");
+    return QLatin1Char('{') + lineBreak(layout, 1)
+           + members.join(QLatin1Char(',') + lineBreak(layout, 1)) + lineBreak(layout, 0)
+           + QLatin1Char('}');
 }

@@ -9,6 +9,8 @@
 #include "tests/support/solutioncheck.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -394,8 +396,12 @@ void TestGenerator::jsonLinesAreSolvedByBatch()
     QCOMPARE(batch.exitCode, 0);
     const QList<QByteArray> answers = batch.out.trimmed().split('\n');
     QCOMPARE(answers.size(), 12);
-    for (const QByteArray &answer : answers)
-        QVERIFY2(answer.contains("\"kind\":\"solution\""), answer.constData());
+    for (const QByteArray &answer : answers) {
+        const QJsonObject result =
+            QJsonDocument::fromJson(answer).object().value(QStringLiteral("result")).toObject();
+        QVERIFY2(result.value(QStringLiteral("kind")).toString() == QLatin1String("solution"),
+                 answer.constData());
+    }
 }
 
 void TestGenerator::fewPossibleProblemsStillFillTheSet()
