@@ -7,7 +7,7 @@
 #include "app/ui_mainwindow.h"
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 #include "solution/submission.h"
 #include "windows/aboutwindow.h"
 #include "windows/conditionswindow.h"

@@ -1,7 +1,7 @@
 #include "equation/classification.h"
 
 #include "equation/equation.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 
 QString ordinal(quint8 n)
 {

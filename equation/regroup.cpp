@@ -4,7 +4,7 @@
 #include "equation/inputcheck.h"
 #include "equation/notation.h"
 #include "equation/tokenizer.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "equation/inputcheck.h"
 #include "equation/notation.h"
 #include "equation/programstrings.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 
 #include <QRegularExpression>
 #include <QStringBuilder>

@@ -5,7 +5,7 @@
 #include "roots/rootscale.h"
 
 #include "equation/equation.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 
 #include <QLatin1Char>
 #include <QPair>

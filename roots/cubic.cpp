@@ -3,7 +3,7 @@
 
 #include "roots/rootscale.h"
 
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "roots/rootscale.h"
 #include "roots/solvers.h"
 
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 
 #include <QStringBuilder>
 

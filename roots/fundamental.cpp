@@ -1,7 +1,7 @@
 #include "roots/fundamental.h"
 
 #include "equation/equation.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 
 #include <QStringBuilder>
 

@@ -2,7 +2,7 @@
 
 #include "equation/equation.h"
 #include "solution/check.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 #include "solution/repetition.h"
 
 #include <QStringBuilder>

@@ -3,7 +3,7 @@
 #include "equation/equation.h"
 #include "equation/regroup.h"
 #include "solution/evaluation.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 #include "solution/particular.h"
 
 #include <QStringBuilder>

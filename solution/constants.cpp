@@ -1,7 +1,7 @@
 #include "solution/constants.h"
 
 #include "equation/equation.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 #include "solution/particular.h"
 #include "solution/wronskian.h"
 

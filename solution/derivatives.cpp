@@ -1,5 +1,5 @@
 #include "equation/equation.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 #include "solution/repetition.h"
 
 #include <QVarLengthArray>

@@ -4,7 +4,7 @@
 #include "roots/ordering.h"
 #include "roots/solvers.h"
 #include "solution/constants.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 #include "solution/particular.h"
 #include "solution/repetition.h"
 

@@ -1,7 +1,7 @@
 #include "solution/evaluation.h"
 
 #include "equation/equation.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 #include "solution/repetition.h"
 
 #include <QStringBuilder>

@@ -3,7 +3,7 @@
 #include "equation/equation.h"
 #include "equation/notation.h"
 #include "equation/tokenizer.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 
 #include <QStringBuilder>
 

@@ -7,7 +7,7 @@
 #include "equation/tokenizer.h"
 #include "solution/behaviour.h"
 #include "solution/check.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 #include "solution/particular.h"
 
 #include <QStringBuilder>

@@ -1,6 +1,6 @@
 #include "windows/conditionswindow.h"
 
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 #include "windows/ui_conditionswindow.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "windows/matrixwindow.h"
 
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 #include "windows/ui_matrixwindow.h"
 
 #include <QLabel>

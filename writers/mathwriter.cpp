@@ -2,7 +2,7 @@
 
 #include "equation/equation.h"
 #include "report/report.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 #include "solution/particular.h"
 #include "writers/richtext.h"
 

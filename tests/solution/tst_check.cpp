@@ -1,7 +1,7 @@
 #include "solution/check.h"
 
 #include "equation/equation.h"
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 #include "solution/submission.h"
 #include "tests/support/compare.h"
 #include "tests/support/solutioncheck.h"

@@ -1,4 +1,4 @@
-#include "solution/numbertext.h"
+#include "equation/numbertext.h"
 
 #include <QStringBuilder>
 
