@@ -4,6 +4,7 @@
 #include "equation/inputcheck.h"
 #include "equation/rightterms.h"
 #include "solution/check.h"
+#include "solution/evaluation.h"
 #include "solution/submission.h"
 #include "tests/support/compare.h"
 #include "tests/support/solutioncheck.h"
@@ -322,8 +323,10 @@ void TestUndetermined::handChecked()
     for (long double x : {-1.3L, 0.0L, 0.4L, 2.0L}) {
         COMPARE_LD(particularDerivativeByTerms(equation.particular, 0, x), expected(x),
                    1e-15L * std::max(1.0L, fabsl(expected(x))));
-        // The engine's own evaluation, which the graph draws, agrees.
+        // The engine's own evaluations, for the conditions and for the graph, agree.
         COMPARE_LD(particularDerivative(equation.particular, 0, x), expected(x),
+                   1e-15L * std::max(1.0L, fabsl(expected(x))));
+        COMPARE_LD(particularValue(equation.particular, x), expected(x),
                    1e-15L * std::max(1.0L, fabsl(expected(x))));
         COMPARE_LD(residualAt(equation, f, x), 0.0L, 1e-15L);
     }
