@@ -252,22 +252,44 @@ int scanSubmittedSide(const QString &text, const QString &allowed, QChar forbidd
 // The characters a term with functions adds to the notation.
 const QString functionSymbols = QStringLiteral("()*/");
 
-bool hasFunctionSymbol(const QString &side)
+bool isFunctionSymbol(QChar c)
 {
-    for (const QChar c : side) {
-        if (functionSymbols.contains(c))
-            return true;
-    }
-    return false;
+    return c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('*')
+           || c == QLatin1Char('/');
 }
 
-// Whether the side may hold a function at all; most sides hold none, and the regrouping loop
-// checks a side after every move.
+bool hasFunctionSymbol(const QString &side)
+{
+    return std::any_of(side.cbegin(), side.cend(), isFunctionSymbol);
+}
+
+// Whether the side may hold a function at all: a parenthesis, "*", "/", or the end of a name
+// e^, exp, sin or cos. Most sides hold none, and the regrouping loop checks both sides after
+// every move; as in isPlainSide, the tests are combined with bit operations instead of
+// branches, so that the compiler reads many characters at a time.
 bool mayHoldFunction(const QString &side)
 {
-    return hasFunctionSymbol(side) || side.contains(QLatin1String("e^"))
-           || side.contains(QLatin1String("exp")) || side.contains(QLatin1String("sin"))
-           || side.contains(QLatin1String("cos"));
+    const QChar *chars = side.constData();
+    const int size = side.size();
+    const auto isSymbol = [](ushort c) -> ushort {
+        return (c == '(') | (c == ')') | (c == '*') | (c == '/');
+    };
+    ushort found = 0;
+    if (size > 0)
+        found |= isSymbol(chars[0].unicode());
+    if (size > 1)
+        found |= isSymbol(chars[1].unicode())
+                 | ((chars[1].unicode() == '^') & (chars[0].unicode() == 'e'));
+    for (int p = 2; p < size; ++p) {
+        const ushort c = chars[p].unicode();
+        const ushort b = chars[p - 1].unicode();
+        const ushort a = chars[p - 2].unicode();
+        found |= isSymbol(c) | ((c == '^') & (b == 'e'))
+                 | ((c == 'p') & (b == 'x') & (a == 'e'))
+                 | ((c == 'n') & (b == 'i') & (a == 's'))
+                 | ((c == 's') & (b == 'o') & (a == 'c'));
+    }
+    return found != 0;
 }
 
 // Each parenthesis opened behind a letter (a function's name) or e^, never empty, closed in the
@@ -313,10 +335,8 @@ int checkFunctionTerms(const QString &typed, bool isLeftSide)
                                    && (term.contains(QLatin1Char('{'))
                                        || (letter != QChar(0) && term.contains(letter)));
         if (holdsFunction) {
-            for (const QChar c : term) {
-                if (functionSymbols.contains(c))
-                    return UnknownCharacter;
-            }
+            if (std::any_of(term.cbegin(), term.cend(), isFunctionSymbol))
+                return UnknownCharacter;
             continue;
         }
         const int parentheses = checkParentheses(term);
