@@ -404,6 +404,12 @@ QString parseErrorText(int code, QChar letter)
         text += QStringLiteral("e^ needs its exponent in parentheses unless it is x: e^(2x), "
                                "e^(-x)");
         break;
+    case SinhWithoutParentheses:
+        text += QStringLiteral("sinh needs its argument in parentheses: sinh(2x)");
+        break;
+    case CoshWithoutParentheses:
+        text += QStringLiteral("cosh needs its argument in parentheses: cosh(2x)");
+        break;
     case UnbalancedParenthesis:
         text += QStringLiteral("missing or mismatched parenthesis: close each one you open, "
                                "as in e^(2x)");

@@ -23,6 +23,8 @@ enum CharacterCheck
     CosWithoutParentheses = 101,
     ExpWithoutParentheses = 102,
     ExpPowerWithoutParentheses = 103,
+    SinhWithoutParentheses = 104,
+    CoshWithoutParentheses = 105,
     UnbalancedParenthesis = 110,
     MisplacedParenthesis = 120,
     EmptyArgument = 130,
@@ -61,9 +63,9 @@ int checkLeftSide(const QString &text);
 // The check of the right side: at most maximumSideLength characters, no braces, not the letter
 // of the tag (when there is a tag), and every number within the range of a double; then the
 // functions written as the notation has them: parentheses only around the argument of a
-// function, balanced and not empty, sin, cos, exp and e^ (unless e^x) with their argument in
-// parentheses, that argument a number times x, no power of a function, and "*" and "/" between
-// factors. A free term of the left side with parentheses, "*" or "/" is checked the same way;
+// function, balanced and not empty, sin, cos, sinh, cosh, exp and e^ (unless e^x) with their
+// argument in parentheses, that argument a number times x, no power of a function, and "*" and
+// "/" between factors. A free term of the left side with parentheses, "*" or "/" is checked the same way;
 // those characters next to the unknown function stay unrecognized.
 int checkRightSide(const QString &text, const QString &tag);
 

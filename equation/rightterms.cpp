@@ -147,6 +147,33 @@ TermReading refusePower(const TextView &text, int p, int *code)
     return TermReading::Read;
 }
 
+// sinh(cx) or cosh(cx) at *p, kept for the groups to take apart; *p moves behind it.
+TermReading readHyperbolic(const TextView &text, int *p, RightTerm *term, int *code)
+{
+    const bool sinh = hasNameAt(text, *p, "sinh");
+    *p += 4;
+    long double factor = 0.0L;
+    const TermReading call = readCall(text, p, sinh ? SinhWithoutParentheses
+                                                    : CoshWithoutParentheses, &factor, code);
+    if (call != TermReading::Read)
+        return call;
+    if (refusePower(text, *p, code) != TermReading::Read)
+        return TermReading::Malformed;
+    // Two of them multiply to a sum of others; the notation asks for that sum.
+    if (term->hyperbolic != Hyperbolic::None)
+        return TermReading::OutsideClass;
+    // sinh(-cx) = -sinh(cx) and cosh(-cx) = cosh(cx), so that the exponential with the
+    // positive rate always comes first.
+    if (factor < 0.0L) {
+        factor = -factor;
+        if (sinh)
+            term->coefficient = -term->coefficient;
+    }
+    term->hyperbolic = sinh ? Hyperbolic::Sinh : Hyperbolic::Cosh;
+    term->hyperbolicRate = factor;
+    return TermReading::Read;
+}
+
 // One factor at *p, multiplied into *term; *p moves behind it.
 TermReading readFactor(const TextView &text, int *p, RightTerm *term, int *code)
 {
@@ -188,7 +215,7 @@ TermReading readFactor(const TextView &text, int *p, RightTerm *term, int *code)
     }
     // The hyperbolic functions are names of their own, not sin or cos followed by an h.
     if (hasNameAt(text, *p, "sinh") || hasNameAt(text, *p, "cosh"))
-        return TermReading::OutsideClass;
+        return readHyperbolic(text, p, term, code);
     const bool sine = hasNameAt(text, *p, "sin");
     if (!sine && !hasNameAt(text, *p, "cos"))
         return TermReading::OutsideClass;
@@ -251,7 +278,7 @@ void removeTopZeros(QVector<long double> *part)
         part->removeLast();
 }
 
-void addTerm(const RightTerm &term, QVector<RightSideGroup> *groups)
+void addProduct(const RightTerm &term, QVector<RightSideGroup> *groups)
 {
     // Exact on purpose: rates and frequencies are typed numbers, and two that differ in any
     // bit belong to different functions.
@@ -266,6 +293,24 @@ void addTerm(const RightTerm &term, QVector<RightSideGroup> *groups)
     group.frequency = term.frequency;
     addToPart(term.sine ? &group.sinPart : &group.cosPart, term.power, term.coefficient);
     groups->append(group);
+}
+
+// Adds the term to its group; sinh and cosh go in as their two exponentials.
+void addTerm(const RightTerm &term, QVector<RightSideGroup> *groups)
+{
+    if (term.hyperbolic == Hyperbolic::None) {
+        addProduct(term, groups);
+        return;
+    }
+    RightTerm half = term;
+    half.hyperbolic = Hyperbolic::None;
+    half.coefficient = term.coefficient / 2.0L;
+    half.rate = term.rate + term.hyperbolicRate;
+    addProduct(half, groups);
+    half.rate = term.rate - term.hyperbolicRate;
+    if (term.hyperbolic == Hyperbolic::Sinh)
+        half.coefficient = -half.coefficient;
+    addProduct(half, groups);
 }
 
 QString outsideClassText(const TextView &term)

@@ -11,10 +11,18 @@
 // the work and the memory that a typed exponent can ask for.
 const int maximumRightSideDegree = 255;
 
+// The hyperbolic factor of a term, which the groups take apart into two exponentials.
+enum class Hyperbolic
+{
+    None,
+    Sinh,   // sinh(cx) = (e^(cx) - e^(-cx)) / 2
+    Cosh    // cosh(cx) = (e^(cx) + e^(-cx)) / 2
+};
+
 // One term of a right side read as values:
-// coefficient * x^power * e^(rate x) * (sin or cos)(frequency x), without the trigonometric
-// factor when hasTrig is false. The frequency is never negative: a negative one was folded into
-// the coefficient (sin) or dropped (cos).
+// coefficient * x^power * e^(rate x) * (sin or cos)(frequency x) * (sinh or cosh)(hyperbolicRate
+// x), without the trigonometric factor when hasTrig is false. The frequency is never negative:
+// a negative one was folded into the coefficient (sin) or dropped (cos).
 struct RightTerm
 {
     long double coefficient = 1.0L;
@@ -23,6 +31,8 @@ struct RightTerm
     long double frequency = 0.0L;
     bool hasTrig = false;
     bool sine = false;
+    Hyperbolic hyperbolic = Hyperbolic::None;
+    long double hyperbolicRate = 0.0L;
 };
 
 // How far reading a term with functions got.
@@ -43,10 +53,10 @@ QVector<TextView> splitRightTerms(const QString &side);
 bool hasFunctionSyntax(const TextView &term);
 
 // Reads a term of products: an optional sign, an optional number in front, then factors x,
-// x^n, e^x, e^(ax), exp(ax), sin(bx), cos(bx), with an optional "*" between factors and "/"
-// before a number that divides. The argument of a function is a number times x (2x, -x, x/2,
-// 0.5*x). At most one sine or cosine. Malformed sets *code to the check code that says what is
-// wrong; *term is valid after Read only.
+// x^n, e^x, e^(ax), exp(ax), sin(bx), cos(bx), sinh(cx), cosh(cx), with an optional "*"
+// between factors and "/" before a number that divides. The argument of a function is a number
+// times x (2x, -x, x/2, 0.5*x). At most one sine or cosine and one sinh or cosh. Malformed sets
+// *code to the check code that says what is wrong; *term is valid after Read only.
 TermReading readFunctionTerm(const TextView &text, RightTerm *term, int *code);
 
 // One term that holds no function as coefficient * x^power: a number, or a number (or nothing,

@@ -121,7 +121,10 @@ void TestInputCheck::rightSide_data()
     row("decimal, x and cosine", "-0.5xcos(x)", Valid);
     row("arguments with a divisor and a sign", "sin(x/2)+cos(-3x/4)+e^(-0.5*x)", Valid);
     row("blanks inside", "sin (2 x) + e^( -x )", Valid);
-    row("outside the class but well formed", "ln(x)+1/x+tan(x)+sinh(x)+a", Valid);
+    row("hyperbolic functions", "sinh(2x)-xcosh(x/3)", Valid);
+    row("outside the class but well formed", "ln(x)+1/x+tan(x)+tanh(x)+a", Valid);
+    row("sinh without parentheses", "sinh2x", SinhWithoutParentheses);
+    row("cosh without parentheses", "cosh x", CoshWithoutParentheses);
     row("sin without parentheses", "sin x", SinWithoutParentheses);
     row("cos at the end", "2cos", CosWithoutParentheses);
     row("exp without parentheses", "exp2x", ExpWithoutParentheses);
@@ -396,6 +399,12 @@ void TestInputCheck::errorTexts_data()
     QTest::newRow("e^ without parentheses")
         << int(ExpPowerWithoutParentheses)
         << QStringLiteral("e^ needs its exponent in parentheses unless it is x: e^(2x), e^(-x)");
+    QTest::newRow("sinh without parentheses")
+        << int(SinhWithoutParentheses)
+        << QStringLiteral("sinh needs its argument in parentheses: sinh(2x)");
+    QTest::newRow("cosh without parentheses")
+        << int(CoshWithoutParentheses)
+        << QStringLiteral("cosh needs its argument in parentheses: cosh(2x)");
     QTest::newRow("unbalanced parenthesis")
         << int(UnbalancedParenthesis)
         << QStringLiteral("missing or mismatched parenthesis: close each one you open, as in "

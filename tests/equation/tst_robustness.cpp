@@ -29,7 +29,8 @@ bool isCheckCode(int code)
         || code == NumberAfterLetter || code == NumberOutOfRange || code == PowerOutOfRange
         || code == CoefficientOutOfRange || code == SinWithoutParentheses
         || code == CosWithoutParentheses || code == ExpWithoutParentheses
-        || code == ExpPowerWithoutParentheses || code == UnbalancedParenthesis
+        || code == ExpPowerWithoutParentheses || code == SinhWithoutParentheses
+        || code == CoshWithoutParentheses || code == UnbalancedParenthesis
         || code == MisplacedParenthesis || code == EmptyArgument || code == ArgumentNotLinear
         || code == PowerOfFunction || code == MisplacedOperator;
 }

@@ -173,6 +173,11 @@ void TestUndetermined::readsGroups_data()
     QTest::newRow("terms that cancel leave no group") << QStringLiteral("e^(2x)-e^(2x)+x")
         << QVector<double>{0} << QVector<double>{0} << QVector<QVector<double>>{{0, 1}}
         << QVector<QVector<double>>{{}};
+    // sinh(2x) = (e^(2x) - e^(-2x))/2 and x cosh(x) = x(e^x + e^(-x))/2.
+    QTest::newRow("sinh and cosh as their exponentials") << QStringLiteral("sinh(2x)+xcosh(-x)")
+        << QVector<double>{2, -2, 1, -1} << QVector<double>{0, 0, 0, 0}
+        << QVector<QVector<double>>{{0.5}, {-0.5}, {0, 0.5}, {0, 0.5}}
+        << QVector<QVector<double>>{{}, {}, {}, {}};
     QTest::newRow("product of exponentials, sin(0x)") << QStringLiteral("e^xe^(-3x)+sin(0x)")
         << QVector<double>{-2} << QVector<double>{0} << QVector<QVector<double>>{{1}}
         << QVector<QVector<double>>{{}};
@@ -213,8 +218,10 @@ void TestUndetermined::outsideTheClass_data()
     QTest::newRow("tangent") << QStringLiteral("tan(x)") << QStringLiteral("tan(x)");
     QTest::newRow("two trigonometric factors") << QStringLiteral("sin(x)cos(x)")
                                                << QStringLiteral("sin(x)cos(x)");
-    QTest::newRow("hyperbolic sine") << QStringLiteral("e^x-sinh(x)")
-                                     << QStringLiteral("-sinh(x)");
+    QTest::newRow("hyperbolic tangent") << QStringLiteral("e^x-tanh(x)")
+                                        << QStringLiteral("-tanh(x)");
+    QTest::newRow("two hyperbolic factors") << QStringLiteral("sinh(x)cosh(x)")
+                                            << QStringLiteral("sinh(x)cosh(x)");
     QTest::newRow("parameter with a function") << QStringLiteral("ae^x")
                                                << QStringLiteral("ae^x");
 }
@@ -295,6 +302,12 @@ void TestUndetermined::handChecked_data()
         << QString() << RealFunction([](long double x) { return -expl(2 * x); })
         << RealFunction([](long double x) { return -x / 4 * expl(2 * x); })
         << QStringLiteral("-0.25xe<sup>2x</sup>") << QVector<int>{1};
+    // cosh x = (e^x + e^(-x))/2, both resonant with the roots +-1: p'(1) = 2, p'(-1) = -2, so
+    // y_p = (x/4) e^x - (x/4) e^(-x) = (x/2) sinh x; (x sinh x)'' = 2 cosh x + x sinh x.
+    QTest::newRow("y''-y = cosh x, both exponentials resonant") << QStringLiteral("y{2}-y")
+        << QStringLiteral("cosh(x)") << RealFunction([](long double x) { return coshl(x); })
+        << RealFunction([](long double x) { return x / 2 * sinhl(x); })
+        << QStringLiteral("0.25xe<sup>x</sup>-0.25xe<sup>-x</sup>") << QVector<int>{1, 1};
     // Double root -1: s = 2, y_p = x^2 e^(-x) / 2 as (x^2 u)'' = 2u for u constant.
     QTest::newRow("double root, s = 2") << QStringLiteral("y{2}+2y{1}+y")
         << QStringLiteral("e^(-x)") << RealFunction([](long double x) { return expl(-x); })
