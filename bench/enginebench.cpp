@@ -49,6 +49,9 @@ const SubmissionCase submissionCases[] = {
      {{0.0L, 1.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L},
       {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}}},
     {"engine/parse failure", "y{2}+2xy", "", {}},
+    // Undetermined coefficients with three groups, one of them resonant with the roots +-i.
+    {"engine/order 4, 3 right-side groups, conditions", "y{4}+5y{2}+4y",
+     "x^2+3e^(-x)+xsin(x)", {{0.0L, 1.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}}},
 };
 
 // Left sides as long as the checks let through, far longer than any equation typed by hand: the

@@ -213,6 +213,7 @@ int main(int argc, char *argv[])
         {engineTargetCase, 20.0},
         {"engine/general quartic", 30.0},
         {"engine/order 9, conditions", 150.0},
+        {"engine/order 4, 3 right-side groups, conditions", 50.0},
         {"engine/2,000 characters of free terms", 5000.0},
         {"engine/2,000 characters of marks", 5000.0},
         {"engine/2,000 characters of polynomial terms", 5000.0}};

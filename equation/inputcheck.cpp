@@ -3,6 +3,7 @@
 #include "equation/notation.h"
 #include "equation/plainside.h"
 #include "equation/programstrings.h"
+#include "equation/rightterms.h"
 #include "equation/tokenizer.h"
 
 #include <algorithm>
@@ -248,6 +249,107 @@ int scanSubmittedSide(const QString &text, const QString &allowed, QChar forbidd
     return scanSide(compact, allowed, forbiddenLetter, numbers);
 }
 
+// The characters a term with functions adds to the notation.
+const QString functionSymbols = QStringLiteral("()*/");
+
+bool isFunctionSymbol(QChar c)
+{
+    return c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('*')
+           || c == QLatin1Char('/');
+}
+
+bool hasFunctionSymbol(const QString &side)
+{
+    return std::any_of(side.cbegin(), side.cend(), isFunctionSymbol);
+}
+
+// Whether the side may hold a function at all: a parenthesis, "*", "/", or the end of a name
+// e^, exp, sin or cos. Most sides hold none, and the regrouping loop checks both sides after
+// every move; as in isPlainSide, the tests are combined with bit operations instead of
+// branches, so that the compiler reads many characters at a time.
+bool mayHoldFunction(const QString &side)
+{
+    const QChar *chars = side.constData();
+    const int size = side.size();
+    const auto isSymbol = [](ushort c) -> ushort {
+        return (c == '(') | (c == ')') | (c == '*') | (c == '/');
+    };
+    ushort found = 0;
+    if (size > 0)
+        found |= isSymbol(chars[0].unicode());
+    if (size > 1)
+        found |= isSymbol(chars[1].unicode())
+                 | ((chars[1].unicode() == '^') & (chars[0].unicode() == 'e'));
+    for (int p = 2; p < size; ++p) {
+        const ushort c = chars[p].unicode();
+        const ushort b = chars[p - 1].unicode();
+        const ushort a = chars[p - 2].unicode();
+        found |= isSymbol(c) | ((c == '^') & (b == 'e'))
+                 | ((c == 'p') & (b == 'x') & (a == 'e'))
+                 | ((c == 'n') & (b == 'i') & (a == 's'))
+                 | ((c == 's') & (b == 'o') & (a == 'c'));
+    }
+    return found != 0;
+}
+
+// Each parenthesis opened behind a letter (a function's name) or e^, never empty, closed in the
+// same term, and none closed that was not opened.
+int checkParentheses(const TextView &term)
+{
+    int depth = 0;
+    for (int p = 0; p < term.size(); ++p) {
+        const QChar c = term.at(p);
+        if (c == QLatin1Char(')') && --depth < 0)
+            return UnbalancedParenthesis;
+        if (c != QLatin1Char('('))
+            continue;
+        const bool behindName = p > 0 && isLowercaseLetter(term.at(p - 1));
+        const bool behindExp =
+            p > 1 && term.at(p - 1) == QLatin1Char('^') && term.at(p - 2) == QLatin1Char('e');
+        if (!behindName && !behindExp)
+            return MisplacedParenthesis;
+        if (p + 1 < term.size() && term.at(p + 1) == QLatin1Char(')'))
+            return EmptyArgument;
+        // Counted in int and capped, as the braces are.
+        if (++depth > maximumBraceDepth)
+            return UnbalancedParenthesis;
+    }
+    return depth == 0 ? Valid : UnbalancedParenthesis;
+}
+
+// The terms with functions of a side whose characters and numbers passed. On the left side
+// only a free term may hold one, as regrouping moves it to the right; a parenthesis, "*" or "/"
+// in a term of the unknown function stays an unrecognized character. A term that is well formed
+// but outside the method's class passes: the solution says why it has no particular solution.
+int checkFunctionTerms(const QString &typed, bool isLeftSide)
+{
+    if (!mayHoldFunction(typed))
+        return Valid;
+    QString side = typed;
+    side.remove(QLatin1Char(' '));
+    const QChar letter = isLeftSide ? tagLetter(diffVariableTag(side, nullptr)) : QChar(0);
+    for (const TextView &term : splitRightTerms(side)) {
+        if (!hasFunctionSyntax(term))
+            continue;
+        const bool holdsFunction = isLeftSide
+                                   && (term.contains(QLatin1Char('{'))
+                                       || (letter != QChar(0) && term.contains(letter)));
+        if (holdsFunction) {
+            if (std::any_of(term.cbegin(), term.cend(), isFunctionSymbol))
+                return UnknownCharacter;
+            continue;
+        }
+        const int parentheses = checkParentheses(term);
+        if (parentheses != Valid)
+            return parentheses;
+        RightTerm value;
+        int code = Valid;
+        if (readFunctionTerm(term, &value, &code) == TermReading::Malformed)
+            return code;
+    }
+    return Valid;
+}
+
 } // namespace
 
 int checkCharacters(const QString &text, const QString &allowed, QChar forbiddenLetter)
@@ -289,6 +391,48 @@ QString parseErrorText(int code, QChar letter)
         text += QStringLiteral("side longer than %1 characters: shorten it")
                     .arg(maximumSideLength);
         break;
+    case SinWithoutParentheses:
+        text += QStringLiteral("sin needs its argument in parentheses: sin(2x)");
+        break;
+    case CosWithoutParentheses:
+        text += QStringLiteral("cos needs its argument in parentheses: cos(2x)");
+        break;
+    case ExpWithoutParentheses:
+        text += QStringLiteral("exp needs its argument in parentheses: exp(2x)");
+        break;
+    case ExpPowerWithoutParentheses:
+        text += QStringLiteral("e^ needs its exponent in parentheses unless it is x: e^(2x), "
+                               "e^(-x)");
+        break;
+    case SinhWithoutParentheses:
+        text += QStringLiteral("sinh needs its argument in parentheses: sinh(2x)");
+        break;
+    case CoshWithoutParentheses:
+        text += QStringLiteral("cosh needs its argument in parentheses: cosh(2x)");
+        break;
+    case UnbalancedParenthesis:
+        text += QStringLiteral("missing or mismatched parenthesis: close each one you open, "
+                               "as in e^(2x)");
+        break;
+    case MisplacedParenthesis:
+        text += QStringLiteral("parentheses only hold the argument of a function, as in "
+                               "sin(2x) or e^(-x)");
+        break;
+    case EmptyArgument:
+        text += QStringLiteral("empty parentheses: write the argument, as in cos(2x)");
+        break;
+    case ArgumentNotLinear:
+        text += QStringLiteral("the argument of e^, exp, sin or cos must be a number times x, "
+                               "as in sin(2x), e^(-x) or cos(x/2)");
+        break;
+    case PowerOfFunction:
+        text += QStringLiteral("a power of sin, cos or e^ is not read: write sin(x)^2 as "
+                               "0.5-0.5cos(2x) and e^(x)^2 as e^(2x)");
+        break;
+    case MisplacedOperator:
+        text += QStringLiteral("* stands between two factors and / in front of the number "
+                               "that divides, as in 2*sin(x) or sin(x)/2");
+        break;
     default:
         text += QStringLiteral("unknown error");
         break;
@@ -313,20 +457,24 @@ int checkLeftSide(const QString &text)
     if (text.size() > maximumSideLength)
         return SideTooLong;
     if (isPlainSide(text, QChar(0), true))
-        return Valid;
+        return checkFunctionTerms(text, true);
     NumberScan numbers;
     numbers.isLeftSide = true;
-    const int code =
-        scanSubmittedSide(text, allowedSymbols + QStringLiteral("{}"), QChar(0), &numbers);
-    if (code != Valid || !numbers.large)
+    // Parentheses, "*" and "/" pass the characters only to be judged term by term below.
+    const QString allowed = allowedSymbols + QStringLiteral("{}")
+                            + (hasFunctionSymbol(text) ? functionSymbols : QString());
+    const int code = scanSubmittedSide(text, allowed, QChar(0), &numbers);
+    if (code != Valid)
         return code;
+    if (!numbers.large)
+        return checkFunctionTerms(text, true);
     // Only a number near the end of the range can make like terms add up beyond it.
     QString side = text;
     side.remove(QLatin1Char(' '));
     const QChar letter = tagLetter(diffVariableTag(side, nullptr));
     if (letter.isLetter() && !coefficientsFit(side, letter))
         return CoefficientOutOfRange;
-    return Valid;
+    return checkFunctionTerms(text, true);
 }
 
 int checkRightSide(const QString &text, const QString &tag)
@@ -334,8 +482,12 @@ int checkRightSide(const QString &text, const QString &tag)
     if (text.size() > maximumSideLength)
         return SideTooLong;
     const QChar forbidden = tagLetter(tag);
-    if (isPlainSide(text, forbidden, false))
-        return Valid;
-    NumberScan numbers;
-    return scanSubmittedSide(text, allowedSymbols, forbidden, &numbers);
+    if (!isPlainSide(text, forbidden, false)) {
+        NumberScan numbers;
+        const int code =
+            scanSubmittedSide(text, allowedSymbols + functionSymbols, forbidden, &numbers);
+        if (code != Valid)
+            return code;
+    }
+    return checkFunctionTerms(text, false);
 }

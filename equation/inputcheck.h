@@ -18,7 +18,19 @@ enum CharacterCheck
     NumberOutOfRange = 60,
     PowerOutOfRange = 70,
     CoefficientOutOfRange = 80,
-    SideTooLong = 90
+    SideTooLong = 90,
+    SinWithoutParentheses = 100,
+    CosWithoutParentheses = 101,
+    ExpWithoutParentheses = 102,
+    ExpPowerWithoutParentheses = 103,
+    SinhWithoutParentheses = 104,
+    CoshWithoutParentheses = 105,
+    UnbalancedParenthesis = 110,
+    MisplacedParenthesis = 120,
+    EmptyArgument = 130,
+    ArgumentNotLinear = 140,
+    PowerOfFunction = 150,
+    MisplacedOperator = 160
 };
 
 // The longest side the program reads, far beyond any equation typed by hand. It bounds the
@@ -49,7 +61,12 @@ quint8 tagOrder(const QString &tag);
 // terms of each derivative adding up to a coefficient a double holds.
 int checkLeftSide(const QString &text);
 // The check of the right side: at most maximumSideLength characters, no braces, not the letter
-// of the tag (when there is a tag), and every number within the range of a double.
+// of the tag (when there is a tag), and every number within the range of a double; then the
+// functions written as the notation has them: parentheses only around the argument of a
+// function, balanced and not empty, sin, cos, sinh, cosh, exp and e^ (unless e^x) with their
+// argument in parentheses, that argument a number times x, no power of a function, and "*" and
+// "/" between factors. A free term of the left side with parentheses, "*" or "/" is checked the same way;
+// those characters next to the unknown function stay unrecognized.
 int checkRightSide(const QString &text, const QString &tag);
 
 // Position of the first derivative mark ("{", a digit 1 to 9, "}") at or after from, or -1.

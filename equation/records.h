@@ -74,13 +74,40 @@ struct Root
     }
 };
 
-// A particular solution of a nonhomogeneous equation with a polynomial right side:
-// x^power * (coefficients[0] + coefficients[1] x + ... + coefficients[p] x^p).
+// The terms of a right side that share one exponential and one frequency:
+// e^(rate x) (cosPart(x) cos(frequency x) + sinPart(x) sin(frequency x)), where entry k of a
+// part is the coefficient of x^k. Without a trigonometric factor the frequency is 0, the
+// polynomial sits in cosPart and sinPart is empty.
+struct RightSideGroup
+{
+    long double rate = 0.0L;
+    long double frequency = 0.0L;   // never negative
+    QVector<long double> cosPart;
+    QVector<long double> sinPart;
+};
+
+// The particular solution of one group of the right side, by undetermined coefficients:
+// x^power e^(rate x) (cosPart(x) cos(frequency x) + sinPart(x) sin(frequency x)), with power the
+// multiplicity of rate + i frequency as a root of the characteristic equation.
+struct ParticularGroup
+{
+    RightSideGroup rightSide;       // the terms of the right side it answers
+    quint8 power = 0;
+    QVector<long double> cosPart;   // P's coefficients; the whole polynomial with frequency 0
+    QVector<long double> sinPart;   // Q's coefficients; empty with frequency 0
+};
+
+// A particular solution of a nonhomogeneous equation. A polynomial right side gives
+// x^power * (coefficients[0] + coefficients[1] x + ... + coefficients[p] x^p) and no groups; a
+// right side with exponentials, sines or cosines gives one entry of groups per exponential and
+// frequency (its polynomial terms included) and leaves coefficients empty. The solution is the
+// sum of both.
 struct ParticularSolution
 {
     bool found = false;
     quint8 power = 0;
     QVector<long double> coefficients;
+    QVector<ParticularGroup> groups;
 };
 
 // The fundamental matrix of the last solution, owned by the main window.

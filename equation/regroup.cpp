@@ -10,12 +10,19 @@ namespace {
 
 // Position of the first "+" or "-" at or after from that starts a term, or -1. The sign of an
 // exponent belongs to its number: read apart, 2.5e-1y would become the free term 2.5e and the
-// term -1y. from is always the start of a term, so every number is read from its beginning.
+// term -1y; and a sign in parentheses belongs to its argument, as in the free term e^(-x).
+// from is always the start of a term, so every number is read from its beginning and no
+// parenthesis is open there.
 int indexOfSign(const QString &text, int from)
 {
+    int depth = 0;
     for (int p = from; p < text.size(); p += stepOver(text, p)) {
         const QChar c = text.at(p);
-        if (c == QLatin1Char('+') || c == QLatin1Char('-'))
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            depth = qMax(depth - 1, 0);
+        else if (depth == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-')))
             return p;
     }
     return -1;

@@ -2,6 +2,7 @@
 
 #include "equation/equation.h"
 #include "equation/regroup.h"
+#include "equation/rightterms.h"
 #include "solution/evaluation.h"
 #include "equation/numbertext.h"
 #include "solution/particular.h"
@@ -110,22 +111,20 @@ long double rootScaleOf(const Equation &equation)
     return scale;
 }
 
-// The right side R(x) at x, or 0 while only the homogeneous part is checked.
-long double rightSideValue(const QVector<long double> &polynomial, long double x)
-{
-    long double sum = 0.0L;
-    for (int k = polynomial.size() - 1; k >= 0; --k)
-        sum = sum * x + polynomial.at(k);
-    return sum;
-}
-
-// |L[terms](x) - R(x)| relative to the size of what was added; false when a value overflowed.
+// |L[terms](x) - R(x)| relative to the size of what was added, with R the sum of the groups
+// (none while only the homogeneous part is checked); false when a value overflowed. Each group
+// counts with its own size, so that groups that cancel at x do not hide a wrong one.
 bool equationResidualAt(const Equation &equation, const QVector<ReportedTerm> &terms,
-                        const QVector<long double> &polynomial, long double x,
+                        const QVector<RightSideGroup> &rightSide, long double x,
                         long double *residual)
 {
-    long double value = -rightSideValue(polynomial, x);
-    long double size = fabsl(value);
+    long double value = 0.0L;
+    long double size = 0.0L;
+    for (const RightSideGroup &group : rightSide) {
+        const long double part = rightSideGroupValue(group, x);
+        value -= part;
+        size += fabsl(part);
+    }
     const long double rootScale = rootScaleOf(equation);
     for (const ReportedTerm &term : terms) {
         const TermAtPoint at(term, x, rootScale, equation.order);
@@ -217,6 +216,28 @@ long double conditionResidual(const Equation &equation, const QVector<ReportedTe
     return largestSize > 0.0L ? worst / largestSize : 0.0L;
 }
 
+// The terms of one group's particular solution, each cosine before its sine.
+void appendGroupTerms(const ParticularGroup &group, QVector<ReportedTerm> *terms)
+{
+    const auto append = [&group, terms](const QVector<long double> &part, TrigKind trig) {
+        for (int k = 0; k < part.size(); ++k) {
+            if (part.at(k) == 0.0L)  // exact: only a vanished coefficient drops its term
+                continue;
+            ReportedTerm term;
+            term.coefficient = part.at(k);
+            term.power = static_cast<quint8>(std::min(group.power + k, 255));
+            term.rate = group.rightSide.rate;
+            term.frequency = group.rightSide.frequency;
+            term.trig = trig;
+            terms->append(term);
+        }
+    };
+    // Exact on purpose: the reader writes a literal 0 where there is no sine or cosine.
+    const bool oscillates = group.rightSide.frequency != 0.0L;
+    append(group.cosPart, oscillates ? TrigKind::Cos : TrigKind::None);
+    append(group.sinPart, TrigKind::Sin);
+}
+
 } // namespace
 
 QVector<ReportedTerm> reportedTerms(const Equation &equation)
@@ -253,6 +274,8 @@ QVector<ReportedTerm> reportedTerms(const Equation &equation)
             term.power = static_cast<quint8>(std::min(equation.particular.power + k, 255));
             terms.append(term);
         }
+        for (const ParticularGroup &group : equation.particular.groups)
+            appendGroupTerms(group, &terms);
     }
     return terms;
 }
@@ -261,10 +284,12 @@ CheckResult checkSolution(const Equation &equation)
 {
     CheckResult result;
     const QVector<ReportedTerm> terms = reportedTerms(equation);
-    QVector<long double> polynomial;
+    // The right side is read again from the equation as typed, not taken from the groups the
+    // particular solution was fitted to.
+    QVector<RightSideGroup> rightSide;
     QString reason;
     if (equation.particular.found
-        && !readRightSidePolynomial(equation.rightText, equation.letter, &polynomial, &reason))
+        && !readRightSide(equation.rightText, equation.letter, &rightSide, &reason))
         return result;
     const QVector<QVector<ReportedTerm>> functions = functionsToCheck(equation, terms);
     const QVector<long double> points = checkPoints(equation);
@@ -272,7 +297,8 @@ CheckResult checkSolution(const Equation &equation)
         // Only the particular solution answers the right side; each fundamental solution
         // answers 0.
         const bool withRightSide = function.isEmpty() || function.first().constant == 0;
-        const QVector<long double> right = withRightSide ? polynomial : QVector<long double>();
+        const QVector<RightSideGroup> right =
+            withRightSide ? rightSide : QVector<RightSideGroup>();
         for (long double x : points) {
             long double residual = 0.0L;
             if (!equationResidualAt(equation, function, right, x, &residual))

@@ -289,6 +289,58 @@ bool solveWithConditions(Equation *equation, MatrixData *matrix)
     return true;
 }
 
+// The particular solution of a right side with exponentials, sines or cosines: for each group
+// of terms with one exponential and frequency, why its trial function has the form it has and
+// the coefficients that substituting it gives; then their sum and the general solution.
+void appendGroupSteps(Equation *equation)
+{
+    const QVector<ParticularGroup> &groups = equation->particular.groups;
+    const QString letterP = equation->letter % QStringLiteral("<sub>p</sub>");
+    if (groups.size() > 1)
+        equation->steps.append(
+            QStringLiteral("undetermined coefficients: the right side has ")
+            % integerText(groups.size())
+            % QStringLiteral(" groups of terms, one for each exponential and frequency; each "
+                             "group gets its own trial function, and ")
+            % letterP % QStringLiteral(" is the sum of their particular solutions"));
+    for (int i = 0; i < groups.size(); ++i) {
+        const ParticularGroup &group = groups.at(i);
+        const RightSideGroup &right = group.rightSide;
+        const QString name = groups.size() == 1
+                                 ? letterP
+                                 : equation->letter % QStringLiteral("<sub>p")
+                                       % integerText(i + 1) % QStringLiteral("</sub>");
+        const QString rate = exponentRateText(right.rate, right.frequency);
+        QString line = QStringLiteral("undetermined coefficients for the right side's ")
+                       % rightSideGroupText(right) % QStringLiteral(": ");
+        if (group.power == 0) {
+            line += rate % QStringLiteral(" is not a root of the characteristic equation, so ");
+        } else {
+            line += rate % QStringLiteral(" is a root of multiplicity ")
+                    % integerText(group.power)
+                    % QStringLiteral(" of the characteristic equation, so the trial function "
+                                     "gets a factor ")
+                    % powerOfXText(group.power) % QStringLiteral(": ");
+        }
+        line += name % QStringLiteral(" = ") % groupTrialText(group);
+        // Exact on purpose: the reader writes a literal 0 where there is no sine or cosine.
+        if (right.frequency != 0.0L)
+            line += QStringLiteral(", with both the cosine and the sine because each "
+                                   "derivative turns one into the other");
+        equation->steps.append(line);
+        equation->steps.append(QStringLiteral("substituting ") % name
+                               % QStringLiteral(" and comparing coefficients: ")
+                               % groupCoefficientsText(group) % QStringLiteral(", so ") % name
+                               % QStringLiteral(" = ") % particularGroupText(group));
+    }
+    const QString text = particularText(equation->particular);
+    equation->steps.append(QStringLiteral("particular solution: ") % letterP
+                           % QStringLiteral(" = ") % text);
+    equation->solutionText = withParticularText(equation->solutionText, text);
+    equation->steps.append(QStringLiteral("general solution: ") % equation->letter
+                           % QStringLiteral(" = ") % equation->solutionText);
+}
+
 // The particular solution of a nonhomogeneous equation and the general solution it completes;
 // solutionText becomes that general solution. False, after a step that says why, when none
 // was found: solutionText then keeps the homogeneous part alone.
@@ -301,6 +353,10 @@ bool appendParticular(Equation *equation)
         return false;
     }
     const ParticularSolution &particular = equation->particular;
+    if (!particular.groups.isEmpty()) {
+        appendGroupSteps(equation);
+        return true;
+    }
     QString method = QStringLiteral("undetermined coefficients: ");
     // Only the zero polynomial gives a single coefficient of exactly 0.
     if (particular.coefficients.size() == 1 && particular.coefficients.at(0) == 0.0L) {

@@ -2,6 +2,7 @@
 
 #include "equation/equation.h"
 #include "equation/numbertext.h"
+#include "solution/particular.h"
 #include "solution/repetition.h"
 
 #include <QStringBuilder>
@@ -98,6 +99,8 @@ long double particularValue(const ParticularSolution &particular, long double x)
         sum = sum * x + particular.coefficients.at(k);
     for (int m = 0; m < particular.power; ++m)
         sum *= x;
+    for (const ParticularGroup &group : particular.groups)
+        sum += particularGroupDerivative(group, 0, x);
     return sum;
 }
 

@@ -60,7 +60,7 @@ QVector<SolutionTerm> fundamentalTerms(const QVector<Root> &roots);
 // with coefficient exactly 0 is 0 everywhere.
 long double termValue(const SolutionTerm &term, long double x);
 
-// x^power (q0 + q1 x + ... + qp x^p) at x; 0 when no particular solution was found.
+// The particular solution at x, its polynomial part and its groups; 0 when none was found.
 long double particularValue(const ParticularSolution &particular, long double x);
 
 // The sum of the curve's terms and its particular solution at x.

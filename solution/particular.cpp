@@ -4,17 +4,14 @@
 #include "equation/notation.h"
 #include "equation/tokenizer.h"
 #include "equation/numbertext.h"
+#include "roots/complexmath.h"
 
 #include <QStringBuilder>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-
-bool isAsciiDigit(QChar c)
-{
-    return c.unicode() >= '0' && c.unicode() <= '9';
-}
 
 // m (m - 1) ... (m - count + 1): the factor that differentiating x^m count times brings.
 long double fallingFactorial(int m, int count)
@@ -34,58 +31,162 @@ QString powerText(int power)
     return QStringLiteral("x<sup>") % integerText(power) % QStringLiteral("</sup>");
 }
 
-QString trialCoefficient(int k)
+QString trialCoefficient(QChar name, int k)
 {
-    return QStringLiteral("q<sub>") % integerText(k) % QStringLiteral("</sub>");
+    return name % QStringLiteral("<sub>") % integerText(k) % QStringLiteral("</sub>");
 }
 
-// The digits after "^", saturated just above the largest accepted power so that any number of
-// digits reads without overflow. False when the text is not all ASCII digits.
-bool readPower(const TextView &digits, int *power)
+// name_0 + name_1 x + ... + name_degree x^degree; beyond degree 3 the middle terms are elided.
+QString trialSum(QChar name, int degree)
 {
-    if (digits.isEmpty())
-        return false;
-    int value = 0;
-    for (const QChar c : digits) {
-        if (!isAsciiDigit(c))
-            return false;
-        value = qMin(value * 10 + (c.unicode() - '0'), maximumRightSideDegree + 1);
+    QString sum;
+    for (int k = 0; k <= degree; ++k) {
+        // Four terms show the pattern; a long polynomial keeps its first two and its last.
+        if (degree > 3 && k > 1 && k < degree) {
+            if (k == 2)
+                sum += QStringLiteral("+...");
+            continue;
+        }
+        if (k > 0)
+            sum += QLatin1Char('+');
+        sum += trialCoefficient(name, k) % powerText(k);
     }
-    *power = value;
-    return true;
+    return sum;
 }
 
-// One term of the right side as coefficient * x^power; false when it is anything else. The
-// number stands in front of x only: behind it, x^2.5 would read as 0.5x^2.
-bool readPolynomialTerm(const TextView &term, QChar letter, long double *coefficient,
-                        int *power)
+// The trial polynomial ready to be followed by a factor: in parentheses unless it is one term.
+QString factorReadySum(QChar name, int degree)
 {
-    if (isNumberText(term, coefficient)) {
-        *power = 0;
-        return true;
-    }
-    // With the letter x the function itself would be in the term.
-    const int at = term.indexOf(QLatin1Char('x'));
-    if (at < 0 || letter == QLatin1Char('x'))
-        return false;
-
-    const TextView before = term.left(at);
-    if (before.isEmpty())
-        *coefficient = 1.0L;
-    else if (before == QLatin1String("-"))
-        *coefficient = -1.0L;
-    else if (!isNumberText(before, coefficient))
-        return false;
-
-    const TextView after = term.mid(at + 1);
-    if (after.isEmpty()) {
-        *power = 1;
-        return true;
-    }
-    return after.at(0) == QLatin1Char('^') && readPower(after.mid(1), power);
+    const QString sum = trialSum(name, degree);
+    return degree == 0 ? sum : QLatin1Char('(') % sum % QLatin1Char(')');
 }
+
+QString exponentialText(long double rate)
+{
+    // Exact on purpose: only a group without an exponential has the rate 0 the reader wrote.
+    if (rate == 0.0L)
+        return QString();
+    return QStringLiteral("e<sup>") % numberText(rate, true) % QStringLiteral("x</sup>");
+}
+
+QString trigonometricText(bool sine, long double frequency)
+{
+    return (sine ? QStringLiteral("sin(") : QStringLiteral("cos(")) % numberText(frequency, true)
+           % QStringLiteral("x)");
+}
+
+// Appends coefficient x^power e^(rate x) trig(frequency x) to a sum, left out when it prints as
+// 0 as in every other sum of the report. Without frequency there is no trigonometric factor.
+void appendGroupTerm(QString *text, long double coefficient, int power, long double rate,
+                     long double frequency, bool sine)
+{
+    if (isZeroAtSixDecimals(coefficient))
+        return;
+    // Exact on purpose: only a group without sine or cosine has the frequency 0 the reader wrote.
+    const QString factors = powerText(power) % exponentialText(rate)
+                            % (frequency != 0.0L ? trigonometricText(sine, frequency) : QString());
+    if (coefficient > 0.0L && !text->isEmpty())
+        *text += QLatin1Char('+');
+    // A lone 1 is dropped before a factor, never from a constant term.
+    *text += numberText(coefficient, !factors.isEmpty()) % factors;
+}
+
+// Appends cosPart(x) cos + sinPart(x) sin to a sum, each x^k multiplied by x^power, from the
+// highest power down.
+void appendGroupSum(QString *text, const QVector<long double> &cosPart,
+                    const QVector<long double> &sinPart, int power, long double rate,
+                    long double frequency)
+{
+    for (int k = std::max(cosPart.size(), sinPart.size()) - 1; k >= 0; --k) {
+        if (k < cosPart.size())
+            appendGroupTerm(text, cosPart.at(k), k + power, rate, frequency, false);
+        if (k < sinPart.size())
+            appendGroupTerm(text, sinPart.at(k), k + power, rate, frequency, true);
+    }
+}
+
+// p(r + lambda) = c_0 + c_1 r + ... + c_n r^n for the characteristic polynomial p, so that
+// c_j = p^(j)(lambda) / j! and L[e^(lambda x) u] = e^(lambda x) (c_0 u + c_1 u' + ... + c_n u^(n)).
+// The Taylor shift by repeated synthetic division, in place.
+QVector<Complex> shiftedCoefficients(const QVector<Token> &tokens, Complex lambda)
+{
+    const int n = tokens.size() - 1;
+    QVector<Complex> c(n + 1);
+    // The tokens come highest order first.
+    for (int j = 0; j <= n; ++j)
+        c[j] = fromReal(tokens.at(n - j).value);
+    for (int i = 0; i < n; ++i) {
+        for (int m = n - 1; m >= i; --m)
+            c[m] = c[m] + lambda * c[m + 1];
+    }
+    return c;
+}
+
+// The tolerance of multiplicityAmongRoots, relative to the largest of |a + ib| and the roots'
+// moduli. The solvers return a simple root to about 1e-18 of that scale and append a multiple
+// root as equal values, while they never merge roots further apart than about 1e-6 of their
+// size (isNegligible), so a typed a + ib cannot lie this close to two distinct roots. Counting
+// a + ib that is merely this close as the root leaves a residual of the same relative order,
+// two decades inside the check's 1e-10.
+const long double rootMatchTolerance = 1e-12L;
 
 } // namespace
+
+int multiplicityAmongRoots(const QVector<Root> &roots, long double rate, long double frequency)
+{
+    long double scale = hypotl(rate, frequency);
+    for (const Root &root : roots)
+        scale = std::max(scale, hypotl(root.re, root.im));
+    int count = 0;
+    for (const Root &root : roots) {
+        if (hypotl(root.re - rate, root.im - frequency) <= rootMatchTolerance * scale)
+            ++count;
+    }
+    return count;
+}
+
+bool solveParticularGroup(const QVector<Token> &tokens, const QVector<Root> &roots,
+                          const RightSideGroup &group, ParticularGroup *particular)
+{
+    const int n = tokens.size() - 1;
+    const int s = multiplicityAmongRoots(roots, group.rate, group.frequency);
+    if (n < 0 || s > n)
+        return false;
+    const QVector<Complex> c = shiftedCoefficients(tokens, Complex{group.rate, group.frequency});
+    // Exact on purpose: c_s is the divisor below; when a + ib is a root of higher multiplicity
+    // than the roots show, it is small but not 0, and the check judges the result.
+    if (c.at(s).re == 0.0L && c.at(s).im == 0.0L)
+        return false;
+
+    // The right side is Re(e^(lambda x) F(x)) with F = cosPart - i sinPart, and
+    // y_p = Re(e^(lambda x) x^s U(x)) with L[e^(lambda x) x^s U] = e^(lambda x) F: the system of
+    // the polynomial case with c_j in place of the coefficient of the j-th derivative (the same
+    // upper triangular system, solved from the highest power down), the c_j below c_s taken
+    // as 0 as a + ib is a root of multiplicity s.
+    const int p = std::max(group.cosPart.size(), group.sinPart.size()) - 1;
+    QVector<Complex> u(p + 1);
+    for (int i = p; i >= 0; --i) {
+        Complex sum{i < group.cosPart.size() ? group.cosPart.at(i) : 0.0L,
+                    i < group.sinPart.size() ? -group.sinPart.at(i) : 0.0L};
+        for (int k = i + 1; k <= std::min(p, i + n - s); ++k) {
+            const int j = k + s - i;
+            sum = sum - c.at(j) * fromReal(fallingFactorial(k + s, j)) * u.at(k);
+        }
+        u[i] = sum / (c.at(s) * fromReal(fallingFactorial(i + s, s)));
+    }
+
+    ParticularGroup result;
+    result.rightSide = group;
+    result.power = static_cast<quint8>(s);
+    for (int k = 0; k <= p; ++k) {
+        result.cosPart.append(u.at(k).re);
+        // Exact on purpose: without a frequency U is real and there is no sine part.
+        if (group.frequency != 0.0L)
+            result.sinPart.append(-u.at(k).im);
+    }
+    *particular = result;
+    return true;
+}
 
 bool readRightSidePolynomial(const QString &rightText, QChar letter,
                              QVector<long double> *coefficients, QString *reason)
@@ -162,26 +263,105 @@ bool solveParticular(const QVector<Token> &tokens, const QVector<long double> &p
     return true;
 }
 
-bool findParticularSolution(Equation *equation, QString *reason)
+namespace {
+
+// Every coefficient is printed narrowed to double precision, where a large one reads inf.
+bool isPrintable(const QVector<long double> &coefficients)
 {
-    equation->particular = ParticularSolution();
-    QVector<long double> polynomial;
-    if (!readRightSidePolynomial(equation->rightText, equation->letter, &polynomial, reason))
-        return false;
+    for (long double q : coefficients) {
+        if (!std::isfinite(static_cast<double>(q)))
+            return false;
+    }
+    return true;
+}
+
+bool isPolynomial(const QVector<RightSideGroup> &groups)
+{
+    // Exact on purpose: the reader writes a literal 0 for a term without exponential or
+    // trigonometric factor, and groups by exact values.
+    return groups.isEmpty()
+           || (groups.size() == 1 && groups.first().rate == 0.0L
+               && groups.first().frequency == 0.0L);
+}
+
+bool findPolynomialParticular(Equation *equation, const QVector<long double> &polynomial,
+                              QString *reason)
+{
     ParticularSolution particular;
     if (!solveParticular(equation->tokens, polynomial, &particular)) {
         *reason = QStringLiteral("the left side has no coefficient other than 0");
         return false;
     }
-    // Every coefficient is printed narrowed to double precision, where a large one reads inf.
-    for (long double q : qAsConst(particular.coefficients)) {
-        if (!std::isfinite(static_cast<double>(q))) {
-            *reason = QStringLiteral("its coefficients overflow");
-            return false;
-        }
+    if (!isPrintable(particular.coefficients)) {
+        *reason = QStringLiteral("its coefficients overflow");
+        return false;
     }
     equation->particular = particular;
     return true;
+}
+
+} // namespace
+
+bool findParticularSolution(Equation *equation, QString *reason)
+{
+    equation->particular = ParticularSolution();
+    QVector<RightSideGroup> groups;
+    if (!readRightSide(equation->rightText, equation->letter, &groups, reason))
+        return false;
+    if (isPolynomial(groups)) {
+        return findPolynomialParticular(
+            equation, groups.isEmpty() ? QVector<long double>() : groups.first().cosPart, reason);
+    }
+    ParticularSolution particular;
+    particular.found = true;
+    for (const RightSideGroup &group : qAsConst(groups)) {
+        ParticularGroup solved;
+        if (!solveParticularGroup(equation->tokens, equation->roots, group, &solved)) {
+            *reason = QStringLiteral("the left side has no coefficient other than 0");
+            return false;
+        }
+        if (!isPrintable(solved.cosPart) || !isPrintable(solved.sinPart)) {
+            *reason = QStringLiteral("its coefficients overflow");
+            return false;
+        }
+        particular.groups.append(solved);
+    }
+    equation->particular = particular;
+    return true;
+}
+
+long double particularGroupDerivative(const ParticularGroup &group, quint8 r, long double x)
+{
+    // y = Re(e^(lambda x) W(x)) with W = x^s (P - iQ), so y^(r) = Re(e^(lambda x) sum_j C(r, j)
+    // lambda^(r-j) W^(j)(x)) by Leibniz; W^(j) by Horner on the j-th derivative as below.
+    const Complex lambda{group.rightSide.rate, group.rightSide.frequency};
+    const int s = group.power;
+    const int size = std::max(group.cosPart.size(), group.sinPart.size());
+    const auto w = [&group](int k) {
+        return Complex{k < group.cosPart.size() ? group.cosPart.at(k) : 0.0L,
+                       k < group.sinPart.size() ? -group.sinPart.at(k) : 0.0L};
+    };
+    Complex sum;
+    Complex lambdaPower = fromReal(1.0L);   // lambda^(r - j), built from j = r down
+    long double binomial = 1.0L;            // C(r, j)
+    for (int j = r; j >= 0; --j) {
+        Complex derivative;
+        for (int m = size - 1 + s; m >= j; --m) {
+            const int k = m - s;
+            const Complex coefficient = k >= 0 ? w(k) : Complex{};
+            derivative = derivative * fromReal(x)
+                         + coefficient * fromReal(fallingFactorial(m, j));
+        }
+        sum = sum + fromReal(binomial) * lambdaPower * derivative;
+        lambdaPower = lambdaPower * lambda;
+        binomial = binomial * static_cast<long double>(j) / static_cast<long double>(r - j + 1);
+    }
+    long double sine = 0.0L, cosine = 1.0L;
+    // Exact on purpose: a group without trigonometric factor has the literal frequency 0.
+    if (group.rightSide.frequency != 0.0L)
+        sincosl(group.rightSide.frequency * x, &sine, &cosine);
+    const long double growth = expl(group.rightSide.rate * x);
+    return growth * (sum.re * cosine - sum.im * sine);
 }
 
 long double particularDerivative(const ParticularSolution &particular, quint8 r, long double x)
@@ -198,6 +378,8 @@ long double particularDerivative(const ParticularSolution &particular, quint8 r,
         const long double q = k >= 0 ? particular.coefficients.at(k) : 0.0L;
         sum = sum * x + q * fallingFactorial(j + r, r);
     }
+    for (const ParticularGroup &group : particular.groups)
+        sum += particularGroupDerivative(group, r, x);
     return sum;
 }
 
@@ -228,7 +410,76 @@ QString particularText(const ParticularSolution &particular)
         // A lone 1 is dropped before a power of x, never from a constant term.
         text += numberText(q, power != 0) % powerText(power);
     }
+    for (const ParticularGroup &group : particular.groups)
+        appendGroupSum(&text, group.cosPart, group.sinPart, group.power, group.rightSide.rate,
+                       group.rightSide.frequency);
     return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+QString particularGroupText(const ParticularGroup &group)
+{
+    QString text;
+    appendGroupSum(&text, group.cosPart, group.sinPart, group.power, group.rightSide.rate,
+                   group.rightSide.frequency);
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+QString rightSideGroupText(const RightSideGroup &group)
+{
+    QString text;
+    appendGroupSum(&text, group.cosPart, group.sinPart, 0, group.rate, group.frequency);
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+QString exponentRateText(long double rate, long double frequency)
+{
+    // Exact on purpose: the reader writes a literal 0 where there is no sine or cosine.
+    if (frequency == 0.0L)
+        return numberText(rate, false);
+    const QString imaginary = numberText(frequency, true) % QLatin1Char('i');
+    if (isZeroAtSixDecimals(rate))
+        return imaginary;
+    return numberText(rate, false) % QLatin1Char('+') % imaginary;
+}
+
+QString groupTrialText(const ParticularGroup &group)
+{
+    const RightSideGroup &right = group.rightSide;
+    const int degree = std::max(group.cosPart.size(), group.sinPart.size()) - 1;
+    // Exact on purpose: the reader writes literal zeros for the missing factors.
+    if (right.rate == 0.0L && right.frequency == 0.0L)
+        return trialText(group.power, degree);
+    const QString prefix = powerText(group.power) % exponentialText(right.rate);
+    if (right.frequency == 0.0L) {
+        // A lone coefficient behind a power of x is set apart, so that xq0 reads as a product.
+        const QString dot = group.power > 0 && degree == 0 ? QStringLiteral("·") : QString();
+        return powerText(group.power) % dot % factorReadySum(QLatin1Char('q'), degree)
+               % exponentialText(right.rate);
+    }
+    const QString pair = factorReadySum(QLatin1Char('p'), degree)
+                         % trigonometricText(false, right.frequency) % QLatin1Char('+')
+                         % factorReadySum(QLatin1Char('q'), degree)
+                         % trigonometricText(true, right.frequency);
+    return prefix.isEmpty() ? pair : prefix % QLatin1Char('(') % pair % QLatin1Char(')');
+}
+
+QString groupCoefficientsText(const ParticularGroup &group)
+{
+    // Without a frequency the polynomial's coefficients are the q_k of the polynomial case.
+    const bool pair = group.rightSide.frequency != 0.0L;  // exact: the reader's literal 0
+    QString text;
+    const auto append = [&text](QChar name, const QVector<long double> &part) {
+        for (int k = 0; k < part.size(); ++k) {
+            if (!text.isEmpty())
+                text += QStringLiteral(", ");
+            // A coefficient that prints as 0 is written so, never as -0.
+            const long double value = isZeroAtSixDecimals(part.at(k)) ? 0.0L : part.at(k);
+            text += trialCoefficient(name, k) % QStringLiteral(" = ") % numberText(value, false);
+        }
+    };
+    append(pair ? QLatin1Char('p') : QLatin1Char('q'), group.cosPart);
+    append(QLatin1Char('q'), group.sinPart);
+    return text;
 }
 
 QString withParticularText(const QString &homogeneous, const QString &particular)
@@ -244,18 +495,7 @@ QString withParticularText(const QString &homogeneous, const QString &particular
 
 QString trialText(quint8 power, int degree)
 {
-    QString sum;
-    for (int k = 0; k <= degree; ++k) {
-        // Four terms show the pattern; a long polynomial keeps its first two and its last.
-        if (degree > 3 && k > 1 && k < degree) {
-            if (k == 2)
-                sum += QStringLiteral("+...");
-            continue;
-        }
-        if (k > 0)
-            sum += QLatin1Char('+');
-        sum += trialCoefficient(k) % powerText(k);
-    }
+    const QString sum = trialSum(QLatin1Char('q'), degree);
     if (power == 0)
         return sum;
     if (degree == 0)

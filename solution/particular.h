@@ -1,16 +1,13 @@
 #pragma once
 
 #include "equation/records.h"
+#include "equation/rightterms.h"
 
 #include <QChar>
 #include <QString>
 #include <QVector>
 
 class Equation;
-
-// The highest power of x a right side may hold, the program's 8-bit range of powers. It bounds
-// the work and the memory that a typed exponent can ask for.
-const int maximumRightSideDegree = 255;
 
 // Reads the right side as a polynomial R(x): coefficients[k] belongs to x^k, with no zero
 // highest coefficient, and the zero polynomial is an empty list. Every term must be a number,
@@ -28,10 +25,27 @@ bool readRightSidePolynomial(const QString &rightText, QChar letter,
 bool solveParticular(const QVector<Token> &tokens, const QVector<long double> &polynomial,
                      ParticularSolution *particular);
 
-// Finds the particular solution of the equation's right side and stores it in
-// equation->particular with found set. False, with found cleared and *reason saying why, for a
-// right side that is not a polynomial in x or coefficients that overflow the printed range.
+// How often rate + i frequency is among the roots the report shows, the power of x its trial
+// function gets; 0 when it is not a root.
+int multiplicityAmongRoots(const QVector<Root> &roots, long double rate, long double frequency);
+
+// The particular solution x^s e^(ax) (P(x) cos(bx) + Q(x) sin(bx)) of the left side's tokens
+// (highest derivative first) for one group of the right side, with s the multiplicity of a + ib
+// among the roots, by undetermined coefficients in extended complex arithmetic. False, with
+// *particular unchanged, when s exceeds the order or the trial's leading factor is exactly 0.
+bool solveParticularGroup(const QVector<Token> &tokens, const QVector<Root> &roots,
+                          const RightSideGroup &group, ParticularGroup *particular);
+
+// Finds the particular solution of the equation's right side, for the roots already in
+// equation->roots, and stores it in equation->particular with found set. A polynomial right
+// side gives power and coefficients, any other one a group per exponential and frequency.
+// False, with found cleared and *reason saying why, for a right side outside the class of the
+// method of undetermined coefficients or coefficients that overflow the printed range.
 bool findParticularSolution(Equation *equation, QString *reason);
+
+// The r-th derivative of one group's particular solution at x, in extended precision (inf or
+// NaN when it overflows).
+long double particularGroupDerivative(const ParticularGroup &group, quint8 r, long double x);
 
 // The r-th derivative of the particular solution at x, in extended precision (inf or NaN when
 // it overflows); 0 when none was found.
@@ -42,9 +56,25 @@ long double particularDerivative(const ParticularSolution &particular, quint8 r,
 // while no particular solution was found. 0 for a condition that does not exist.
 long double homogeneousConditionValue(const Equation &equation, int r);
 
-// The particular solution written out from the highest power of x down, "0" when every
-// coefficient is zero at six decimals.
+// The particular solution written out from the highest power of x down (group by group,
+// each cosine before its sine), "0" when every coefficient is zero at six decimals.
 QString particularText(const ParticularSolution &particular);
+
+// One group's particular solution written out as particularText writes it.
+QString particularGroupText(const ParticularGroup &group);
+
+// The group of the right side written out, e.g. "3xe<sup>2x</sup>+e<sup>2x</sup>".
+QString rightSideGroupText(const RightSideGroup &group);
+
+// rate + i frequency as the report writes a root: "2", "-1+2i", "i".
+QString exponentRateText(long double rate, long double frequency);
+
+// The trial form of one group's particular solution, e.g.
+// "xe<sup>-x</sup>(p<sub>0</sub>cos(2x)+q<sub>0</sub>sin(2x))"; as trialText for a polynomial.
+QString groupTrialText(const ParticularGroup &group);
+
+// The trial's coefficients found for the group: "p<sub>0</sub> = 0, q<sub>0</sub> = -0.25".
+QString groupCoefficientsText(const ParticularGroup &group);
 
 // The homogeneous part followed by the terms of the particular solution: the particular
 // solution alone when the homogeneous part is empty, the homogeneous part alone (or "0") when

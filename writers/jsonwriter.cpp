@@ -81,13 +81,32 @@ QString matrixArray(const QVector<QVector<long double>> &matrix)
     return inlineArray(rows);
 }
 
+// One group x^power e^(exp x) (cos(x) cos(freq x) + sin(x) sin(freq x)), each polynomial as
+// its coefficients from x^0 up.
+QString groupObject(const ParticularGroup &group)
+{
+    return QLatin1Char('{') + member("exp", jsonNumber(group.rightSide.rate))
+           + QStringLiteral(", ") + member("freq", jsonNumber(group.rightSide.frequency))
+           + QStringLiteral(", ") + member("power", QString::number(group.power))
+           + QStringLiteral(", ") + member("cos", numberArray(group.cosPart))
+           + QStringLiteral(", ") + member("sin", numberArray(group.sinPart)) + QLatin1Char('}');
+}
+
 // y_p = x^power (q0 + q1 x + ...): the power as a JSON number, the coefficients as full-precision
-// strings like every other computed number.
+// strings like every other computed number; a right side with exponentials, sines or cosines
+// adds its groups, and its coefficients are then empty.
 QString particularObject(const ParticularSolution &particular)
 {
-    return QLatin1Char('{') + member("power", QString::number(particular.power))
-           + QStringLiteral(", ") + member("coefficients", numberArray(particular.coefficients))
-           + QLatin1Char('}');
+    QString object = QLatin1Char('{') + member("power", QString::number(particular.power))
+                     + QStringLiteral(", ")
+                     + member("coefficients", numberArray(particular.coefficients));
+    if (!particular.groups.isEmpty()) {
+        QStringList groups;
+        for (const ParticularGroup &group : particular.groups)
+            groups.append(groupObject(group));
+        object += QStringLiteral(", ") + member("groups", inlineArray(groups));
+    }
+    return object + QLatin1Char('}');
 }
 
 const char *trigName(TrigKind trig)

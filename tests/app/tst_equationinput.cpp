@@ -148,6 +148,18 @@ void TestEquationInput::sideChecks_data()
     QTest::newRow("other letter on the right")
         << QStringLiteral("y{2}+y") << QStringLiteral("x") << white << white << none
         << QStringLiteral("dy[2]") << true;
+    QTest::newRow("exponential and sine on the right")
+        << QStringLiteral("y{2}+y") << QStringLiteral("3xe^(-x) * sin(2x)") << white << white
+        << none << QStringLiteral("dy[2]") << true;
+    QTest::newRow("sine without parentheses on the right")
+        << QStringLiteral("y{2}+y") << QStringLiteral("sin x") << white << errorStyle
+        << QStringLiteral("parsing error: sin needs its argument in parentheses: sin(2x)")
+        << QStringLiteral("dy[2]") << false;
+    QTest::newRow("unclosed free term on the left")
+        << QStringLiteral("y{2}+y+e^(x") << none << errorStyle << white
+        << QStringLiteral("parsing error: missing or mismatched parenthesis: close each one you "
+                          "open, as in e^(2x)")
+        << QStringLiteral("dy[2]") << false;
 }
 
 void TestEquationInput::sideChecks()
@@ -165,6 +177,9 @@ void TestEquationInput::sideChecks()
         typeInto(field("rightSide"), right);
 
     QCOMPARE(field("leftSide")->text(), left);
+    // A refused side stays as it was typed.
+    if (!right.isEmpty())
+        QCOMPARE(field("rightSide")->text(), right);
     QCOMPARE(field("leftSide")->styleSheet(), leftStyle);
     QCOMPARE(field("rightSide")->styleSheet(), rightStyle);
     QCOMPARE(field("parseMessage")->text(), message);

@@ -119,6 +119,7 @@ private slots:
     void solvedAsJsonMatchesEngine();
     void conditionsAppliedOrNot();
     void particularSolution();
+    void resonantRightSide();
     void partialAnswers_data();
     void partialAnswers();
     void batchAnswersEveryLine();
@@ -341,6 +342,27 @@ void TestCli::particularSolution()
                  .value(QStringLiteral("html")).toString(),
              QStringLiteral("<span style=\"font-size:14pt; font-weight:bold;\">y<sub>h</sub> = "
                             "c<sub>1</sub>sin(x)+c<sub>2</sub>cos(x)</span>"));
+}
+
+// y'' + y = sin x resonates with the roots +-i: y_p = -(x/2) cos x, since
+// (x cos x)'' = -2 sin x - x cos x. The text gives it, and the JSON lists its term.
+void TestCli::resonantRightSide()
+{
+    const QStringList arguments{QStringLiteral("y{2}+y"), QStringLiteral("sin(x)")};
+    const Run text = runCli(arguments);
+    QCOMPARE(text.exitCode, 0);
+    QCOMPARE(text.out.last(), QStringLiteral("y = c1*sin(x) + c2*cos(x) - 0.5x*cos(x)"));
+
+    const Run json = runCli(QStringList{QStringLiteral("-fjson")} + arguments);
+    QCOMPARE(json.exitCode, 0);
+    const QJsonArray terms = parsedJson(json).value(QStringLiteral("terms")).toArray();
+    QCOMPARE(terms.size(), 3);
+    const QJsonObject particular = terms.at(2).toObject();
+    QVERIFY(readsBackAs(particular.value(QStringLiteral("coefficient")), -0.5L));
+    QCOMPARE(particular.value(QStringLiteral("constant")).toInt(), 0);
+    QCOMPARE(particular.value(QStringLiteral("power")).toInt(), 1);
+    QVERIFY(readsBackAs(particular.value(QStringLiteral("freq")), 1.0L));
+    QCOMPARE(particular.value(QStringLiteral("trig")).toString(), QStringLiteral("cos"));
 }
 
 // Exit 3 and the kind "partial" whenever the stated problem is not answered in full; the
@@ -587,6 +609,9 @@ void TestCli::refusedInput_data()
                           "differentiated with respect to misplaced");
     QTest::newRow("brace on the right")
         << QStringList{QStringLiteral("y{2}+y"), QStringLiteral("{1}")} << unknown;
+    QTest::newRow("sine without parentheses on the right")
+        << QStringList{QStringLiteral("y{2}+y"), QStringLiteral("sin x")}
+        << QStringLiteral("parsing error: sin needs its argument in parentheses: sin(2x)");
     QTest::newRow("mismatched brace") << QStringList{QStringLiteral("y{12}+y")}
                                       << QStringLiteral("parsing error: empty, missing or "
                                                         "mismatched brace(s)");

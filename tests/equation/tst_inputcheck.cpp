@@ -45,6 +45,20 @@ void TestInputCheck::leftSide_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("code");
 
+    // A free term with a function is checked as on the right side, where regrouping moves it;
+    // next to the unknown function the new characters stay unrecognized.
+    QTest::newRow("free exponential term") << QStringLiteral("y{2}-4y+e^(-2x)") << int(Valid);
+    QTest::newRow("free terms with asterisk and divisor")
+        << QStringLiteral("y{2}+3*sin(x)+cos(x)/2+y") << int(Valid);
+    QTest::newRow("free sin without parentheses") << QStringLiteral("y{2}+y+sinx")
+                                                  << int(SinWithoutParentheses);
+    QTest::newRow("free term unclosed") << QStringLiteral("y{2}+e^(x")
+                                        << int(UnbalancedParenthesis);
+    QTest::newRow("parenthesis around the function") << QStringLiteral("y{2}+(y)")
+                                                     << int(UnknownCharacter);
+    QTest::newRow("function times sine") << QStringLiteral("y{2}+sin(x)y")
+                                         << int(UnknownCharacter);
+
     QTest::newRow("full equation")           << QStringLiteral("y{2}+3y{1}+2y") << int(Valid);
     QTest::newRow("blanks and symbols")      << QStringLiteral("y{2} + 0.5y^2 - y") << int(Valid);
     QTest::newRow("empty")                   << QString() << int(Valid);
@@ -96,6 +110,44 @@ void TestInputCheck::rightSide_data()
         << QStringLiteral("y+x") << QStringLiteral("d_[2]") << int(Valid);
     QTest::newRow("short tag forbids nothing") << QStringLiteral("y") << QStringLiteral("d")
                                                << int(Valid);
+
+    // Functions: every form of the notation, then each way of typing one wrongly.
+    const QString y2 = QStringLiteral("dy[2]");
+    const auto row = [&y2](const char *name, const char *text, int code) {
+        QTest::newRow(name) << QString::fromLatin1(text) << y2 << code;
+    };
+    row("products with an exponential", "3x^2e^(-x)+e^x-exp(2x)", Valid);
+    row("asterisks and a divisor", "e^(2x)*sin(3x)+2*x*cos(x)/4", Valid);
+    row("decimal, x and cosine", "-0.5xcos(x)", Valid);
+    row("arguments with a divisor and a sign", "sin(x/2)+cos(-3x/4)+e^(-0.5*x)", Valid);
+    row("blanks inside", "sin (2 x) + e^( -x )", Valid);
+    row("hyperbolic functions", "sinh(2x)-xcosh(x/3)", Valid);
+    row("outside the class but well formed", "ln(x)+1/x+tan(x)+tanh(x)+a", Valid);
+    row("sinh without parentheses", "sinh2x", SinhWithoutParentheses);
+    row("cosh without parentheses", "cosh x", CoshWithoutParentheses);
+    row("sin without parentheses", "sin x", SinWithoutParentheses);
+    row("cos at the end", "2cos", CosWithoutParentheses);
+    row("exp without parentheses", "exp2x", ExpWithoutParentheses);
+    row("e^ of a product without parentheses", "e^2x", ExpPowerWithoutParentheses);
+    row("e^ of a negative without parentheses", "e^-x", ExpPowerWithoutParentheses);
+    row("unclosed", "e^(x", UnbalancedParenthesis);
+    row("closed but never opened", "x)+1", UnbalancedParenthesis);
+    row("empty argument", "cos()", EmptyArgument);
+    row("parenthesis around a term", "(x+1)", MisplacedParenthesis);
+    row("parenthesis behind a number", "2(x)", MisplacedParenthesis);
+    row("nested parentheses", "sin((x))", MisplacedParenthesis);
+    row("another letter in the argument", "sin(2t)", ArgumentNotLinear);
+    row("power in the argument", "cos(x^2)", ArgumentNotLinear);
+    row("sum in the argument", "e^(x+1)", ArgumentNotLinear);
+    row("argument without x", "sin(2)", ArgumentNotLinear);
+    row("power of a sine", "sin(x)^2", PowerOfFunction);
+    row("power of e^x", "e^x^2", PowerOfFunction);
+    row("asterisk first", "*sin(x)", MisplacedOperator);
+    row("two asterisks", "2**sin(x)", MisplacedOperator);
+    row("asterisk last", "sin(x)*", MisplacedOperator);
+    row("slash last", "sin(x)/", MisplacedOperator);
+    QTest::newRow("the function's letter in an argument") << QStringLiteral("sin(2y)") << y2
+                                                          << int(MisplacedVariable);
 }
 
 void TestInputCheck::rightSide()
@@ -335,6 +387,47 @@ void TestInputCheck::errorTexts_data()
     QTest::newRow("coefficient out of range")
         << int(CoefficientOutOfRange)
         << QStringLiteral("like terms add up to more than 1.7e308: use smaller coefficients");
+    QTest::newRow("sin without parentheses")
+        << int(SinWithoutParentheses)
+        << QStringLiteral("sin needs its argument in parentheses: sin(2x)");
+    QTest::newRow("cos without parentheses")
+        << int(CosWithoutParentheses)
+        << QStringLiteral("cos needs its argument in parentheses: cos(2x)");
+    QTest::newRow("exp without parentheses")
+        << int(ExpWithoutParentheses)
+        << QStringLiteral("exp needs its argument in parentheses: exp(2x)");
+    QTest::newRow("e^ without parentheses")
+        << int(ExpPowerWithoutParentheses)
+        << QStringLiteral("e^ needs its exponent in parentheses unless it is x: e^(2x), e^(-x)");
+    QTest::newRow("sinh without parentheses")
+        << int(SinhWithoutParentheses)
+        << QStringLiteral("sinh needs its argument in parentheses: sinh(2x)");
+    QTest::newRow("cosh without parentheses")
+        << int(CoshWithoutParentheses)
+        << QStringLiteral("cosh needs its argument in parentheses: cosh(2x)");
+    QTest::newRow("unbalanced parenthesis")
+        << int(UnbalancedParenthesis)
+        << QStringLiteral("missing or mismatched parenthesis: close each one you open, as in "
+                          "e^(2x)");
+    QTest::newRow("misplaced parenthesis")
+        << int(MisplacedParenthesis)
+        << QStringLiteral("parentheses only hold the argument of a function, as in sin(2x) or "
+                          "e^(-x)");
+    QTest::newRow("empty argument")
+        << int(EmptyArgument)
+        << QStringLiteral("empty parentheses: write the argument, as in cos(2x)");
+    QTest::newRow("argument not a multiple of x")
+        << int(ArgumentNotLinear)
+        << QStringLiteral("the argument of e^, exp, sin or cos must be a number times x, as in "
+                          "sin(2x), e^(-x) or cos(x/2)");
+    QTest::newRow("power of a function")
+        << int(PowerOfFunction)
+        << QStringLiteral("a power of sin, cos or e^ is not read: write sin(x)^2 as "
+                          "0.5-0.5cos(2x) and e^(x)^2 as e^(2x)");
+    QTest::newRow("misplaced operator")
+        << int(MisplacedOperator)
+        << QStringLiteral("* stands between two factors and / in front of the number that "
+                          "divides, as in 2*sin(x) or sin(x)/2");
     QTest::newRow("any other code") << 2 << QStringLiteral("unknown error");
 }
 

@@ -51,6 +51,11 @@ void TestRegroup::sequence_data()
     QTest::newRow("term of the function with a number coefficient stays")
         << QStringLiteral("y{2}+3y-0.5") << QStringLiteral("0") << y
         << QStringList{QStringLiteral("y{2}+3y = 0.5")};
+    // A sign inside parentheses belongs to the argument: the term moves whole.
+    QTest::newRow("functions move whole, signs in their arguments kept")
+        << QStringLiteral("y{2}+e^(-2x)-y-sin(-x/2)") << QStringLiteral("0") << y
+        << QStringList{QStringLiteral("y{2}-y-sin(-x/2) = -e^(-2x)"),
+                       QStringLiteral("y{2}-y = -e^(-2x)+sin(-x/2)")};
     QTest::newRow("3^2 neither converts nor has a letter")
         << QStringLiteral("y{2}+3^2") << QStringLiteral("0") << y << QStringList();
     QTest::newRow("double minus leaves a lone sign")

@@ -27,7 +27,12 @@ bool isCheckCode(int code)
     return code == Valid || code == UnknownCharacter || code == BraceError
         || code == MisplacedVariable || code == MissingVariable || code == SideTooLong
         || code == NumberAfterLetter || code == NumberOutOfRange || code == PowerOutOfRange
-        || code == CoefficientOutOfRange;
+        || code == CoefficientOutOfRange || code == SinWithoutParentheses
+        || code == CosWithoutParentheses || code == ExpWithoutParentheses
+        || code == ExpPowerWithoutParentheses || code == SinhWithoutParentheses
+        || code == CoshWithoutParentheses || code == UnbalancedParenthesis
+        || code == MisplacedParenthesis || code == EmptyArgument || code == ArgumentNotLinear
+        || code == PowerOfFunction || code == MisplacedOperator;
 }
 
 // Runs one left and right side through every stage; returns false with a message at the
@@ -101,6 +106,7 @@ void TestRobustness::prefixesOfExamples_data()
         "y{2} + 3y{1} - 2y", "y^99999999999999999999+y{1}", "-xy{1}", "y{1}y{2}",
         "\u00e9{2}+\u00e9", "y{1}--3+-y", "y{2}+2.5e-1y-1e-3+2e+1y{1}", "e{2}+2e-1e+1e+1",
         "1e308y{2}+1e308y{2}-1e308y", "y{2}^257+1e400y",
+        "y{2}+y-3x^2e^(-2x)*sin(3x/2)+exp(x)/4", "y{2}+y+cos(-x)^2+(x)", "y{2}+sin((y))",
     };
     for (const char *example : examples)
         QTest::newRow(example) << QString::fromUtf8(example);
@@ -110,7 +116,8 @@ void TestRobustness::prefixesOfExamples()
 {
     QFETCH(QString, left);
     const QStringList rights{QStringLiteral("0"), QString(), QStringLiteral("x"),
-                             QStringLiteral("-2e3"), QStringLiteral("y"), QStringLiteral("1e-3")};
+                             QStringLiteral("-2e3"), QStringLiteral("y"), QStringLiteral("1e-3"),
+                             QStringLiteral("xe^(-x)sin(2x)"), QStringLiteral("ln(x)")};
     for (int length = 0; length <= left.size(); ++length) {
         for (const QString &right : rights) {
             QString failure;

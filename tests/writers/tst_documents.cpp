@@ -190,6 +190,8 @@ void TestDocuments::plainResultIsTheJsonFunction_data()
     QTest::newRow("order 4 with conditions")
         << "y{4}-5y{2}+4y" << "2" << C{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
     QTest::newRow("irrational roots") << "y{2}+y{1}-y" << "x^3" << C{{0.5, 1}, {0.5, 2}};
+    QTest::newRow("resonant sine") << "y{2}+y" << "sin(x)" << C{{0, 0}, {0, 0.5}};
+    QTest::newRow("three groups") << "y{3}-y{1}" << "xe^(x)+cos(2x)-3" << C{};
 }
 
 void TestDocuments::plainResultIsTheJsonFunction()

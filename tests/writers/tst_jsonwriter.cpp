@@ -60,6 +60,7 @@ private slots:
     void numbersRoundTrip();
     void membersFollowStages();
     void fullReport();
+    void particularGroups();
 };
 
 void TestJsonWriter::initTestCase()
@@ -244,6 +245,44 @@ void TestJsonWriter::fullReport()
     const QJsonObject failed = partial.value(QStringLiteral("check")).toObject();
     QCOMPARE(failed.value(QStringLiteral("conditions")).toString(), QString());
     QCOMPARE(failed.value(QStringLiteral("passed")).toBool(), false);
+}
+
+// A polynomial particular solution keeps its two members; one with groups lists each group's
+// exponential, frequency, power of x and polynomials, numbers to the last bit.
+void TestJsonWriter::particularGroups()
+{
+    Report report;
+    report.particular.found = true;
+    report.particular.power = 1;
+    report.particular.coefficients = {0.5L};
+    const QString member = QStringLiteral("particular");
+    QJsonObject particular = parsed(jsonReport(report)).value(member).toObject();
+    QCOMPARE(particular.keys(),
+             (QStringList{QStringLiteral("coefficients"), QStringLiteral("power")}));
+
+    ParticularGroup group;
+    group.rightSide.rate = -1.0L;
+    group.rightSide.frequency = 2.0L / 3.0L;
+    group.power = 2;
+    group.cosPart = {-0.25L, 1.0L / 7.0L};
+    group.sinPart = {0.0L, -0.0L};
+    report.particular.power = 0;
+    report.particular.coefficients.clear();
+    report.particular.groups = {group};
+    particular = parsed(jsonReport(report)).value(member).toObject();
+    QCOMPARE(particular.value(QStringLiteral("coefficients")).toArray().size(), 0);
+    const QJsonArray groups = particular.value(QStringLiteral("groups")).toArray();
+    QCOMPARE(groups.size(), 1);
+    const QJsonObject item = groups.at(0).toObject();
+    QVERIFY(sameBits(readBack(item.value(QStringLiteral("exp"))), -1.0L));
+    QVERIFY(sameBits(readBack(item.value(QStringLiteral("freq"))), 2.0L / 3.0L));
+    QCOMPARE(item.value(QStringLiteral("power")).toInt(), 2);
+    const QJsonArray cosPart = item.value(QStringLiteral("cos")).toArray();
+    const QJsonArray sinPart = item.value(QStringLiteral("sin")).toArray();
+    QCOMPARE(cosPart.size(), 2);
+    QCOMPARE(sinPart.size(), 2);
+    QVERIFY(sameBits(readBack(cosPart.at(1)), 1.0L / 7.0L));
+    QVERIFY(sameBits(readBack(sinPart.at(1)), -0.0L));
 }
 
 QTEST_GUILESS_MAIN(TestJsonWriter)
