@@ -1,18 +1,19 @@
 #include "app/mainwindow.h"
 
 #include "app/fitwidth.h"
-#include "app/iconfile.h"
 #include "app/problemfile.h"
 #include "app/sessionsettings.h"
-#include "app/ui_mainwindow.h"
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
 #include "solution/numbertext.h"
 #include "solution/submission.h"
 #include "windows/aboutwindow.h"
 #include "windows/conditionswindow.h"
+#include "windows/dialogbuttons.h"
 #include "windows/pagewindow.h"
 #include "windows/stepswindow.h"
+
+#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,6 +22,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QSettings>
@@ -66,6 +69,11 @@ bool conditionsFitLeftSide(const ProblemData &problem, const QString &path, QStr
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    setIcons();
+    // The platform's own keys, which a form cannot name.
+    ui->actionOpenProblem->setShortcut(QKeySequence::Open);
+    ui->actionSaveProblem->setShortcut(QKeySequence::Save);
+    fitWidthToText(ui->conditionsState);
     // Regrouping writes into the right field what it moves over from a full left side, so that
     // field holds twice as much plus a sign and the text is never cut short; what is typed there
     // beyond maximumSideLength the check refuses with its message.
@@ -82,6 +90,17 @@ MainWindow::~MainWindow()
     const auto children = findChildren<QObject *>();
     for (QObject *child : children)
         child->disconnect(this);
+}
+
+void MainWindow::setIcons()
+{
+    setWindowIcon(programIcon(QStringLiteral("app")));
+    ui->insertDiff->setIcon(programIcon(QStringLiteral("diff")));
+    ui->addConditions->setIcon(programIcon(QStringLiteral("add")));
+    ui->resetConditions->setIcon(programIcon(QStringLiteral("remove")));
+    ui->submitEquation->setIcon(programIcon(QStringLiteral("submit")));
+    ui->clearEquation->setIcon(programIcon(QStringLiteral("clear")));
+    ui->showSteps->setIcon(programIcon(QStringLiteral("steps")));
 }
 
 void MainWindow::connectWidgets()
@@ -138,7 +157,7 @@ bool MainWindow::extractDiffVariable(QString text)
     // preprocessing_l runs next on the same change and overwrites this line, so the message
     // is not seen; the "_" of the tag is what tells the user and the rest of the window.
     if (!tag.isEmpty() && !sameLetter) {
-        ui->parseMessage->setText(QStringLiteral(
+        ui->parseMessage->setText(tr(
             "equation contains more than one variable you are differentiating with respect to "));
     }
     ui->diffVariable->setText(tag);
@@ -231,7 +250,7 @@ void MainWindow::showConditionsState()
 {
     ui->conditionsState->setToolTip(QString());
     if (initialConditions.isEmpty()) {
-        ui->conditionsState->setText(QStringLiteral("initial conditions not set"));
+        ui->conditionsState->setText(tr("initial conditions not set"));
         fitWidthToText(ui->conditionsState);
         return;
     }
@@ -280,8 +299,7 @@ void MainWindow::setInitialConditions()
 
 void MainWindow::applyConditionsIcon(bool checked)
 {
-    ui->applyConditions->setIcon(checked ? IconFile::icon(QStringLiteral(":/icons/icons/ok.ico"))
-                                         : QIcon());
+    ui->applyConditions->setIcon(checked ? programIcon(QStringLiteral("ok")) : QIcon());
 }
 
 void MainWindow::enableShowStepsButton()
@@ -345,7 +363,7 @@ bool MainWindow::acceptRegrouping(const QString &left, const QString &right)
 void MainWindow::showOutcome(const SubmitOutcome &outcome)
 {
     if (outcome.parseFailed) {
-        ui->parseMessage->setText(QStringLiteral("parsing error"));
+        ui->parseMessage->setText(tr("parsing error"));
         ui->leftSide->setStyleSheet(errorStyle);
     } else if (outcome.classified) {
         ui->parseMessage->setText(outcome.typeSentence);

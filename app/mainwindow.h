@@ -74,6 +74,7 @@ private slots:
     void action_SaveProblem();
 
 private:
+    void setIcons();
     void connectWidgets();
     SubmitInput readInput();
     // Writes a regrouped equation into the fields and answers whether the submission goes on.

@@ -1,23 +1,26 @@
 #include "windows/aboutwindow.h"
 
-#include "windows/ui_aboutwindow.h"
+#include "windows/dialogbuttons.h"
+
+#include "ui_aboutwindow.h"
 
 #include <QFile>
+#include <QPushButton>
 
 AboutWindow::AboutWindow(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::AboutWindow>())
 {
-    setMinimumSize(360, 400);
-    setWindowTitle(QStringLiteral("About"));
-
     ui->setupUi(this);
+    QPushButton *ok = dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"),
+                                  QStringLiteral("ok"));
+    ok->setDefault(true);
     ui->descriptionLabel->setText(loadPage(QStringLiteral("description")));
     ui->frameworkPageLabel->setText(loadPage(QStringLiteral("qt")));
     ui->versionControlPageLabel->setText(loadPage(QStringLiteral("mercurial")));
     ui->institutionPageLabel->setText(loadPage(QStringLiteral("ulmo")));
-    ui->noticeLabel->setText(QStringLiteral("&copy; 2026 The Tarnwick authors"));
+    ui->noticeLabel->setText(tr("&copy; 2026 The Tarnwick authors"));
 
-    connect(ui->okButton, &QPushButton::clicked, this, &AboutWindow::close);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &AboutWindow::close);
 }
 
 AboutWindow::~AboutWindow() = default;

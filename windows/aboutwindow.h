@@ -11,6 +11,8 @@ class AboutWindow;
 // The About dialog with the pages embedded in the program.
 class AboutWindow : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit AboutWindow(QWidget *parent);
     ~AboutWindow() override;

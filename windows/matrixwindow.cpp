@@ -1,10 +1,13 @@
 #include "windows/matrixwindow.h"
 
 #include "solution/numbertext.h"
-#include "windows/ui_matrixwindow.h"
+#include "windows/dialogbuttons.h"
+
+#include "ui_matrixwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -42,11 +45,10 @@ MatrixWindow::MatrixWindow(QChar letter, const QVector<QVector<long double>> *ce
 
     // Computed in int: the window grows by one column pair and one grid row per order, and
     // 8-bit arithmetic would wrap from order 6 on.
-    setMinimumSize(300, 120);
-    resize(200 + 50 * n, 70 + 25 * n);
-    setWindowTitle(QStringLiteral("Fundamental matrix (%1x%1)").arg(n));
-
     ui->setupUi(this);
+    resize(200 + 50 * n, 70 + 25 * n);
+    setWindowTitle(tr("Fundamental matrix (%1x%1)").arg(n));
+    dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"), QStringLiteral("ok"));
 
     QVector<QVector<MatrixCell>> table(n);
     for (int r = 0; r < n; ++r) {
@@ -71,7 +73,7 @@ MatrixWindow::MatrixWindow(QChar letter, const QVector<QVector<long double>> *ce
         }
     }
 
-    connect(ui->okButton, &QPushButton::clicked, this, &MatrixWindow::close);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &MatrixWindow::close);
 }
 
 MatrixWindow::~MatrixWindow() = default;
