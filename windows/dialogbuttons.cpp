@@ -1,6 +1,6 @@
 #include "windows/dialogbuttons.h"
 
-#include "app/iconfile.h"
+#include "windows/iconfile.h"
 
 #include <QIcon>
 #include <QPushButton>
