@@ -41,6 +41,10 @@ QString passedStyle()
     return QStringLiteral("background-color: white;");
 }
 
+// Where the left side keeps the caret it had when it last lost the focus; the derivative mark
+// goes there, since clicking the button has taken the focus from the field.
+const char *const savedCaretProperty = "savedCaret";
+
 QString geometryKey()
 {
     return QStringLiteral("window/geometry");
@@ -83,14 +87,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     restoreSession();
 }
 
-MainWindow::~MainWindow()
-{
-    // Destroying the widgets still emits signals (the left side finishes editing when it loses
-    // the focus), and by then the members the slots use are gone.
-    const auto children = findChildren<QObject *>();
-    for (QObject *child : children)
-        child->disconnect(this);
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::setIcons()
 {
@@ -106,24 +103,21 @@ void MainWindow::setIcons()
 void MainWindow::connectWidgets()
 {
     // The left side's slots run in this order: the tag first, because the check of the right
-    // side that preprocessing_l triggers must see the new letter; Submit last, because it reads
-    // the styles the check has just set.
+    // side that preprocessing_l triggers must see the new letter; Submit last, because it
+    // follows the verdicts the checks have just given.
     connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::extractDiffVariable);
     connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::preprocessing_l);
     connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::enableSubmitButton);
     connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::discardResult);
-    connect(ui->leftSide, &QLineEdit::editingFinished, this,
-            [this] { caretPosition = ui->leftSide->cursorPosition(); });
+    // The field itself keeps the caret: a lambda with this window as its context would still
+    // run while the window's own destructor tears the field down and takes its focus.
+    connect(ui->leftSide, &QLineEdit::editingFinished, ui->leftSide, [field = ui->leftSide] {
+        field->setProperty(savedCaretProperty, field->cursorPosition());
+    });
     // textEdited, not textChanged: text the program writes into the right side is not checked.
     connect(ui->rightSide, &QLineEdit::textEdited, this, &MainWindow::preprocessing_r);
     connect(ui->rightSide, &QLineEdit::textChanged, this, &MainWindow::enableSubmitButton);
     connect(ui->rightSide, &QLineEdit::textChanged, this, &MainWindow::discardResult);
-    // The order check may erase the conditions and show a box, so the buttons are right first.
-    connect(ui->diffVariable, &QLineEdit::textChanged, this, &MainWindow::enableSubmitButton);
-    connect(ui->diffVariable, &QLineEdit::textChanged, this,
-            &MainWindow::enableAddConditionsButton);
-    connect(ui->diffVariable, &QLineEdit::textChanged, this,
-            &MainWindow::checkIfOrderEqualsNoOfConditions);
     // The controls are refreshed only after the dialog closed or the list was emptied.
     connect(ui->addConditions, &QPushButton::clicked, this, &MainWindow::addInitialConditions);
     connect(ui->addConditions, &QPushButton::clicked, this, &MainWindow::setInitialConditions);
@@ -160,14 +154,28 @@ bool MainWindow::extractDiffVariable(QString text)
         ui->parseMessage->setText(tr(
             "equation contains more than one variable you are differentiating with respect to "));
     }
-    ui->diffVariable->setText(tag);
+    setTag(tag);
     return !tag.isEmpty() && sameLetter;
+}
+
+void MainWindow::setTag(const QString &newTag)
+{
+    if (newTag == tag)
+        return;
+    tag = newTag;
+    order = tagOrder(tag);
+    ui->diffVariable->setText(tag);
+    // The order check may erase the conditions, so the buttons are right first.
+    enableSubmitButton();
+    enableAddConditionsButton();
+    checkIfOrderEqualsNoOfConditions();
 }
 
 void MainWindow::preprocessing_l(QString text)
 {
     const int code = checkLeftSide(text);
-    if (code != Valid) {
+    leftPassed = code == Valid;
+    if (!leftPassed) {
         ui->leftSide->setStyleSheet(errorStyle);
         ui->parseMessage->setText(parseErrorText(code, QChar()));
         return;
@@ -180,9 +188,9 @@ void MainWindow::preprocessing_l(QString text)
 
 void MainWindow::preprocessing_r(QString text)
 {
-    const QString tag = ui->diffVariable->text();
     const int code = checkRightSide(text, tag);
-    if (code != Valid) {
+    rightPassed = code == Valid;
+    if (!rightPassed) {
         ui->rightSide->setStyleSheet(errorStyle);
         ui->parseMessage->setText(parseErrorText(code, tagLetter(tag)));
         return;
@@ -196,7 +204,8 @@ void MainWindow::insertDiffAtCaret()
     const QString text = ui->leftSide->text();
     // A regrouping may have shortened the text since the position was saved; the mark then
     // goes to the end, and the selection must follow it there.
-    const int position = qBound(0, caretPosition, text.size());
+    const int saved = ui->leftSide->property(savedCaretProperty).toInt();
+    const int position = qBound(0, saved, text.size());
     ui->leftSide->setText(text.left(position) + QStringLiteral("{1}") + text.mid(position));
     // Selecting the 1 lets the next digit typed replace it.
     ui->leftSide->setSelection(position + 1, 1);
@@ -205,14 +214,11 @@ void MainWindow::insertDiffAtCaret()
 
 void MainWindow::enableSubmitButton()
 {
-    const bool failed = ui->leftSide->styleSheet().contains(errorStyle)
-        || ui->rightSide->styleSheet().contains(errorStyle);
-    ui->submitEquation->setEnabled(!ui->diffVariable->text().isEmpty() && !failed);
+    ui->submitEquation->setEnabled(!tag.isEmpty() && leftPassed && rightPassed);
 }
 
 void MainWindow::enableAddConditionsButton()
 {
-    const QString tag = ui->diffVariable->text();
     ui->addConditions->setEnabled(!tag.isEmpty() && tagLetter(tag) != QLatin1Char('_'));
 }
 
@@ -228,7 +234,7 @@ void MainWindow::checkIfOrderEqualsNoOfConditions()
 
 bool MainWindow::conditionsFitOrder() const
 {
-    return tagOrder(ui->diffVariable->text()) == initialConditions.size();
+    return order == initialConditions.size();
 }
 
 void MainWindow::eraseConditionsOfOtherOrder()
@@ -256,7 +262,7 @@ void MainWindow::showConditionsState()
     }
     // The tag names the function the conditions now apply to (dy[2] may become dz[2]); while
     // it holds no usable letter, the one the conditions were set for stands in.
-    const QChar tagged = tagLetter(ui->diffVariable->text());
+    const QChar tagged = tagLetter(tag);
     const QChar letter =
         tagged.isNull() || tagged == QLatin1Char('_') ? conditionsLetter : tagged;
     QStringList parts;
@@ -273,8 +279,6 @@ void MainWindow::showConditionsState()
 
 int MainWindow::addInitialConditions()
 {
-    const QString tag = ui->diffVariable->text();
-    const quint8 order = tagOrder(tag);
     // The button is enabled only while the tag holds a letter and an order.
     Q_ASSERT(order > 0);
     if (initialConditions.isEmpty())
@@ -343,7 +347,7 @@ SubmitInput MainWindow::readInput()
     SubmitInput input;
     input.leftField = ui->leftSide->text();
     input.rightField = right;
-    input.tag = ui->diffVariable->text();
+    input.tag = tag;
     input.conditionsApplied = ui->applyConditions->isChecked();
     input.conditions = initialConditions;
     return input;
@@ -353,17 +357,17 @@ bool MainWindow::acceptRegrouping(const QString &left, const QString &right)
 {
     // Writing the left side runs its checks through the connections, and they re-check the
     // right side with the text it still holds; the right side is written last and, being
-    // written by the program, is not checked. The checks leave their verdict in the message
-    // line.
+    // written by the program, is not checked.
     ui->leftSide->setText(left);
     ui->rightSide->setText(right);
-    return ui->parseMessage->text().isEmpty() && !ui->leftSide->text().isEmpty();
+    return leftPassed && rightPassed && !left.isEmpty();
 }
 
 void MainWindow::showOutcome(const SubmitOutcome &outcome)
 {
     if (outcome.parseFailed) {
         ui->parseMessage->setText(tr("parsing error"));
+        // Shown, not counted: the checks passed, so Submit stays as it was.
         ui->leftSide->setStyleSheet(errorStyle);
     } else if (outcome.classified) {
         ui->parseMessage->setText(outcome.typeSentence);
@@ -386,7 +390,7 @@ void MainWindow::clearEquation_clicked()
     // Does nothing unless conditions are set; the tag is cleared below only after the list is
     // empty, so the order check finds nothing to erase and shows no warning.
     ui->resetConditions->click();
-    caretPosition = 0;
+    ui->leftSide->setProperty(savedCaretProperty, 0);
     ui->leftSide->clear();
     ui->rightSide->clear();
     ui->parseMessage->clear();
@@ -517,8 +521,7 @@ void MainWindow::applyProblem(const ProblemData &problem)
     ui->leftSide->setText(problem.left);
     preprocessing_l(ui->leftSide->text());
     enableSubmitButton();
-    caretPosition = ui->leftSide->text().size();
-    const QString tag = ui->diffVariable->text();
+    ui->leftSide->setProperty(savedCaretProperty, ui->leftSide->text().size());
     const bool fit = tagOrder(tag) == problem.conditions.size()
         && !tagLetter(tag).isNull() && tagLetter(tag) != QLatin1Char('_');
     if (!problem.conditions.isEmpty() && fit) {

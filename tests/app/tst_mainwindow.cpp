@@ -48,6 +48,8 @@ private slots:
     void helpPagesOpen();
     void leftSideSlotsRunInTableOrder();
     void programWrittenRightSideIsNotChecked();
+    void submitFollowsBothSidesAndTheTag_data();
+    void submitFollowsBothSidesAndTheTag();
     void destroyedWhileEditing();
 
 private:
@@ -369,6 +371,65 @@ void TestMainWindow::programWrittenRightSideIsNotChecked()
     right->setText(QStringLiteral("0"));
     QCOMPARE(right->styleSheet(), errorStyle);
     QVERIFY(!submit->isEnabled());
+}
+
+void TestMainWindow::submitFollowsBothSidesAndTheTag_data()
+{
+    // Each step types a whole field ("L:" left, "R:" right) or clicks Clear ("C"); Submit is
+    // compared after the last step, so a verdict kept from an earlier step shows.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("right side valid until the letter becomes its own")
+        << QStringList{QStringLiteral("L:z{2}+z"), QStringLiteral("R:3y"),
+                       QStringLiteral("L:y{2}+y")}
+        << false;
+    QTest::newRow("right side refused until the letter changes")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:3y"),
+                       QStringLiteral("L:z{2}+z")}
+        << true;
+    QTest::newRow("left side broken while the tag stays")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:x"),
+                       QStringLiteral("L:y{2}+y+Y")}
+        << false;
+    QTest::newRow("left side mended, right side still refused")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:{"),
+                       QStringLiteral("L:y{2}+2y")}
+        << false;
+    QTest::newRow("refused right side emptied")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:3y"), QStringLiteral("R:")}
+        << true;
+    QTest::newRow("mark removed from a valid equation")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:x"), QStringLiteral("L:y+2")}
+        << false;
+    QTest::newRow("cleared after a valid equation")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:x"), QStringLiteral("C")}
+        << false;
+    QTest::newRow("cleared after a refused right side, then a valid left side")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:3y"), QStringLiteral("C"),
+                       QStringLiteral("L:y{1}+y")}
+        << true;
+}
+
+void TestMainWindow::submitFollowsBothSidesAndTheTag()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, enabled);
+
+    auto *left = child<QLineEdit>(window.get(), "leftSide");
+    auto *right = child<QLineEdit>(window.get(), "rightSide");
+    auto *submit = child<QPushButton>(window.get(), "submitEquation");
+    for (const QString &step : qAsConst(steps)) {
+        if (step == QLatin1String("C"))
+            QTest::mouseClick(child<QPushButton>(window.get(), "clearEquation"), Qt::LeftButton);
+        else
+            typeInto(step.startsWith(QLatin1Char('L')) ? left : right, step.mid(2));
+    }
+    QCOMPARE(submit->isEnabled(), enabled);
+    // Enter in either field obeys the same verdict as the button.
+    QSignalSpy clicks(submit, &QPushButton::clicked);
+    QTest::keyClick(right, Qt::Key_Return);
+    QCOMPARE(clicks.count(), enabled ? 1 : 0);
 }
 
 void TestMainWindow::destroyedWhileEditing()
