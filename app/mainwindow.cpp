@@ -10,6 +10,7 @@
 #include "windows/aboutwindow.h"
 #include "windows/conditionswindow.h"
 #include "windows/dialogbuttons.h"
+#include "windows/screenfit.h"
 #include "windows/pagewindow.h"
 #include "windows/stepswindow.h"
 
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -29,6 +31,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTextDocument>
 
 const QString errorStyle = QStringLiteral("background-color:#ffb0ff;");
 
@@ -83,6 +86,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     // beyond maximumSideLength the check refuses with its message.
     ui->leftSide->setMaxLength(maximumSideLength);
     ui->rightSide->setMaxLength(2 * maximumSideLength + 1);
+    // Two lines of a result, exponents and indices included, show without a scroll bar; the
+    // pane grows with the window beyond that.
+    const int lineHeight = QFontMetrics(ui->result->font()).lineSpacing();
+    const int margin = static_cast<int>(ui->result->document()->documentMargin());
+    ui->result->setMinimumHeight(3 * lineHeight + 2 * (ui->result->frameWidth() + margin));
+    resizeWithinScreen(this, size());
     connectWidgets();
     restoreSession();
 }

@@ -1,6 +1,7 @@
 #include "windows/aboutwindow.h"
 
 #include "windows/dialogbuttons.h"
+#include "windows/screenfit.h"
 
 #include "ui_aboutwindow.h"
 
@@ -11,6 +12,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::AboutWindow>())
 {
     ui->setupUi(this);
+    removeMaximizeButton(this);
     QPushButton *ok = dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"),
                                   QStringLiteral("ok"));
     ok->setDefault(true);

@@ -2,6 +2,7 @@
 
 #include "solution/numbertext.h"
 #include "windows/dialogbuttons.h"
+#include "windows/screenfit.h"
 
 #include "ui_conditionswindow.h"
 
@@ -45,6 +46,7 @@ ConditionsWindow::ConditionsWindow(QChar letter, quint8 count,
     resize(220, height);
 
     ui->setupUi(this);
+    removeMaximizeButton(this);
     dressButton(ui->buttonBox, QDialogButtonBox::Cancel, tr("&Cancel"),
                 QStringLiteral("cancel"));
     okButton = dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"), QStringLiteral("ok"));

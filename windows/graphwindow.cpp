@@ -1,6 +1,7 @@
 #include "windows/graphwindow.h"
 
 #include "windows/dialogbuttons.h"
+#include "windows/screenfit.h"
 
 #include "ui_graphwindow.h"
 
@@ -75,6 +76,7 @@ GraphWindow::GraphWindow(const PlotData &plot, QWidget *parent)
       yName(plot.yTitle)
 {
     ui->setupUi(this);
+    resizeWithinScreen(this, size());
     setWindowTitle(plot.actual ? tr("Graph of the solution")
                                : tr("Graph of the fundamental solutions"));
     QPushButton *ok = dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"),

@@ -2,6 +2,7 @@
 
 #include "solution/numbertext.h"
 #include "windows/dialogbuttons.h"
+#include "windows/screenfit.h"
 
 #include "ui_matrixwindow.h"
 
@@ -46,7 +47,8 @@ MatrixWindow::MatrixWindow(QChar letter, const QVector<QVector<long double>> *ce
     // Computed in int: the window grows by one column pair and one grid row per order, and
     // 8-bit arithmetic would wrap from order 6 on.
     ui->setupUi(this);
-    resize(200 + 50 * n, 70 + 25 * n);
+    removeMaximizeButton(this);
+    resizeWithinScreen(this, QSize(200 + 50 * n, 70 + 25 * n));
     setWindowTitle(tr("Fundamental matrix (%1x%1)").arg(n));
     dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"), QStringLiteral("ok"));
 

@@ -2,6 +2,7 @@
 
 #include "windows/aboutwindow.h"
 #include "windows/dialogbuttons.h"
+#include "windows/screenfit.h"
 
 #include "ui_pagewindow.h"
 
@@ -12,6 +13,8 @@ PageWindow::PageWindow(const QString &title, const QString &name, QWidget *paren
     : QDialog(parent), ui(std::make_unique<Ui::PageWindow>())
 {
     ui->setupUi(this);
+    removeMaximizeButton(this);
+    resizeWithinScreen(this, size());
     setWindowTitle(title);
     // Like the About pages: links are shown, not followed, and the program opens nothing.
     ui->page->setHtml(AboutWindow::loadPage(name));

@@ -3,6 +3,7 @@
 #include "windows/dialogbuttons.h"
 #include "windows/graphwindow.h"
 #include "windows/matrixwindow.h"
+#include "windows/screenfit.h"
 
 #include "ui_stepswindow.h"
 
@@ -19,6 +20,7 @@ StepsWindow::StepsWindow(QChar letter, const QString &stepsHtml, const MatrixDat
         plot = plotData(*equation);
 
     ui->setupUi(this);
+    resizeWithinScreen(this, size());
     ui->showMatrix->setIcon(programIcon(QStringLiteral("matrix")));
     ui->copyContents->setIcon(programIcon(QStringLiteral("copyclbd")));
     QPushButton *ok = dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"),

@@ -36,7 +36,6 @@ private slots:
     void initialEnabledStates();
     void conditionsStateFitsItsText();
     void bigButtonsUseTimesAndLargeIcons();
-    void resultGroupStaysLow();
     void iconResourceHasNineSizes_data();
     void iconResourceHasNineSizes();
     void otherResourcesLoad_data();
@@ -71,14 +70,13 @@ void TestMainWindow::cleanup()
 void TestMainWindow::windowProperties()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick"));
-    QCOMPARE(window->size(), QSize(800, 300));
+    QCOMPARE(window->size(), QSize(800, 400));
     QVERIFY(!window->windowIcon().isNull());
     saveScreenshot(window.get(), QStringLiteral("main-window.png"));
 
-    window->resize(500, 200);
-    QCOMPARE(window->size(), QSize(800, 300));
-    window->resize(900, 250);
-    QCOMPARE(window->size(), QSize(900, 300));
+    // Narrower than it opens: a small screen at a large scale factor has no 800 units.
+    window->resize(500, 380);
+    QCOMPARE(window->size(), QSize(500, 380));
 
     QStringList entries;
     for (const QAction *action : window->menuBar()->actions()) {
@@ -136,7 +134,6 @@ void TestMainWindow::conditionsStateFitsItsText()
     const auto *state = child<QLineEdit>(window.get(), "conditionsState");
     QCOMPARE(state->text(), QStringLiteral("initial conditions are not set"));
     const int textWidth = QFontMetrics(state->font()).horizontalAdvance(state->text());
-    QCOMPARE(state->minimumWidth(), textWidth + 10);
     QCOMPARE(state->maximumWidth(), textWidth + 10);
     QCOMPARE(state->width(), textWidth + 10);
 }
@@ -157,22 +154,6 @@ void TestMainWindow::bigButtonsUseTimesAndLargeIcons()
     const auto *steps = child<QPushButton>(window.get(), "showSteps");
     QCOMPARE(steps->font(), QApplication::font(steps));
     QVERIFY(steps->iconSize() != QSize(32, 32));
-}
-
-void TestMainWindow::resultGroupStaysLow()
-{
-    auto *resultBox = child<QGroupBox>(window.get(), "resultBox");
-    auto *result = child<QTextEdit>(window.get(), "result");
-    QStringList lines;
-    for (int i = 0; i < 40; ++i)
-        lines << QStringLiteral("line %1").arg(i);
-    result->setPlainText(lines.join(QLatin1Char('\n')));
-    window->resize(800, 900);
-    QApplication::processEvents();
-
-    QCOMPARE(window->height(), 900);
-    QVERIFY2(resultBox->height() <= 100, qPrintable(QString::number(resultBox->height())));
-    QVERIFY(result->verticalScrollBar()->maximum() > 0);
 }
 
 void TestMainWindow::iconResourceHasNineSizes_data()

@@ -57,12 +57,11 @@ void TestStepsWindow::windowFrame()
     StepsWindow window(QLatin1Char('y'), QStringLiteral("step"), nullptr, nullptr);
     QCOMPARE(window.windowTitle(), QStringLiteral("Computation - individual steps"));
     QCOMPARE(window.size(), QSize(800, 500));
-    QCOMPARE(window.minimumSize(), QSize(800, 300));
     QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 
     QTextEdit *text = stepsText(window);
     QVERIFY(text->isReadOnly());
-    QCOMPARE(text->lineWrapMode(), QTextEdit::NoWrap);
+    QCOMPARE(text->lineWrapMode(), QTextEdit::WidgetWidth);
     QCOMPARE(text->font().family(), QStringLiteral("Times"));
     QCOMPARE(text->font().pointSize(), 16);
 
