@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QPalette>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMessageBox>
@@ -33,15 +34,16 @@
 #include <QStringList>
 #include <QTextDocument>
 
-const QString errorStyle = QStringLiteral("background-color:#ffb0ff;");
+// The text colour goes with the pink: a dark palette's light text would be unreadable on it.
+const QString errorStyle = QStringLiteral("background-color:#ffb0ff; color:#000000;");
 
 namespace {
 
-// Style sheet of a side that passed its check. Only errorStyle is ever searched for, so this
-// one needs no program-wide name.
+// Style sheet of a side that passed its check: none, so that the field shows the palette's
+// own colours, light or dark.
 QString passedStyle()
 {
-    return QStringLiteral("background-color: white;");
+    return QString();
 }
 
 // Where the left side keeps the caret it had when it last lost the focus; the derivative mark
@@ -92,6 +94,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     const int margin = static_cast<int>(ui->result->document()->documentMargin());
     ui->result->setMinimumHeight(3 * lineHeight + 2 * (ui->result->frameWidth() + margin));
     resizeWithinScreen(this, size());
+    showStatusLinesReadable();
     connectWidgets();
     restoreSession();
 }
@@ -107,6 +110,27 @@ void MainWindow::setIcons()
     ui->submitEquation->setIcon(programIcon(QStringLiteral("submit")));
     ui->clearEquation->setIcon(programIcon(QStringLiteral("clear")));
     ui->showSteps->setIcon(programIcon(QStringLiteral("steps")));
+}
+
+void MainWindow::showStatusLinesReadable()
+{
+    // The message line and the conditions line are disabled so that nobody types into them,
+    // yet they say what the user must read. A dark palette's disabled text is too faint on
+    // its base, so they take the colour of enabled text.
+    for (QLineEdit *line : {ui->parseMessage, ui->conditionsState}) {
+        QPalette readable = palette();
+        readable.setColor(QPalette::Disabled, QPalette::Text,
+                          readable.color(QPalette::Active, QPalette::Text));
+        line->setPalette(readable);
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // The lines hold a palette of their own, which a change of theme would leave behind.
+    if (event->type() == QEvent::PaletteChange)
+        showStatusLinesReadable();
 }
 
 void MainWindow::connectWidgets()

@@ -11,6 +11,7 @@
 
 class Equation;
 class QCloseEvent;
+class QEvent;
 class QSettings;
 struct ProblemData;
 struct SubmitInput;
@@ -44,6 +45,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     bool extractDiffVariable(QString text);
@@ -74,6 +76,8 @@ private slots:
 
 private:
     void setIcons();
+    // Gives the disabled status lines the colour of enabled text in the current palette.
+    void showStatusLinesReadable();
     // Shows the tag and refreshes what depends on it: Submit, the conditions button and the
     // conditions' status line. Does nothing when the tag is unchanged.
     void setTag(const QString &newTag);

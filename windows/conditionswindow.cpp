@@ -125,9 +125,12 @@ bool ConditionsWindow::markField(QLineEdit *field)
 {
     long double number = 0.0L;
     const bool valid = readNumber(field->text(), &number);
+    // The pink goes with dark text, as a dark palette's light text would be unreadable on it.
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, valid ? QWidget::palette().color(QPalette::Base)
                                            : QColor(255, 208, 208));
+    palette.setColor(QPalette::Text, valid ? QWidget::palette().color(QPalette::Text)
+                                           : QColor(0, 0, 0));
     field->setPalette(palette);
     field->setToolTip(valid ? QString()
                             : tr("a number, e.g. 2, -0.5 or 1.5e-3 (decimal point, no comma "

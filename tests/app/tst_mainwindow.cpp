@@ -298,7 +298,7 @@ void TestMainWindow::leftSideSlotsRunInTableOrder()
 
     // Without a tag the right side may hold any letter.
     typeInto(right, QStringLiteral("y"));
-    QCOMPARE(right->styleSheet(), QStringLiteral("background-color: white;"));
+    QCOMPARE(right->styleSheet(), QString());
     typeInto(left, QStringLiteral("y{2"));
     QCOMPARE(left->styleSheet(), errorStyle);
 
@@ -314,7 +314,7 @@ void TestMainWindow::leftSideSlotsRunInTableOrder()
     QCOMPARE(leftStyleWhenTagChanged, errorStyle);
 
     // The check of the left side re-checked the right side against the letter just found.
-    QCOMPARE(left->styleSheet(), QStringLiteral("background-color: white;"));
+    QCOMPARE(left->styleSheet(), QString());
     QCOMPARE(right->styleSheet(), errorStyle);
     QVERIFY(message->text().contains(QStringLiteral("(y)")));
     QVERIFY(!submit->isEnabled());
@@ -330,7 +330,7 @@ void TestMainWindow::leftSideSlotsRunInTableOrder()
     QCOMPARE(left->styleSheet(), errorStyle);
     QVERIFY(!submit->isEnabled());
     QTest::keyClick(left, Qt::Key_Backspace);
-    QCOMPARE(left->styleSheet(), QStringLiteral("background-color: white;"));
+    QCOMPARE(left->styleSheet(), QString());
     QVERIFY(submit->isEnabled());
 }
 
@@ -344,7 +344,7 @@ void TestMainWindow::programWrittenRightSideIsNotChecked()
 
     // Submit follows every change of the right side, but only typing checks it.
     right->setText(QStringLiteral("y"));
-    QCOMPARE(right->styleSheet(), QStringLiteral("background-color: white;"));
+    QCOMPARE(right->styleSheet(), QString());
     QVERIFY(submit->isEnabled());
     typeInto(right, QStringLiteral("y"));
     QCOMPARE(right->styleSheet(), errorStyle);
