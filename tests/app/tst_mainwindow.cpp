@@ -190,13 +190,8 @@ void TestMainWindow::otherResourcesLoad_data()
     QTest::addColumn<QSize>("imageSize");   // invalid for the pages
 
     QTest::newRow("framework logo")  << QStringLiteral(":/images/qt-logo.png") << QSize(100, 74);
-    QTest::newRow("tool logo")       << QStringLiteral(":/images/mercurial-logo.png")
-                                     << QSize(110, 42);
-    QTest::newRow("supporter logo")  << QStringLiteral(":/images/ulmo-logo.png") << QSize(100, 39);
     QTest::newRow("description")     << QStringLiteral(":/html/description.html") << QSize();
     QTest::newRow("framework page")  << QStringLiteral(":/html/qt.html") << QSize();
-    QTest::newRow("tool page")       << QStringLiteral(":/html/mercurial.html") << QSize();
-    QTest::newRow("supporter page")  << QStringLiteral(":/html/ulmo.html") << QSize();
     QTest::newRow("notation page")   << QStringLiteral(":/html/notation.html") << QSize();
     QTest::newRow("licence page")    << QStringLiteral(":/html/license.html") << QSize();
 }
