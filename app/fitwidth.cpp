@@ -9,4 +9,6 @@ void fitWidthToText(QLineEdit *lineEdit)
     // width would make a long list of conditions push the window past a small screen.
     const QFontMetrics metrics(lineEdit->font());
     lineEdit->setMaximumWidth(metrics.horizontalAdvance(lineEdit->text()) + 10);
+    // Narrower than its text, the line shows the start, which says what it is about.
+    lineEdit->home(false);
 }

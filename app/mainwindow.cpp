@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/fitwidth.h"
+#include "app/language.h"
 #include "app/problemfile.h"
 #include "app/sessionsettings.h"
 #include "equation/equation.h"
@@ -17,6 +18,7 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
@@ -95,6 +97,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->result->setMinimumHeight(3 * lineHeight + 2 * (ui->result->frameWidth() + margin));
     resizeWithinScreen(this, size());
     showStatusLinesReadable();
+    // Each language is named in itself, so that a user lost in the other one finds the way back.
+    auto *languages = new QActionGroup(this);
+    languages->addAction(ui->actionEnglish);
+    languages->addAction(ui->actionGerman);
+    checkInstalledLanguage();
     connectWidgets();
     restoreSession();
 }
@@ -131,6 +138,34 @@ void MainWindow::changeEvent(QEvent *event)
     // The lines hold a palette of their own, which a change of theme would leave behind.
     if (event->type() == QEvent::PaletteChange)
         showStatusLinesReadable();
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void MainWindow::retranslate()
+{
+    ui->retranslateUi(this);
+    // The form's texts are back; the conditions line says again what is set.
+    if (!initialConditions.isEmpty())
+        showConditionsState();
+    fitWidthToText(ui->conditionsState);
+    checkInstalledLanguage();
+}
+
+void MainWindow::checkInstalledLanguage()
+{
+    const bool german = installedLanguage() == QLatin1String("de");
+    ui->actionGerman->setChecked(german);
+    ui->actionEnglish->setChecked(!german);
+}
+
+void MainWindow::chooseLanguage(const QString &language)
+{
+    if (hasSettingsName()) {
+        QSettings settings;
+        storeLanguage(&settings, language);
+    }
+    installLanguage(language);
 }
 
 void MainWindow::connectWidgets()
@@ -175,6 +210,10 @@ void MainWindow::connectWidgets()
     connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::action_About);
     connect(ui->actionNotation, &QAction::triggered, this, &MainWindow::action_Notation);
     connect(ui->actionLicense, &QAction::triggered, this, &MainWindow::action_License);
+    connect(ui->actionEnglish, &QAction::triggered, this,
+            [this] { chooseLanguage(QStringLiteral("en")); });
+    connect(ui->actionGerman, &QAction::triggered, this,
+            [this] { chooseLanguage(QStringLiteral("de")); });
 }
 
 bool MainWindow::extractDiffVariable(QString text)

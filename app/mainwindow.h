@@ -76,6 +76,12 @@ private slots:
 
 private:
     void setIcons();
+    // Writes every text of the window again in the installed language.
+    void retranslate();
+    // Checks the Language menu's entry of the installed language.
+    void checkInstalledLanguage();
+    // Installs the language and remembers it for the next start.
+    void chooseLanguage(const QString &language);
     // Gives the disabled status lines the colour of enabled text in the current palette.
     void showStatusLinesReadable();
     // Shows the tag and refreshes what depends on it: Submit, the conditions button and the
