@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QSize>
 
-BigButton::BigButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
+BigButton::BigButton(QWidget *parent) : QPushButton(parent)
 {
     setIconSize(QSize(32, 32));
     setFont(QFont(QStringLiteral("Times"), 16));

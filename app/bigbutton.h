@@ -6,6 +6,6 @@
 class BigButton : public QPushButton
 {
 public:
-    // A button with the given text, a 32 x 32 icon area and a Times 16 point font.
-    explicit BigButton(const QString &text, QWidget *parent = nullptr);
+    // A button with a 32 x 32 icon area and a Times 16 point font; the form gives it its text.
+    explicit BigButton(QWidget *parent = nullptr);
 };

@@ -2,5 +2,7 @@
 
 class QLineEdit;
 
-// Fixes the line edit's width to that of its current text in its own font, plus 10 pixels.
+// Lets the line edit grow no wider than its current text in its own font, plus 10 pixels. It
+// may shrink below that when the window is narrow, its minimum staying the layout's, and then
+// shows the start of the text.
 void fitWidthToText(QLineEdit *lineEdit);

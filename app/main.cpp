@@ -1,6 +1,9 @@
+#include "app/language.h"
 #include "app/mainwindow.h"
+#include "app/sessionsettings.h"
 
 #include <QApplication>
+#include <QSettings>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +17,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Tarnwick"));
     // Lets a Wayland compositor match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarnwick.Tarnwick"));
+    {
+        QSettings settings;
+        installLanguage(startLanguage(storedLanguage(&settings)));
+    }
     int exitCode = 0;
     {
         MainWindow window;

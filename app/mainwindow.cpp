@@ -1,42 +1,56 @@
 #include "app/mainwindow.h"
 
 #include "app/fitwidth.h"
-#include "app/iconfile.h"
+#include "app/language.h"
 #include "app/problemfile.h"
 #include "app/sessionsettings.h"
-#include "app/ui_mainwindow.h"
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
 #include "equation/numbertext.h"
 #include "solution/submission.h"
 #include "windows/aboutwindow.h"
 #include "windows/conditionswindow.h"
+#include "windows/dialogbuttons.h"
+#include "windows/screenfit.h"
 #include "windows/pagewindow.h"
 #include "windows/stepswindow.h"
 
+#include "ui_mainwindow.h"
+
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QIcon>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTextDocument>
 
-const QString errorStyle = QStringLiteral("background-color:#ffb0ff;");
+// The text colour goes with the pink: a dark palette's light text would be unreadable on it.
+const QString errorStyle = QStringLiteral("background-color:#ffb0ff; color:#000000;");
 
 namespace {
 
-// Style sheet of a side that passed its check. Only errorStyle is ever searched for, so this
-// one needs no program-wide name.
+// Style sheet of a side that passed its check: none, so that the field shows the palette's
+// own colours, light or dark.
 QString passedStyle()
 {
-    return QStringLiteral("background-color: white;");
+    return QString();
 }
+
+// Where the left side keeps the caret it had when it last lost the focus; the derivative mark
+// goes there, since clicking the button has taken the focus from the field.
+const char *const savedCaretProperty = "savedCaret";
 
 QString geometryKey()
 {
@@ -66,45 +80,112 @@ bool conditionsFitLeftSide(const ProblemData &problem, const QString &path, QStr
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    setIcons();
+    // The platform's own keys, which a form cannot name.
+    ui->actionOpenProblem->setShortcut(QKeySequence::Open);
+    ui->actionSaveProblem->setShortcut(QKeySequence::Save);
+    fitWidthToText(ui->conditionsState);
     // Regrouping writes into the right field what it moves over from a full left side, so that
     // field holds twice as much plus a sign and the text is never cut short; what is typed there
     // beyond maximumSideLength the check refuses with its message.
     ui->leftSide->setMaxLength(maximumSideLength);
     ui->rightSide->setMaxLength(2 * maximumSideLength + 1);
+    // Two lines of a result, exponents and indices included, show without a scroll bar; the
+    // pane grows with the window beyond that.
+    const int lineHeight = QFontMetrics(ui->result->font()).lineSpacing();
+    const int margin = static_cast<int>(ui->result->document()->documentMargin());
+    ui->result->setMinimumHeight(3 * lineHeight + 2 * (ui->result->frameWidth() + margin));
+    resizeWithinScreen(this, size());
+    showStatusLinesReadable();
+    // Each language is named in itself, so that a user lost in the other one finds the way back.
+    auto *languages = new QActionGroup(this);
+    languages->addAction(ui->actionEnglish);
+    languages->addAction(ui->actionGerman);
+    checkInstalledLanguage();
     connectWidgets();
     restoreSession();
 }
 
-MainWindow::~MainWindow()
+MainWindow::~MainWindow() = default;
+
+void MainWindow::setIcons()
 {
-    // Destroying the widgets still emits signals (the left side finishes editing when it loses
-    // the focus), and by then the members the slots use are gone.
-    const auto children = findChildren<QObject *>();
-    for (QObject *child : children)
-        child->disconnect(this);
+    setWindowIcon(programIcon(QStringLiteral("app")));
+    ui->insertDiff->setIcon(programIcon(QStringLiteral("diff")));
+    ui->addConditions->setIcon(programIcon(QStringLiteral("add")));
+    ui->resetConditions->setIcon(programIcon(QStringLiteral("remove")));
+    ui->submitEquation->setIcon(programIcon(QStringLiteral("submit")));
+    ui->clearEquation->setIcon(programIcon(QStringLiteral("clear")));
+    ui->showSteps->setIcon(programIcon(QStringLiteral("steps")));
+}
+
+void MainWindow::showStatusLinesReadable()
+{
+    // The message line and the conditions line are disabled so that nobody types into them,
+    // yet they say what the user must read. A dark palette's disabled text is too faint on
+    // its base, so they take the colour of enabled text.
+    for (QLineEdit *line : {ui->parseMessage, ui->conditionsState}) {
+        QPalette readable = palette();
+        readable.setColor(QPalette::Disabled, QPalette::Text,
+                          readable.color(QPalette::Active, QPalette::Text));
+        line->setPalette(readable);
+    }
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // The lines hold a palette of their own, which a change of theme would leave behind.
+    if (event->type() == QEvent::PaletteChange)
+        showStatusLinesReadable();
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void MainWindow::retranslate()
+{
+    ui->retranslateUi(this);
+    // The form's texts are back; the conditions line says again what is set.
+    if (!initialConditions.isEmpty())
+        showConditionsState();
+    fitWidthToText(ui->conditionsState);
+    checkInstalledLanguage();
+}
+
+void MainWindow::checkInstalledLanguage()
+{
+    const bool german = installedLanguage() == QLatin1String("de");
+    ui->actionGerman->setChecked(german);
+    ui->actionEnglish->setChecked(!german);
+}
+
+void MainWindow::chooseLanguage(const QString &language)
+{
+    if (hasSettingsName()) {
+        QSettings settings;
+        storeLanguage(&settings, language);
+    }
+    installLanguage(language);
 }
 
 void MainWindow::connectWidgets()
 {
     // The left side's slots run in this order: the tag first, because the check of the right
-    // side that preprocessing_l triggers must see the new letter; Submit last, because it reads
-    // the styles the check has just set.
+    // side that preprocessing_l triggers must see the new letter; Submit last, because it
+    // follows the verdicts the checks have just given.
     connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::extractDiffVariable);
     connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::preprocessing_l);
     connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::enableSubmitButton);
     connect(ui->leftSide, &QLineEdit::textChanged, this, &MainWindow::discardResult);
-    connect(ui->leftSide, &QLineEdit::editingFinished, this,
-            [this] { caretPosition = ui->leftSide->cursorPosition(); });
+    // The field itself keeps the caret: a lambda with this window as its context would still
+    // run while the window's own destructor tears the field down and takes its focus.
+    connect(ui->leftSide, &QLineEdit::editingFinished, ui->leftSide, [field = ui->leftSide] {
+        field->setProperty(savedCaretProperty, field->cursorPosition());
+    });
     // textEdited, not textChanged: text the program writes into the right side is not checked.
     connect(ui->rightSide, &QLineEdit::textEdited, this, &MainWindow::preprocessing_r);
     connect(ui->rightSide, &QLineEdit::textChanged, this, &MainWindow::enableSubmitButton);
     connect(ui->rightSide, &QLineEdit::textChanged, this, &MainWindow::discardResult);
-    // The order check may erase the conditions and show a box, so the buttons are right first.
-    connect(ui->diffVariable, &QLineEdit::textChanged, this, &MainWindow::enableSubmitButton);
-    connect(ui->diffVariable, &QLineEdit::textChanged, this,
-            &MainWindow::enableAddConditionsButton);
-    connect(ui->diffVariable, &QLineEdit::textChanged, this,
-            &MainWindow::checkIfOrderEqualsNoOfConditions);
     // The controls are refreshed only after the dialog closed or the list was emptied.
     connect(ui->addConditions, &QPushButton::clicked, this, &MainWindow::addInitialConditions);
     connect(ui->addConditions, &QPushButton::clicked, this, &MainWindow::setInitialConditions);
@@ -129,6 +210,10 @@ void MainWindow::connectWidgets()
     connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::action_About);
     connect(ui->actionNotation, &QAction::triggered, this, &MainWindow::action_Notation);
     connect(ui->actionLicense, &QAction::triggered, this, &MainWindow::action_License);
+    connect(ui->actionEnglish, &QAction::triggered, this,
+            [this] { chooseLanguage(QStringLiteral("en")); });
+    connect(ui->actionGerman, &QAction::triggered, this,
+            [this] { chooseLanguage(QStringLiteral("de")); });
 }
 
 bool MainWindow::extractDiffVariable(QString text)
@@ -138,17 +223,31 @@ bool MainWindow::extractDiffVariable(QString text)
     // preprocessing_l runs next on the same change and overwrites this line, so the message
     // is not seen; the "_" of the tag is what tells the user and the rest of the window.
     if (!tag.isEmpty() && !sameLetter) {
-        ui->parseMessage->setText(QStringLiteral(
+        ui->parseMessage->setText(tr(
             "equation contains more than one variable you are differentiating with respect to "));
     }
-    ui->diffVariable->setText(tag);
+    setTag(tag);
     return !tag.isEmpty() && sameLetter;
+}
+
+void MainWindow::setTag(const QString &newTag)
+{
+    if (newTag == tag)
+        return;
+    tag = newTag;
+    order = tagOrder(tag);
+    ui->diffVariable->setText(tag);
+    // The order check may erase the conditions, so the buttons are right first.
+    enableSubmitButton();
+    enableAddConditionsButton();
+    checkIfOrderEqualsNoOfConditions();
 }
 
 void MainWindow::preprocessing_l(QString text)
 {
     const int code = checkLeftSide(text);
-    if (code != Valid) {
+    leftPassed = code == Valid;
+    if (!leftPassed) {
         ui->leftSide->setStyleSheet(errorStyle);
         ui->parseMessage->setText(parseErrorText(code, QChar()));
         return;
@@ -161,9 +260,9 @@ void MainWindow::preprocessing_l(QString text)
 
 void MainWindow::preprocessing_r(QString text)
 {
-    const QString tag = ui->diffVariable->text();
     const int code = checkRightSide(text, tag);
-    if (code != Valid) {
+    rightPassed = code == Valid;
+    if (!rightPassed) {
         ui->rightSide->setStyleSheet(errorStyle);
         ui->parseMessage->setText(parseErrorText(code, tagLetter(tag)));
         return;
@@ -177,7 +276,8 @@ void MainWindow::insertDiffAtCaret()
     const QString text = ui->leftSide->text();
     // A regrouping may have shortened the text since the position was saved; the mark then
     // goes to the end, and the selection must follow it there.
-    const int position = qBound(0, caretPosition, text.size());
+    const int saved = ui->leftSide->property(savedCaretProperty).toInt();
+    const int position = qBound(0, saved, text.size());
     ui->leftSide->setText(text.left(position) + QStringLiteral("{1}") + text.mid(position));
     // Selecting the 1 lets the next digit typed replace it.
     ui->leftSide->setSelection(position + 1, 1);
@@ -186,14 +286,11 @@ void MainWindow::insertDiffAtCaret()
 
 void MainWindow::enableSubmitButton()
 {
-    const bool failed = ui->leftSide->styleSheet().contains(errorStyle)
-        || ui->rightSide->styleSheet().contains(errorStyle);
-    ui->submitEquation->setEnabled(!ui->diffVariable->text().isEmpty() && !failed);
+    ui->submitEquation->setEnabled(!tag.isEmpty() && leftPassed && rightPassed);
 }
 
 void MainWindow::enableAddConditionsButton()
 {
-    const QString tag = ui->diffVariable->text();
     ui->addConditions->setEnabled(!tag.isEmpty() && tagLetter(tag) != QLatin1Char('_'));
 }
 
@@ -209,7 +306,7 @@ void MainWindow::checkIfOrderEqualsNoOfConditions()
 
 bool MainWindow::conditionsFitOrder() const
 {
-    return tagOrder(ui->diffVariable->text()) == initialConditions.size();
+    return order == initialConditions.size();
 }
 
 void MainWindow::eraseConditionsOfOtherOrder()
@@ -231,13 +328,13 @@ void MainWindow::showConditionsState()
 {
     ui->conditionsState->setToolTip(QString());
     if (initialConditions.isEmpty()) {
-        ui->conditionsState->setText(QStringLiteral("initial conditions not set"));
+        ui->conditionsState->setText(tr("initial conditions not set"));
         fitWidthToText(ui->conditionsState);
         return;
     }
     // The tag names the function the conditions now apply to (dy[2] may become dz[2]); while
     // it holds no usable letter, the one the conditions were set for stands in.
-    const QChar tagged = tagLetter(ui->diffVariable->text());
+    const QChar tagged = tagLetter(tag);
     const QChar letter =
         tagged.isNull() || tagged == QLatin1Char('_') ? conditionsLetter : tagged;
     QStringList parts;
@@ -254,8 +351,6 @@ void MainWindow::showConditionsState()
 
 int MainWindow::addInitialConditions()
 {
-    const QString tag = ui->diffVariable->text();
-    const quint8 order = tagOrder(tag);
     // The button is enabled only while the tag holds a letter and an order.
     Q_ASSERT(order > 0);
     if (initialConditions.isEmpty())
@@ -280,8 +375,7 @@ void MainWindow::setInitialConditions()
 
 void MainWindow::applyConditionsIcon(bool checked)
 {
-    ui->applyConditions->setIcon(checked ? IconFile::icon(QStringLiteral(":/icons/icons/ok.ico"))
-                                         : QIcon());
+    ui->applyConditions->setIcon(checked ? programIcon(QStringLiteral("ok")) : QIcon());
 }
 
 void MainWindow::enableShowStepsButton()
@@ -325,7 +419,7 @@ SubmitInput MainWindow::readInput()
     SubmitInput input;
     input.leftField = ui->leftSide->text();
     input.rightField = right;
-    input.tag = ui->diffVariable->text();
+    input.tag = tag;
     input.conditionsApplied = ui->applyConditions->isChecked();
     input.conditions = initialConditions;
     return input;
@@ -335,17 +429,17 @@ bool MainWindow::acceptRegrouping(const QString &left, const QString &right)
 {
     // Writing the left side runs its checks through the connections, and they re-check the
     // right side with the text it still holds; the right side is written last and, being
-    // written by the program, is not checked. The checks leave their verdict in the message
-    // line.
+    // written by the program, is not checked.
     ui->leftSide->setText(left);
     ui->rightSide->setText(right);
-    return ui->parseMessage->text().isEmpty() && !ui->leftSide->text().isEmpty();
+    return leftPassed && rightPassed && !left.isEmpty();
 }
 
 void MainWindow::showOutcome(const SubmitOutcome &outcome)
 {
     if (outcome.parseFailed) {
-        ui->parseMessage->setText(QStringLiteral("parsing error"));
+        ui->parseMessage->setText(tr("parsing error"));
+        // Shown, not counted: the checks passed, so Submit stays as it was.
         ui->leftSide->setStyleSheet(errorStyle);
     } else if (outcome.classified) {
         ui->parseMessage->setText(outcome.typeSentence);
@@ -369,7 +463,7 @@ void MainWindow::clearEquation_clicked()
     // Does nothing unless conditions are set; the tag is cleared below only after the list is
     // empty, so the order check finds nothing to erase and shows no warning.
     ui->resetConditions->click();
-    caretPosition = 0;
+    ui->leftSide->setProperty(savedCaretProperty, 0);
     ui->leftSide->clear();
     ui->rightSide->clear();
     ui->parseMessage->clear();
@@ -500,8 +594,7 @@ void MainWindow::applyProblem(const ProblemData &problem)
     ui->leftSide->setText(problem.left);
     preprocessing_l(ui->leftSide->text());
     enableSubmitButton();
-    caretPosition = ui->leftSide->text().size();
-    const QString tag = ui->diffVariable->text();
+    ui->leftSide->setProperty(savedCaretProperty, ui->leftSide->text().size());
     const bool fit = tagOrder(tag) == problem.conditions.size()
         && !tagLetter(tag).isNull() && tagLetter(tag) != QLatin1Char('_');
     if (!problem.conditions.isEmpty() && fit) {

@@ -11,6 +11,7 @@
 
 class Equation;
 class QCloseEvent;
+class QEvent;
 class QSettings;
 struct ProblemData;
 struct SubmitInput;
@@ -20,8 +21,7 @@ namespace Ui {
 class MainWindow;
 }
 
-// Style sheet of a side that fails its check or cannot be parsed; Submit stays disabled while
-// either side's style sheet contains it.
+// Style sheet of a side that fails its check or cannot be parsed.
 extern const QString errorStyle;
 
 // The program's only top-level window: the equation input, the initial-condition controls, the
@@ -45,6 +45,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     bool extractDiffVariable(QString text);
@@ -74,6 +75,18 @@ private slots:
     void action_SaveProblem();
 
 private:
+    void setIcons();
+    // Writes every text of the window again in the installed language.
+    void retranslate();
+    // Checks the Language menu's entry of the installed language.
+    void checkInstalledLanguage();
+    // Installs the language and remembers it for the next start.
+    void chooseLanguage(const QString &language);
+    // Gives the disabled status lines the colour of enabled text in the current palette.
+    void showStatusLinesReadable();
+    // Shows the tag and refreshes what depends on it: Submit, the conditions button and the
+    // conditions' status line. Does nothing when the tag is unchanged.
+    void setTag(const QString &newTag);
     void connectWidgets();
     SubmitInput readInput();
     // Writes a regrouped equation into the fields and answers whether the submission goes on.
@@ -103,7 +116,14 @@ private:
     MatrixData matrixData;
     // The letter of the tag when the conditions were set.
     QChar conditionsLetter;
-    int caretPosition = 0;
+    // The tag the left side gives ("dy[2]", "d_[2]" for two letters, empty without a mark) and
+    // its order; the read-only field only shows it.
+    QString tag;
+    quint8 order = 0;
+    // The verdicts of the last checks of each side. Text the program writes into the right side
+    // is not checked and leaves its verdict as it was.
+    bool leftPassed = false;
+    bool rightPassed = true;
     bool submitting = false;
     QStringList recentProblems;
     std::unique_ptr<Ui::MainWindow> ui;

@@ -18,8 +18,6 @@
 
 namespace {
 
-const char *const context = "ProblemFile";
-
 QString formatName()
 {
     return QStringLiteral("tarnwick-problem");
@@ -71,7 +69,7 @@ bool readHeader(const QJsonDocument &document, const QString &path, QString *err
 {
     const QJsonObject object = document.object();
     if (!document.isObject() || object.value(QStringLiteral("format")).toString() != formatName()) {
-        *error = QCoreApplication::translate(context, "%1 is not a Tarnwick problem file.")
+        *error = QCoreApplication::translate("ProblemFile", "%1 is not a Tarnwick problem file.")
                      .arg(displayed(path));
         return false;
     }
@@ -79,13 +77,13 @@ bool readHeader(const QJsonDocument &document, const QString &path, QString *err
     const double number = version.toDouble(-1.0);
     if (!version.isDouble() || number < 1.0 || number != std::floor(number)) {
         *error = QCoreApplication::translate(
-                     context, "%1 has no valid version number, so it cannot be read.")
+                "ProblemFile", "%1 has no valid version number, so it cannot be read.")
                      .arg(displayed(path));
         return false;
     }
     if (number > problemFileVersion) {
         *error = QCoreApplication::translate(
-                     context, "%1 was written by a newer version of Tarnwick (problem file "
+                "ProblemFile", "%1 was written by a newer version of Tarnwick (problem file "
                               "version %2); this version reads version %3.")
                      .arg(displayed(path), version.toVariant().toString())
                      .arg(problemFileVersion);
@@ -108,12 +106,12 @@ bool readFields(const QJsonObject &object, const QString &path, ProblemData *dat
     for (const auto &field : fields) {
         const QString name = QString::fromLatin1(field.name);
         if (!object.contains(name)) {
-            *error = QCoreApplication::translate(context, "%1 lacks the field \"%2\".")
+            *error = QCoreApplication::translate("ProblemFile", "%1 lacks the field \"%2\".")
                          .arg(displayed(path), name);
             return false;
         }
         if (object.value(name).type() != field.type) {
-            *error = QCoreApplication::translate(context,
+            *error = QCoreApplication::translate("ProblemFile",
                                                  "In %1, the field \"%2\" has the wrong type.")
                          .arg(displayed(path), name);
             return false;
@@ -125,7 +123,7 @@ bool readFields(const QJsonObject &object, const QString &path, ProblemData *dat
     // The fields would cut a longer text short without a word.
     if (data->left.size() > maximumSideLength || data->right.size() > maximumSideLength) {
         *error = QCoreApplication::translate(
-                     context, "In %1, a side is longer than %2 characters.")
+                "ProblemFile", "In %1, a side is longer than %2 characters.")
                      .arg(displayed(path))
                      .arg(maximumSideLength);
         return false;
@@ -134,7 +132,7 @@ bool readFields(const QJsonObject &object, const QString &path, ProblemData *dat
     if (!readConditions(object.value(QStringLiteral("conditions")).toArray(), &data->conditions,
                         &bad)) {
         *error = QCoreApplication::translate(
-                     context, "In %1, condition %2 is not a pair of finite numbers.")
+                "ProblemFile", "In %1, condition %2 is not a pair of finite numbers.")
                      .arg(displayed(path))
                      .arg(bad);
         return false;
@@ -148,13 +146,13 @@ bool readProblem(const QString &path, ProblemData *data, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QCoreApplication::translate(context, "Cannot open %1: %2.")
+        *error = QCoreApplication::translate("ProblemFile", "Cannot open %1: %2.")
                      .arg(displayed(path), file.errorString());
         return false;
     }
     if (file.size() > maximumProblemFileSize) {
         *error = QCoreApplication::translate(
-                     context, "%1 is larger than 1 MB, far too large for a problem file.")
+                "ProblemFile", "%1 is larger than 1 MB, far too large for a problem file.")
                      .arg(displayed(path));
         return false;
     }
@@ -163,7 +161,7 @@ bool readProblem(const QString &path, ProblemData *data, QString *error)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError || bytes.size() > maximumProblemFileSize) {
-        *error = QCoreApplication::translate(context, "%1 is damaged or not a problem file.")
+        *error = QCoreApplication::translate("ProblemFile", "%1 is damaged or not a problem file.")
                      .arg(displayed(path));
         return false;
     }
@@ -193,7 +191,7 @@ bool writeProblem(const QString &path, const ProblemData &data, QString *error)
     if (!file.open(QIODevice::WriteOnly)
         || file.write(QJsonDocument(object).toJson(QJsonDocument::Indented)) < 0
         || !file.commit()) {
-        *error = QCoreApplication::translate(context, "Cannot write %1: %2.")
+        *error = QCoreApplication::translate("ProblemFile", "Cannot write %1: %2.")
                      .arg(displayed(path), file.errorString());
         return false;
     }

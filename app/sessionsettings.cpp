@@ -26,6 +26,11 @@ QString appliedKey()
     return QStringLiteral("equation/applied");
 }
 
+QString languageKey()
+{
+    return QStringLiteral("language");
+}
+
 QString recentKey()
 {
     return QStringLiteral("recentProblems");
@@ -106,4 +111,14 @@ QStringList withRecentProblem(const QStringList &paths, const QString &path)
             result.append(entry);
     }
     return result.mid(0, maximumRecentProblems);
+}
+
+QString storedLanguage(QSettings *settings)
+{
+    return settings->value(languageKey()).toString();
+}
+
+void storeLanguage(QSettings *settings, const QString &language)
+{
+    settings->setValue(languageKey(), language);
 }

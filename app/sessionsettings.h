@@ -20,6 +20,11 @@ ProblemData storedEquation(QSettings *settings);
 // Stores the equation for the next start, replacing what was stored.
 void storeEquation(QSettings *settings, const ProblemData &problem);
 
+// The language chosen in the Language menu ("en", "de"); empty when none was chosen, and the
+// system's then decides.
+QString storedLanguage(QSettings *settings);
+void storeLanguage(QSettings *settings, const QString &language);
+
 // The recent problem files, the most recent first.
 QStringList storedRecentProblems(QSettings *settings);
 void storeRecentProblems(QSettings *settings, const QStringList &paths);

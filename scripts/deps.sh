@@ -4,7 +4,15 @@
 # apt fails, it prints the command to run by hand and fails.
 set -euo pipefail
 
-packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools libqt5charts5-dev "$@")
+# qttools5-dev and qttools5-dev-tools bring lupdate and lrelease, which build the translations.
+packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools libqt5charts5-dev qttools5-dev
+    qttools5-dev-tools "$@")
+# A Qt 6 build needs Qt 6's translation tools as well.
+for package in "$@"; do
+    if [ "$package" = qt6-base-dev ]; then
+        packages+=(qt6-tools-dev qt6-l10n-tools)
+    fi
+done
 
 missing=()
 for package in "${packages[@]}"; do

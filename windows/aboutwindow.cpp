@@ -1,26 +1,52 @@
 #include "windows/aboutwindow.h"
 
-#include "windows/ui_aboutwindow.h"
+#include "windows/dialogbuttons.h"
+#include "windows/screenfit.h"
+
+#include "ui_aboutwindow.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <QtGlobal>
 
 AboutWindow::AboutWindow(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::AboutWindow>())
 {
-    setMinimumSize(360, 400);
-    setWindowTitle(QStringLiteral("About"));
-
     ui->setupUi(this);
+    removeMaximizeButton(this);
+    resizeWithinScreen(this, size());
+    QPushButton *ok = dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"),
+                                  QStringLiteral("ok"));
+    ok->setDefault(true);
+    ui->titleLabel->setText(titleText());
     ui->descriptionLabel->setText(loadPage(QStringLiteral("description")));
-    ui->frameworkPageLabel->setText(loadPage(QStringLiteral("qt")));
-    ui->versionControlPageLabel->setText(loadPage(QStringLiteral("mercurial")));
-    ui->institutionPageLabel->setText(loadPage(QStringLiteral("ulmo")));
-    ui->noticeLabel->setText(QStringLiteral("&copy; 2026 The Tarnwick authors"));
+    ui->frameworkPageLabel->setText(frameworkText() + QStringLiteral("<br>")
+                                    + loadPage(QStringLiteral("qt")));
+    ui->noticeLabel->setText(tr("&copy; 2026 The Tarnwick authors"));
 
-    connect(ui->okButton, &QPushButton::clicked, this, &AboutWindow::close);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &AboutWindow::close);
 }
 
 AboutWindow::~AboutWindow() = default;
+
+QString AboutWindow::titleText()
+{
+    return QStringLiteral("<span style=\"font-weight:bold; font-size:16pt;\">Tarnwick</span>"
+                          "<br>")
+        + tr("Version %1").arg(QStringLiteral(TARNWICK_VERSION)) + QStringLiteral("<br>")
+        + tr("Free software under the MIT License (Help, License)");
+}
+
+QString AboutWindow::frameworkText()
+{
+    // The library the program runs on may be newer than the one it was built with; both count
+    // when something looks different.
+    const QString running = QString::fromLatin1(qVersion());
+    const QString built = QStringLiteral(QT_VERSION_STR);
+    if (running == built)
+        return tr("Qt %1").arg(running);
+    return tr("Qt %1 (built with Qt %2)").arg(running, built);
+}
 
 QString AboutWindow::loadPage(const QString &name)
 {

@@ -1,10 +1,16 @@
 #include "windows/conditionswindow.h"
 
 #include "equation/numbertext.h"
-#include "windows/ui_conditionswindow.h"
+#include "windows/dialogbuttons.h"
+#include "windows/screenfit.h"
+
+#include "ui_conditionswindow.h"
 
 #include <QColor>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -38,12 +44,17 @@ ConditionsWindow::ConditionsWindow(QChar letter, quint8 count,
     const int height = 25 * count + 65;
     setMinimumSize(180, height);
     resize(220, height);
-    setWindowTitle(QStringLiteral("Initial conditions"));
 
-    ui->setupUi(this, count);
+    ui->setupUi(this);
+    removeMaximizeButton(this);
+    dressButton(ui->buttonBox, QDialogButtonBox::Cancel, tr("&Cancel"),
+                QStringLiteral("cancel"));
+    okButton = dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"), QStringLiteral("ok"));
+    okButton->setDefault(true);
+    addRows(count);
     const int saved = conditions ? conditions->size() : 0;
     for (int i = 0; i < count; ++i) {
-        const ConditionRow &row = ui->rows.at(i);
+        const ConditionRow &row = rows.at(i);
         const QString mark = derivativeMark(static_cast<quint8>(i));
         // From the fourth derivative on the mark is a superscript, which only rich text shows.
         row.label->setTextFormat(mark.contains(QLatin1Char('<')) ? Qt::RichText
@@ -59,7 +70,7 @@ ConditionsWindow::ConditionsWindow(QChar letter, quint8 count,
         }
     }
 
-    for (const ConditionRow &row : qAsConst(ui->rows)) {
+    for (const ConditionRow &row : qAsConst(rows)) {
         connect(row.pointEdit, &QLineEdit::textChanged, this, &ConditionsWindow::checkFields);
         connect(row.valueEdit, &QLineEdit::textChanged, this, &ConditionsWindow::checkFields);
     }
@@ -67,20 +78,59 @@ ConditionsWindow::ConditionsWindow(QChar letter, quint8 count,
 
     // Adjacent on purpose: OK must save before accept ends exec() and the caller reads the
     // list. Accepted tells the caller that the list was written.
-    connect(ui->okButton, &QPushButton::clicked, this, &ConditionsWindow::saveConditions);
-    connect(ui->okButton, &QPushButton::clicked, this, &ConditionsWindow::accept);
-    connect(ui->cancelButton, &QPushButton::clicked, this, &ConditionsWindow::close);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &ConditionsWindow::saveConditions);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &ConditionsWindow::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &ConditionsWindow::reject);
 }
 
 ConditionsWindow::~ConditionsWindow() = default;
+
+void ConditionsWindow::addRows(int count)
+{
+    rows.reserve(count);
+    for (int r = 0; r < count; ++r) {
+        ConditionRow row;
+        row.label = new QLabel(this);
+        row.pointEdit = new QLineEdit(this);
+        row.valueEdit = new QLineEdit(this);
+        // Each row is given 25 pixels, field and gap together; the window's height is counted
+        // from that, and a spacing on top would squeeze the rows below it.
+        ui->grid->setRowMinimumHeight(r, 25);
+        ui->grid->addWidget(row.label, r, 0);
+        ui->grid->addWidget(row.pointEdit, r, 1);
+        ui->grid->addWidget(new QLabel(QStringLiteral(") ="), this), r, 2);
+        ui->grid->addItem(new QSpacerItem(50, 1, QSizePolicy::Minimum, QSizePolicy::Minimum), r,
+                          3);
+        ui->grid->addWidget(row.valueEdit, r, 4);
+        rows.append(row);
+    }
+    // The form made the buttons first; Tab goes through the fields before them, and the
+    // dialog opens in the first field, as it did when the rows came first.
+    QWidget *previous = nullptr;
+    for (const ConditionRow &row : qAsConst(rows)) {
+        for (QWidget *field : {static_cast<QWidget *>(row.pointEdit),
+                               static_cast<QWidget *>(row.valueEdit)}) {
+            if (previous)
+                setTabOrder(previous, field);
+            previous = field;
+        }
+    }
+    if (previous)
+        setTabOrder(previous, ui->buttonBox);
+    if (!rows.isEmpty())
+        rows.constFirst().pointEdit->setFocus();
+}
 
 bool ConditionsWindow::markField(QLineEdit *field)
 {
     long double number = 0.0L;
     const bool valid = readNumber(field->text(), &number);
+    // The pink goes with dark text, as a dark palette's light text would be unreadable on it.
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, valid ? QWidget::palette().color(QPalette::Base)
                                            : QColor(255, 208, 208));
+    palette.setColor(QPalette::Text, valid ? QWidget::palette().color(QPalette::Text)
+                                           : QColor(0, 0, 0));
     field->setPalette(palette);
     field->setToolTip(valid ? QString()
                             : tr("a number, e.g. 2, -0.5 or 1.5e-3 (decimal point, no comma "
@@ -91,12 +141,12 @@ bool ConditionsWindow::markField(QLineEdit *field)
 void ConditionsWindow::checkFields()
 {
     bool allValid = true;
-    for (const ConditionRow &row : qAsConst(ui->rows)) {
+    for (const ConditionRow &row : qAsConst(rows)) {
         // Both fields of every row are marked, so each shows its own verdict.
         allValid = markField(row.pointEdit) && allValid;
         allValid = markField(row.valueEdit) && allValid;
     }
-    ui->okButton->setEnabled(allValid);
+    okButton->setEnabled(allValid);
 }
 
 void ConditionsWindow::saveConditions()
@@ -104,9 +154,9 @@ void ConditionsWindow::saveConditions()
     if (!conditions)
         return;
     // OK is disabled while a field holds no number; nothing is stored that was not typed.
-    QVector<InitialCondition> read(ui->rows.size());
-    for (int i = 0; i < ui->rows.size(); ++i) {
-        const ConditionRow &row = ui->rows.at(i);
+    QVector<InitialCondition> read(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const ConditionRow &row = rows.at(i);
         if (!readNumber(row.pointEdit->text(), &read[i].point)
             || !readNumber(row.valueEdit->text(), &read[i].value))
             return;

@@ -7,7 +7,9 @@
 
 #include <memory>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace Ui {
 class ConditionsWindow;
@@ -30,9 +32,21 @@ private slots:
     void checkFields();
 
 private:
+    // One line of the dialog: the condition on the derivative whose order is the row's index.
+    struct ConditionRow
+    {
+        QLabel *label = nullptr;
+        QLineEdit *pointEdit = nullptr;
+        QLineEdit *valueEdit = nullptr;
+    };
+
+    // Adds count empty rows to the grid, y'' ( [point] ) = [value] each.
+    void addRows(int count);
     // Shows on the field whether it holds a number, and returns that.
     bool markField(QLineEdit *field);
 
     QVector<InitialCondition> *conditions;
+    QVector<ConditionRow> rows;
+    QPushButton *okButton = nullptr;
     std::unique_ptr<Ui::ConditionsWindow> ui;
 };

@@ -1,10 +1,14 @@
 #include "windows/graphwindow.h"
 
-#include "windows/ui_graphwindow.h"
+#include "windows/dialogbuttons.h"
+#include "windows/screenfit.h"
+
+#include "ui_graphwindow.h"
 
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <QWheelEvent>
@@ -17,7 +21,7 @@ namespace {
 // What the label shows while the pointer is outside the plot area.
 QString zoomHint()
 {
-    return QStringLiteral("wheel: zoom, drag: zoom into the rectangle, right click: zoom out");
+    return GraphWindow::tr("wheel: zoom, drag: zoom into the rectangle, right click: zoom out");
 }
 
 // Ticks on multiples of 1, 2 or 5 times a power of ten, about six of them across the axis:
@@ -71,12 +75,17 @@ GraphWindow::GraphWindow(const PlotData &plot, QWidget *parent)
     : QDialog(parent, Qt::WindowMaximizeButtonHint), ui(std::make_unique<Ui::GraphWindow>()),
       yName(plot.yTitle)
 {
-    setMinimumSize(600, 400);
-    resize(800, 600);
-    setWindowTitle(plot.actual ? QStringLiteral("Graph of the solution")
-                               : QStringLiteral("Graph of the fundamental solutions"));
-
     ui->setupUi(this);
+    resizeWithinScreen(this, size());
+    setWindowTitle(plot.actual ? tr("Graph of the solution")
+                               : tr("Graph of the fundamental solutions"));
+    QPushButton *ok = dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"),
+                                  QStringLiteral("ok"));
+    ok->setDefault(true);
+    ui->chartView->setRenderHint(QPainter::Antialiasing);
+    ui->chartView->setRubberBand(QtCharts::QChartView::RectangleRubberBand);
+    // The coordinates follow the pointer without a button held down.
+    ui->chartView->viewport()->setMouseTracking(true);
     QtCharts::QChart *chart = ui->chartView->chart();
     chart->setTitle(plot.title);
     chart->setTitleFont(QFont(QStringLiteral("Times"), 14));
@@ -99,7 +108,7 @@ GraphWindow::GraphWindow(const PlotData &plot, QWidget *parent)
 
     ui->coordinates->setText(zoomHint());
     ui->chartView->viewport()->installEventFilter(this);
-    connect(ui->okButton, &QPushButton::clicked, this, &GraphWindow::close);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &GraphWindow::close);
     connect(ui->resetView, &QPushButton::clicked, this, &GraphWindow::resetView_clicked);
 }
 

@@ -1,10 +1,14 @@
 #include "windows/matrixwindow.h"
 
 #include "equation/numbertext.h"
-#include "windows/ui_matrixwindow.h"
+#include "windows/dialogbuttons.h"
+#include "windows/screenfit.h"
+
+#include "ui_matrixwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -42,11 +46,11 @@ MatrixWindow::MatrixWindow(QChar letter, const QVector<QVector<long double>> *ce
 
     // Computed in int: the window grows by one column pair and one grid row per order, and
     // 8-bit arithmetic would wrap from order 6 on.
-    setMinimumSize(300, 120);
-    resize(200 + 50 * n, 70 + 25 * n);
-    setWindowTitle(QStringLiteral("Fundamental matrix (%1x%1)").arg(n));
-
     ui->setupUi(this);
+    removeMaximizeButton(this);
+    resizeWithinScreen(this, QSize(200 + 50 * n, 70 + 25 * n));
+    setWindowTitle(tr("Fundamental matrix (%1x%1)").arg(n));
+    dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"), QStringLiteral("ok"));
 
     QVector<QVector<MatrixCell>> table(n);
     for (int r = 0; r < n; ++r) {
@@ -71,7 +75,7 @@ MatrixWindow::MatrixWindow(QChar letter, const QVector<QVector<long double>> *ce
         }
     }
 
-    connect(ui->okButton, &QPushButton::clicked, this, &MatrixWindow::close);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &MatrixWindow::close);
 }
 
 MatrixWindow::~MatrixWindow() = default;

@@ -1,36 +1,27 @@
 #include "windows/pagewindow.h"
 
-#include "app/iconfile.h"
 #include "windows/aboutwindow.h"
+#include "windows/dialogbuttons.h"
+#include "windows/screenfit.h"
 
-#include <QHBoxLayout>
+#include "ui_pagewindow.h"
+
 #include <QPushButton>
 #include <QString>
-#include <QTextBrowser>
-#include <QVBoxLayout>
 
 PageWindow::PageWindow(const QString &title, const QString &name, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent), ui(std::make_unique<Ui::PageWindow>())
 {
+    ui->setupUi(this);
+    removeMaximizeButton(this);
+    resizeWithinScreen(this, size());
     setWindowTitle(title);
-    setMinimumSize(420, 360);
-    resize(560, 480);
-
-    auto *page = new QTextBrowser(this);
-    page->setObjectName(QStringLiteral("page"));
     // Like the About pages: links are shown, not followed, and the program opens nothing.
-    page->setOpenLinks(false);
-    page->setHtml(AboutWindow::loadPage(name));
-
-    auto *okButton = new QPushButton(tr("&OK"), this);
-    okButton->setIcon(IconFile::icon(QStringLiteral(":/icons/icons/ok.ico")));
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &PageWindow::accept);
-
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(okButton);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(page);
-    layout->addLayout(buttonRow);
+    ui->page->setHtml(AboutWindow::loadPage(name));
+    QPushButton *ok = dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"),
+                                  QStringLiteral("ok"));
+    ok->setDefault(true);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &PageWindow::accept);
 }
+
+PageWindow::~PageWindow() = default;

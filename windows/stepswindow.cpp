@@ -1,8 +1,13 @@
 #include "windows/stepswindow.h"
 
+#include "windows/dialogbuttons.h"
 #include "windows/graphwindow.h"
 #include "windows/matrixwindow.h"
-#include "windows/ui_stepswindow.h"
+#include "windows/screenfit.h"
+
+#include "ui_stepswindow.h"
+
+#include <QPushButton>
 
 StepsWindow::StepsWindow(QChar letter, const QString &stepsHtml, const MatrixData *matrixData,
                          QWidget *parent, const Equation *equation)
@@ -14,11 +19,13 @@ StepsWindow::StepsWindow(QChar letter, const QString &stepsHtml, const MatrixDat
     if (equation)
         plot = plotData(*equation);
 
-    setMinimumSize(800, 300);
-    resize(800, 500);
-    setWindowTitle(QStringLiteral("Computation - individual steps"));
-
     ui->setupUi(this);
+    resizeWithinScreen(this, size());
+    ui->showMatrix->setIcon(programIcon(QStringLiteral("matrix")));
+    ui->copyContents->setIcon(programIcon(QStringLiteral("copyclbd")));
+    QPushButton *ok = dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"),
+                                  QStringLiteral("ok"));
+    ok->setDefault(true);
     // The extra line height keeps superscripts of one step clear of the subscripts of the
     // step above.
     ui->stepsText->setHtml(QStringLiteral("<div style=\"line-height:125%;\">") + stepsHtml
@@ -26,7 +33,7 @@ StepsWindow::StepsWindow(QChar letter, const QString &stepsHtml, const MatrixDat
     ui->showMatrix->setVisible(matrixData && matrixData->available);
     ui->showGraph->setVisible(!plot.curves.isEmpty());
 
-    connect(ui->okButton, &QPushButton::clicked, this, &StepsWindow::close);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &StepsWindow::close);
     // Adjacent on purpose: the copy must see the selection made by the first slot.
     connect(ui->copyContents, &QPushButton::clicked, ui->stepsText, &QTextEdit::selectAll);
     connect(ui->copyContents, &QPushButton::clicked, ui->stepsText, &QTextEdit::copy);

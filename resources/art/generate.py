@@ -34,8 +34,6 @@ ICON_NAMES = [
 ICON_SIZES = [256, 128, 96, 72, 64, 48, 32, 24, 16]
 LOGOS = {
     "qt-logo": (100, 74),
-    "mercurial-logo": (110, 42),
-    "ulmo-logo": (100, 39),
 }
 
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"

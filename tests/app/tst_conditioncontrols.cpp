@@ -144,13 +144,11 @@ void TestConditionControls::setThenReset()
 
     QVERIFY(setConditions({QStringLiteral("1.5"), QStringLiteral("-2e-3")}));
     QCOMPARE(controlState(), applied(QStringLiteral("y(0) = 1.5, y'(0) = -0.002")));
-    QCOMPARE(field("conditionsState")->minimumWidth(), fittedStateWidth());
     QCOMPARE(field("conditionsState")->maximumWidth(), fittedStateWidth());
     QVERIFY(fittedStateWidth() != widthBefore);
 
     QTest::mouseClick(button("resetConditions"), Qt::LeftButton);
     QCOMPARE(controlState(), notSet);
-    QCOMPARE(field("conditionsState")->minimumWidth(), fittedStateWidth());
     QCOMPARE(field("conditionsState")->maximumWidth(), fittedStateWidth());
 
     // Cancel on an empty list leaves it empty.
@@ -268,7 +266,7 @@ void TestConditionControls::orderChange()
              QStringLiteral("According to a recent change in the order of your equation, the "
                             "original set of initial conditions is no longer valid (or "
                             "applicable) and therefore has been erased."));
-    QCOMPARE(field("conditionsState")->minimumWidth(), fittedStateWidth());
+    QCOMPARE(field("conditionsState")->maximumWidth(), fittedStateWidth());
     // The submission that erased them ran without them: the general solution, free constants.
     const QString result = child<QTextEdit>(window.get(), "result")->toPlainText();
     QVERIFY2(result.contains(QStringLiteral("c3")), qPrintable(result));

@@ -13,7 +13,8 @@
 
 namespace {
 
-const QString white = QStringLiteral("background-color: white;");
+// A side that passed its check carries no style sheet of its own: it shows the palette's colours.
+const QString plain;
 
 } // namespace
 
@@ -104,59 +105,59 @@ void TestEquationInput::sideChecks_data()
     const QString missing = QStringLiteral("parsing error: missing variable");
 
     QTest::newRow("valid, empty right side")
-        << QStringLiteral("y{2}+3y{1}+2y") << none << white << white << none
+        << QStringLiteral("y{2}+3y{1}+2y") << none << plain << plain << none
         << QStringLiteral("dy[2]") << true;
     QTest::newRow("highest mark gives the order")
-        << QStringLiteral("y{1}+y{3}") << QStringLiteral("2.5") << white << white << none
+        << QStringLiteral("y{1}+y{3}") << QStringLiteral("2.5") << plain << plain << none
         << QStringLiteral("dy[3]") << true;
     QTest::newRow("blanks between terms")
-        << QStringLiteral("y{2} + y") << QStringLiteral(" 1 ") << white << white << none
+        << QStringLiteral("y{2} + y") << QStringLiteral(" 1 ") << plain << plain << none
         << QStringLiteral("dy[2]") << true;
     QTest::newRow("marks with two letters")
-        << QStringLiteral("y{2}+x{1}") << none << white << white << none
+        << QStringLiteral("y{2}+x{1}") << none << plain << plain << none
         << QStringLiteral("d_[2]") << true;
     QTest::newRow("non-ASCII lowercase letter")
-        << QString::fromUtf8("y{2}+\xce\xb1y") << none << white << white << none
+        << QString::fromUtf8("y{2}+\xce\xb1y") << none << plain << plain << none
         << QStringLiteral("dy[2]") << true;
     QTest::newRow("no mark")
-        << QStringLiteral("y+2") << none << white << white << none << none << false;
+        << QStringLiteral("y+2") << none << plain << plain << none << none << false;
     QTest::newRow("uppercase letter")
-        << QStringLiteral("y{2}+Y") << none << errorStyle << white << unknown
+        << QStringLiteral("y{2}+Y") << none << errorStyle << plain << unknown
         << QStringLiteral("dy[2]") << false;
     QTest::newRow("mark at the start")
         << QStringLiteral("{2}y") << none << errorStyle << none << missing << none << false;
     QTest::newRow("mark after a digit")
-        << QStringLiteral("2{2}") << none << errorStyle << white << missing
+        << QStringLiteral("2{2}") << none << errorStyle << plain << missing
         << QStringLiteral("d2[2]") << false;
     QTest::newRow("order 0")
-        << QStringLiteral("y{0}") << none << errorStyle << white << brace << none << false;
+        << QStringLiteral("y{0}") << none << errorStyle << plain << brace << none << false;
     QTest::newRow("two-digit order")
-        << QStringLiteral("y{12}") << none << errorStyle << white << brace << none << false;
+        << QStringLiteral("y{12}") << none << errorStyle << plain << brace << none << false;
     QTest::newRow("unclosed mark")
-        << QStringLiteral("y{2") << none << errorStyle << white << brace << none << false;
+        << QStringLiteral("y{2") << none << errorStyle << plain << brace << none << false;
     QTest::newRow("128 unclosed braces")
         << QStringLiteral("y{2}+") + QStringLiteral("y{").repeated(128) << none << errorStyle
-        << white << brace << QStringLiteral("dy[2]") << false;
+        << plain << brace << QStringLiteral("dy[2]") << false;
     QTest::newRow("function letter on the right")
-        << QStringLiteral("y{2}+y") << QStringLiteral("3y") << white << errorStyle
+        << QStringLiteral("y{2}+y") << QStringLiteral("3y") << plain << errorStyle
         << QStringLiteral("parsing error: element containing variable (y) to be "
                           "differentiated with respect to misplaced")
         << QStringLiteral("dy[2]") << false;
     QTest::newRow("brace on the right")
-        << QStringLiteral("y{2}+y") << QStringLiteral("{") << white << errorStyle << unknown
+        << QStringLiteral("y{2}+y") << QStringLiteral("{") << plain << errorStyle << unknown
         << QStringLiteral("dy[2]") << false;
     QTest::newRow("other letter on the right")
-        << QStringLiteral("y{2}+y") << QStringLiteral("x") << white << white << none
+        << QStringLiteral("y{2}+y") << QStringLiteral("x") << plain << plain << none
         << QStringLiteral("dy[2]") << true;
     QTest::newRow("exponential and sine on the right")
-        << QStringLiteral("y{2}+y") << QStringLiteral("3xe^(-x) * sin(2x)") << white << white
+        << QStringLiteral("y{2}+y") << QStringLiteral("3xe^(-x) * sin(2x)") << plain << plain
         << none << QStringLiteral("dy[2]") << true;
     QTest::newRow("sine without parentheses on the right")
-        << QStringLiteral("y{2}+y") << QStringLiteral("sin x") << white << errorStyle
+        << QStringLiteral("y{2}+y") << QStringLiteral("sin x") << plain << errorStyle
         << QStringLiteral("parsing error: sin needs its argument in parentheses: sin(2x)")
         << QStringLiteral("dy[2]") << false;
     QTest::newRow("unclosed free term on the left")
-        << QStringLiteral("y{2}+y+e^(x") << none << errorStyle << white
+        << QStringLiteral("y{2}+y+e^(x") << none << errorStyle << plain
         << QStringLiteral("parsing error: missing or mismatched parenthesis: close each one you "
                           "open, as in e^(2x)")
         << QStringLiteral("dy[2]") << false;
@@ -238,7 +239,7 @@ void TestEquationInput::clearResetsEverything()
     QCOMPARE(field("diffVariable")->text(), QString());
     QCOMPARE(field("parseMessage")->text(), QString());
     QCOMPARE(result()->toPlainText(), QString());
-    QCOMPARE(field("leftSide")->styleSheet(), white);
+    QCOMPARE(field("leftSide")->styleSheet(), plain);
     QVERIFY(!button("submitEquation")->isEnabled());
     QVERIFY(!button("showSteps")->isEnabled());
 
@@ -326,7 +327,7 @@ void TestEquationInput::parseFailure()
     // The pink stays until the next edit of the left side checks it again.
     QTest::keyClick(field("leftSide"), Qt::Key_End);
     QTest::keyClick(field("leftSide"), '+');
-    QCOMPARE(field("leftSide")->styleSheet(), white);
+    QCOMPARE(field("leftSide")->styleSheet(), plain);
     QCOMPARE(field("parseMessage")->text(), QString());
 }
 

@@ -36,7 +36,6 @@ private slots:
     void initialEnabledStates();
     void conditionsStateFitsItsText();
     void bigButtonsUseTimesAndLargeIcons();
-    void resultGroupStaysLow();
     void iconResourceHasNineSizes_data();
     void iconResourceHasNineSizes();
     void otherResourcesLoad_data();
@@ -48,6 +47,8 @@ private slots:
     void helpPagesOpen();
     void leftSideSlotsRunInTableOrder();
     void programWrittenRightSideIsNotChecked();
+    void submitFollowsBothSidesAndTheTag_data();
+    void submitFollowsBothSidesAndTheTag();
     void destroyedWhileEditing();
 
 private:
@@ -69,14 +70,13 @@ void TestMainWindow::cleanup()
 void TestMainWindow::windowProperties()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick"));
-    QCOMPARE(window->size(), QSize(800, 300));
+    QCOMPARE(window->size(), QSize(800, 400));
     QVERIFY(!window->windowIcon().isNull());
     saveScreenshot(window.get(), QStringLiteral("main-window.png"));
 
-    window->resize(500, 200);
-    QCOMPARE(window->size(), QSize(800, 300));
-    window->resize(900, 250);
-    QCOMPARE(window->size(), QSize(900, 300));
+    // Narrower than it opens: a small screen at a large scale factor has no 800 units.
+    window->resize(500, 380);
+    QCOMPARE(window->size(), QSize(500, 380));
 
     QStringList entries;
     for (const QAction *action : window->menuBar()->actions()) {
@@ -89,6 +89,9 @@ void TestMainWindow::windowProperties()
                                QStringLiteral("  &Save problem\u2026"),
                                QStringLiteral("  &Recent problems"), QStringLiteral("  "),
                                QStringLiteral("  &Exit"),
+                               QStringLiteral("&Language"),
+                               QStringLiteral("  English"),
+                               QStringLiteral("  Deutsch"),
                                QStringLiteral("&Help"),
                                QStringLiteral("  &How to type an equation"),
                                QStringLiteral("  &License"),
@@ -134,7 +137,6 @@ void TestMainWindow::conditionsStateFitsItsText()
     const auto *state = child<QLineEdit>(window.get(), "conditionsState");
     QCOMPARE(state->text(), QStringLiteral("initial conditions are not set"));
     const int textWidth = QFontMetrics(state->font()).horizontalAdvance(state->text());
-    QCOMPARE(state->minimumWidth(), textWidth + 10);
     QCOMPARE(state->maximumWidth(), textWidth + 10);
     QCOMPARE(state->width(), textWidth + 10);
 }
@@ -155,22 +157,6 @@ void TestMainWindow::bigButtonsUseTimesAndLargeIcons()
     const auto *steps = child<QPushButton>(window.get(), "showSteps");
     QCOMPARE(steps->font(), QApplication::font(steps));
     QVERIFY(steps->iconSize() != QSize(32, 32));
-}
-
-void TestMainWindow::resultGroupStaysLow()
-{
-    auto *resultBox = child<QGroupBox>(window.get(), "resultBox");
-    auto *result = child<QTextEdit>(window.get(), "result");
-    QStringList lines;
-    for (int i = 0; i < 40; ++i)
-        lines << QStringLiteral("line %1").arg(i);
-    result->setPlainText(lines.join(QLatin1Char('\n')));
-    window->resize(800, 900);
-    QApplication::processEvents();
-
-    QCOMPARE(window->height(), 900);
-    QVERIFY2(resultBox->height() <= 100, qPrintable(QString::number(resultBox->height())));
-    QVERIFY(result->verticalScrollBar()->maximum() > 0);
 }
 
 void TestMainWindow::iconResourceHasNineSizes_data()
@@ -207,13 +193,8 @@ void TestMainWindow::otherResourcesLoad_data()
     QTest::addColumn<QSize>("imageSize");   // invalid for the pages
 
     QTest::newRow("framework logo")  << QStringLiteral(":/images/qt-logo.png") << QSize(100, 74);
-    QTest::newRow("tool logo")       << QStringLiteral(":/images/mercurial-logo.png")
-                                     << QSize(110, 42);
-    QTest::newRow("supporter logo")  << QStringLiteral(":/images/ulmo-logo.png") << QSize(100, 39);
     QTest::newRow("description")     << QStringLiteral(":/html/description.html") << QSize();
     QTest::newRow("framework page")  << QStringLiteral(":/html/qt.html") << QSize();
-    QTest::newRow("tool page")       << QStringLiteral(":/html/mercurial.html") << QSize();
-    QTest::newRow("supporter page")  << QStringLiteral(":/html/ulmo.html") << QSize();
     QTest::newRow("notation page")   << QStringLiteral(":/html/notation.html") << QSize();
     QTest::newRow("licence page")    << QStringLiteral(":/html/license.html") << QSize();
 }
@@ -315,7 +296,7 @@ void TestMainWindow::leftSideSlotsRunInTableOrder()
 
     // Without a tag the right side may hold any letter.
     typeInto(right, QStringLiteral("y"));
-    QCOMPARE(right->styleSheet(), QStringLiteral("background-color: white;"));
+    QCOMPARE(right->styleSheet(), QString());
     typeInto(left, QStringLiteral("y{2"));
     QCOMPARE(left->styleSheet(), errorStyle);
 
@@ -331,7 +312,7 @@ void TestMainWindow::leftSideSlotsRunInTableOrder()
     QCOMPARE(leftStyleWhenTagChanged, errorStyle);
 
     // The check of the left side re-checked the right side against the letter just found.
-    QCOMPARE(left->styleSheet(), QStringLiteral("background-color: white;"));
+    QCOMPARE(left->styleSheet(), QString());
     QCOMPARE(right->styleSheet(), errorStyle);
     QVERIFY(message->text().contains(QStringLiteral("(y)")));
     QVERIFY(!submit->isEnabled());
@@ -347,7 +328,7 @@ void TestMainWindow::leftSideSlotsRunInTableOrder()
     QCOMPARE(left->styleSheet(), errorStyle);
     QVERIFY(!submit->isEnabled());
     QTest::keyClick(left, Qt::Key_Backspace);
-    QCOMPARE(left->styleSheet(), QStringLiteral("background-color: white;"));
+    QCOMPARE(left->styleSheet(), QString());
     QVERIFY(submit->isEnabled());
 }
 
@@ -361,7 +342,7 @@ void TestMainWindow::programWrittenRightSideIsNotChecked()
 
     // Submit follows every change of the right side, but only typing checks it.
     right->setText(QStringLiteral("y"));
-    QCOMPARE(right->styleSheet(), QStringLiteral("background-color: white;"));
+    QCOMPARE(right->styleSheet(), QString());
     QVERIFY(submit->isEnabled());
     typeInto(right, QStringLiteral("y"));
     QCOMPARE(right->styleSheet(), errorStyle);
@@ -369,6 +350,65 @@ void TestMainWindow::programWrittenRightSideIsNotChecked()
     right->setText(QStringLiteral("0"));
     QCOMPARE(right->styleSheet(), errorStyle);
     QVERIFY(!submit->isEnabled());
+}
+
+void TestMainWindow::submitFollowsBothSidesAndTheTag_data()
+{
+    // Each step types a whole field ("L:" left, "R:" right) or clicks Clear ("C"); Submit is
+    // compared after the last step, so a verdict kept from an earlier step shows.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("right side valid until the letter becomes its own")
+        << QStringList{QStringLiteral("L:z{2}+z"), QStringLiteral("R:3y"),
+                       QStringLiteral("L:y{2}+y")}
+        << false;
+    QTest::newRow("right side refused until the letter changes")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:3y"),
+                       QStringLiteral("L:z{2}+z")}
+        << true;
+    QTest::newRow("left side broken while the tag stays")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:x"),
+                       QStringLiteral("L:y{2}+y+Y")}
+        << false;
+    QTest::newRow("left side mended, right side still refused")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:{"),
+                       QStringLiteral("L:y{2}+2y")}
+        << false;
+    QTest::newRow("refused right side emptied")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:3y"), QStringLiteral("R:")}
+        << true;
+    QTest::newRow("mark removed from a valid equation")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:x"), QStringLiteral("L:y+2")}
+        << false;
+    QTest::newRow("cleared after a valid equation")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:x"), QStringLiteral("C")}
+        << false;
+    QTest::newRow("cleared after a refused right side, then a valid left side")
+        << QStringList{QStringLiteral("L:y{2}+y"), QStringLiteral("R:3y"), QStringLiteral("C"),
+                       QStringLiteral("L:y{1}+y")}
+        << true;
+}
+
+void TestMainWindow::submitFollowsBothSidesAndTheTag()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, enabled);
+
+    auto *left = child<QLineEdit>(window.get(), "leftSide");
+    auto *right = child<QLineEdit>(window.get(), "rightSide");
+    auto *submit = child<QPushButton>(window.get(), "submitEquation");
+    for (const QString &step : qAsConst(steps)) {
+        if (step == QLatin1String("C"))
+            QTest::mouseClick(child<QPushButton>(window.get(), "clearEquation"), Qt::LeftButton);
+        else
+            typeInto(step.startsWith(QLatin1Char('L')) ? left : right, step.mid(2));
+    }
+    QCOMPARE(submit->isEnabled(), enabled);
+    // Enter in either field obeys the same verdict as the button.
+    QSignalSpy clicks(submit, &QPushButton::clicked);
+    QTest::keyClick(right, Qt::Key_Return);
+    QCOMPARE(clicks.count(), enabled ? 1 : 0);
 }
 
 void TestMainWindow::destroyedWhileEditing()

@@ -124,7 +124,7 @@ void TestRemembering::equationAndGeometryComeBack()
     setConditions(first.get(), {QStringLiteral("1"), QStringLiteral("-2.5")});
     // Unapplied conditions must come back unapplied, not checked again by their restoring.
     button(first.get(), "applyConditions")->click();
-    first->resize(950, 320);
+    first->resize(950, 420);
     const QString typed = inputState(first.get());
     QVERIFY(button(first.get(), "submitEquation")->isEnabled());
     QVERIFY(typed.contains(QStringLiteral("have been set")));
@@ -136,7 +136,7 @@ void TestRemembering::equationAndGeometryComeBack()
     auto second = openMainWindow();
     // The result is not remembered: it belongs to a submission.
     QCOMPARE(inputState(second.get()), typed);
-    QCOMPARE(second->size(), QSize(950, 320));
+    QCOMPARE(second->size(), QSize(950, 420));
     QCOMPARE(submit(second.get()), solved);
 }
 

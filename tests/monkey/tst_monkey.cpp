@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "equation/inputcheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -271,6 +272,16 @@ bool TestMonkey::consistent(QString *problem) const
     if (widget<QPushButton>("applyConditions")->isEnabled() != set
         || state.contains(QLatin1String("have been set")) != set) {
         *problem = QStringLiteral("the condition controls disagree: \"%1\"").arg(state);
+        return false;
+    }
+    // Submit may be disabled by a verdict on text the program has since replaced, but it is
+    // never enabled for a side that fails its check.
+    const QString left = widget<QLineEdit>("leftSide")->text();
+    const QString right = widget<QLineEdit>("rightSide")->text();
+    if (widget<QPushButton>("submitEquation")->isEnabled()
+        && (tag.isEmpty() || checkLeftSide(left) != Valid
+            || checkRightSide(right, tag) != Valid)) {
+        *problem = QStringLiteral("Submit is enabled for \"%1\" = \"%2\"").arg(left, right);
         return false;
     }
     const bool resultShown = !widget<QTextEdit>("result")->toPlainText().isEmpty();

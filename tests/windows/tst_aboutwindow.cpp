@@ -18,8 +18,8 @@ private slots:
     void pagesFromTheResources();
     void pageEndsAtTheFirstNulByte();
     void missingPageIsEmpty();
-    void windowShowsEveryPage();
-    void logosAndNotice();
+    void windowShowsTheProgramsInformation();
+    void logoAndNotice();
     void returnCloses();
 };
 
@@ -49,16 +49,10 @@ void TestAboutWindow::pagesFromTheResources_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("description name") << QStringLiteral("description")
-                                      << QStringLiteral("Tarnwick");
-    QTest::newRow("description version") << QStringLiteral("description")
-                                         << QStringLiteral("Version: 0.55");
+    QTest::newRow("description") << QStringLiteral("description")
+                                 << QStringLiteral("step by step");
     QTest::newRow("framework") << QStringLiteral("qt")
                                << QStringLiteral("cross-platform application framework");
-    QTest::newRow("version control")
-        << QStringLiteral("mercurial")
-        << QStringLiteral("distributed source control management tool");
-    QTest::newRow("institution") << QStringLiteral("ulmo") << QStringLiteral("website: ");
 }
 
 void TestAboutWindow::pagesFromTheResources()
@@ -83,27 +77,26 @@ void TestAboutWindow::missingPageIsEmpty()
     QVERIFY(AboutWindow::loadPage(QString()).isEmpty());
 }
 
-void TestAboutWindow::windowShowsEveryPage()
+void TestAboutWindow::windowShowsTheProgramsInformation()
 {
     AboutWindow window(nullptr);
     QCOMPARE(window.windowTitle(), QStringLiteral("About"));
-    QCOMPARE(window.minimumSize(), QSize(360, 400));
 
-    const QStringList texts = labelTexts(window);
-    for (const QString &name : {QStringLiteral("description"), QStringLiteral("qt"),
-                                QStringLiteral("mercurial"), QStringLiteral("ulmo")}) {
-        const QString page = AboutWindow::loadPage(name);
-        QVERIFY2(!page.isEmpty(), qPrintable(name));
-        QVERIFY2(texts.contains(page), qPrintable(name));
-    }
+    const QString texts = labelTexts(window).join(QLatin1Char('\n'));
+    // The version is the one the project declares, passed to this test by the build.
+    for (const QString &expected :
+         {QStringLiteral("Tarnwick"), QStringLiteral("Version ") + QStringLiteral(TARNWICK_VERSION),
+          QStringLiteral("MIT License"), QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
+          AboutWindow::loadPage(QStringLiteral("description")),
+          AboutWindow::loadPage(QStringLiteral("qt"))})
+        QVERIFY2(texts.contains(expected), qPrintable(expected));
+    // No address that leads nowhere: no reserved example domains, no mail address.
+    for (const QString &placeholder : {QStringLiteral("example."), QStringLiteral("mailto:")})
+        QVERIFY2(!texts.contains(placeholder), qPrintable(texts));
 
     QGroupBox *environment = group(window, QStringLiteral("Programming environment"));
-    QGroupBox *support = group(window, QStringLiteral("Development supported by"));
-    QVERIFY(environment && support);
-    // The framework and tool pages belong to the first group, the institution to the second.
-    QCOMPARE(environment->findChildren<QLabel *>().size(), 4);
-    QCOMPARE(support->findChildren<QLabel *>().size(), 2);
-    QVERIFY(labelTexts(*support).contains(AboutWindow::loadPage(QStringLiteral("ulmo"))));
+    QVERIFY(environment);
+    QVERIFY(labelTexts(*environment).join(QString()).contains(QStringLiteral("www.qt.io")));
     for (QLabel *label : window.findChildren<QLabel *>()) {
         if (!label->text().isEmpty()) {
             QCOMPARE(label->textFormat(), Qt::RichText);
@@ -112,7 +105,7 @@ void TestAboutWindow::windowShowsEveryPage()
     }
 }
 
-void TestAboutWindow::logosAndNotice()
+void TestAboutWindow::logoAndNotice()
 {
     AboutWindow window(nullptr);
     int logos = 0;
@@ -123,7 +116,7 @@ void TestAboutWindow::logosAndNotice()
         if (label->text().contains(QStringLiteral("&copy;")))
             notice = label->text();
     }
-    QCOMPARE(logos, 3);
+    QCOMPARE(logos, 1);
     QVERIFY2(notice.contains(QStringLiteral("20")), qPrintable(notice));
 
     QPushButton *ok = window.findChild<QPushButton *>();

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(InitialCondition)
 
 class TestConditionsWindow : public QObject
@@ -69,6 +71,12 @@ QPushButton *button(QDialog &dialog, const QString &text)
     return nullptr;
 }
 
+// The button's rectangle in the dialog's coordinates, whichever box holds it.
+QRect placeIn(QDialog &dialog, const QWidget *widget)
+{
+    return QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+}
+
 } // namespace
 
 void TestConditionsWindow::orderTwoWithoutSavedConditions()
@@ -96,9 +104,12 @@ void TestConditionsWindow::orderTwoWithoutSavedConditions()
     QVERIFY(ok->isDefault());
     QVERIFY(!ok->icon().availableSizes().isEmpty());
     QVERIFY(!cancel->icon().availableSizes().isEmpty());
-    // Both buttons sit at the right edge, Cancel before OK.
-    QVERIFY(cancel->geometry().right() < ok->geometry().left());
-    QVERIFY(ok->geometry().right() > dialog.width() - 30);
+    // Both buttons sit at the right edge, side by side in the order of the platform's button
+    // box (Cancel first on GNOME and macOS, OK first on Windows and KDE).
+    const QRect okPlace = placeIn(dialog, ok);
+    const QRect cancelPlace = placeIn(dialog, cancel);
+    QVERIFY(cancelPlace.right() < okPlace.left() || okPlace.right() < cancelPlace.left());
+    QVERIFY(std::max(okPlace.right(), cancelPlace.right()) > dialog.width() - 30);
     QVERIFY(conditions.isEmpty());
 }
 

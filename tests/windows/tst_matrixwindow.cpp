@@ -27,7 +27,7 @@ namespace {
 
 QGridLayout *cellGrid(QDialog &window)
 {
-    return qobject_cast<QGridLayout *>(window.layout()->itemAt(0)->layout());
+    return window.findChild<QGridLayout *>(QStringLiteral("grid"));
 }
 
 QWidget *gridWidget(QDialog &window, int row, int column)

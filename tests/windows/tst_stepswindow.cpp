@@ -57,12 +57,11 @@ void TestStepsWindow::windowFrame()
     StepsWindow window(QLatin1Char('y'), QStringLiteral("step"), nullptr, nullptr);
     QCOMPARE(window.windowTitle(), QStringLiteral("Computation - individual steps"));
     QCOMPARE(window.size(), QSize(800, 500));
-    QCOMPARE(window.minimumSize(), QSize(800, 300));
     QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 
     QTextEdit *text = stepsText(window);
     QVERIFY(text->isReadOnly());
-    QCOMPARE(text->lineWrapMode(), QTextEdit::NoWrap);
+    QCOMPARE(text->lineWrapMode(), QTextEdit::WidgetWidth);
     QCOMPARE(text->font().family(), QStringLiteral("Times"));
     QCOMPARE(text->font().pointSize(), 16);
 
@@ -145,9 +144,12 @@ void TestStepsWindow::matrixButtonOnlyWithAMatrix()
     // With or without the matrix button the stretch keeps copy and OK at the right edge.
     QPushButton *copy = button(window, QStringLiteral("&Copy contents to clipboard"));
     QPushButton *ok = button(window, QStringLiteral("&OK"));
-    QVERIFY(copy->geometry().right() < ok->geometry().left());
-    QVERIFY(ok->geometry().right() > window.width() - 30);
-    QVERIFY(copy->geometry().left() > window.width() / 2);
+    // In the window's coordinates: OK sits in the dialog's button box, copy beside it.
+    const QRect copyPlace(copy->mapTo(&window, QPoint(0, 0)), copy->size());
+    const QRect okPlace(ok->mapTo(&window, QPoint(0, 0)), ok->size());
+    QVERIFY(copyPlace.right() < okPlace.left());
+    QVERIFY(okPlace.right() > window.width() - 30);
+    QVERIFY(copyPlace.left() > window.width() / 2);
 }
 
 void TestStepsWindow::matrixButtonOpensTheMatrixWindow()

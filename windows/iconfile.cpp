@@ -1,4 +1,4 @@
-#include "app/iconfile.h"
+#include "windows/iconfile.h"
 
 #include <QApplication>
 #include <QByteArray>

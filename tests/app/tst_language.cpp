@@ -1,0 +1,150 @@
+#include "app/language.h"
+#include "app/mainwindow.h"
+#include "app/sessionsettings.h"
+#include "tests/app/settingssandbox.h"
+#include "tests/app/windowdriver.h"
+#include "windows/conditionswindow.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+// The Language menu translates the open window at once, remembers the choice, and English
+// comes back byte for byte.
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void germanAndBackToEnglish();
+    void dialogsOpenInTheChosenLanguage();
+    void storedChoiceWinsOverTheSystem_data();
+    void storedChoiceWinsOverTheSystem();
+
+private:
+    // The menu bar's titles and, indented, each menu's entries, as the user reads them.
+    QStringList menuTexts() const;
+    void choose(const char *actionName);
+
+    SettingsSandbox settings;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestLanguage::init()
+{
+    settings.clear();
+    installLanguage(QStringLiteral("en"));
+    window = openMainWindow();
+}
+
+void TestLanguage::cleanup()
+{
+    window.reset();
+    installLanguage(QStringLiteral("en"));
+}
+
+QStringList TestLanguage::menuTexts() const
+{
+    QStringList texts;
+    for (const QAction *menu : window->menuBar()->actions()) {
+        texts << menu->text();
+        for (const QAction *entry : menu->menu()->actions()) {
+            if (!entry->isSeparator())
+                texts << QStringLiteral("  ") + entry->text();
+        }
+    }
+    return texts;
+}
+
+void TestLanguage::choose(const char *actionName)
+{
+    child<QAction>(window.get(), actionName)->trigger();
+    // The application posts the change of language to its windows.
+    QCoreApplication::processEvents();
+}
+
+void TestLanguage::germanAndBackToEnglish()
+{
+    const QStringList english = menuTexts();
+    typeInto(child<QLineEdit>(window.get(), "leftSide"), QStringLiteral("y{2}+y"));
+
+    choose("actionGerman");
+    QCOMPARE(menuTexts(),
+             (QStringList{QStringLiteral("&Datei"), QStringLiteral("  Aufgabe \u00f6&ffnen\u2026"),
+                          QStringLiteral("  Aufgabe &speichern\u2026"),
+                          QStringLiteral("  &Zuletzt ge\u00f6ffnete Aufgaben"),
+                          QStringLiteral("  &Beenden"), QStringLiteral("&Sprache"),
+                          QStringLiteral("  English"), QStringLiteral("  Deutsch"),
+                          QStringLiteral("&Hilfe"),
+                          QStringLiteral("  &Wie man eine Gleichung eingibt"),
+                          QStringLiteral("  &Lizenz"), QStringLiteral("  \u00dc&ber")}));
+    QVERIFY(child<QAction>(window.get(), "actionGerman")->isChecked());
+    QVERIFY(!child<QAction>(window.get(), "actionEnglish")->isChecked());
+    QCOMPARE(child<QPushButton>(window.get(), "submitEquation")->text(),
+             QStringLiteral("&Berechnen"));
+    QCOMPARE(child<QGroupBox>(window.get(), "insertEquation")->title(),
+             QStringLiteral("&Gleichung eingeben"));
+    QCOMPARE(child<QLineEdit>(window.get(), "conditionsState")->text(),
+             QStringLiteral("Anfangsbedingungen nicht festgelegt"));
+    // The program's name is no word to translate, and the typed equation stays.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick"));
+    QCOMPARE(child<QLineEdit>(window.get(), "leftSide")->text(), QStringLiteral("y{2}+y"));
+    QCOMPARE(child<QLineEdit>(window.get(), "diffVariable")->text(), QStringLiteral("dy[2]"));
+    QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("de"));
+
+    choose("actionEnglish");
+    QCOMPARE(menuTexts(), english);
+    QCOMPARE(english.first(), QStringLiteral("&File"));
+    QCOMPARE(child<QPushButton>(window.get(), "submitEquation")->text(), QStringLiteral("&Submit"));
+    QCOMPARE(child<QLineEdit>(window.get(), "conditionsState")->text(),
+             QStringLiteral("initial conditions are not set"));
+    QVERIFY(child<QAction>(window.get(), "actionEnglish")->isChecked());
+    QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+}
+
+void TestLanguage::dialogsOpenInTheChosenLanguage()
+{
+    choose("actionGerman");
+    ConditionsWindow dialog(QLatin1Char('y'), 2, nullptr, nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Anfangsbedingungen"));
+    QVERIFY(buttonWithText(&dialog, QStringLiteral("&Abbrechen")));
+    QVERIFY(buttonWithText(&dialog, QStringLiteral("&OK")));
+}
+
+void TestLanguage::storedChoiceWinsOverTheSystem_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("followsSystem");
+
+    QTest::newRow("German chosen") << QStringLiteral("de") << false;
+    QTest::newRow("English chosen") << QStringLiteral("en") << false;
+    QTest::newRow("nothing chosen") << QString() << true;
+    QTest::newRow("unknown code") << QStringLiteral("xx") << true;
+}
+
+void TestLanguage::storedChoiceWinsOverTheSystem()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, followsSystem);
+
+    QSettings store;
+    storeLanguage(&store, stored);
+    const QString language = startLanguage(storedLanguage(&store));
+    if (!followsSystem) {
+        QCOMPARE(language, stored);
+        return;
+    }
+    const bool systemGerman =
+        QLocale::system().uiLanguages().value(0).startsWith(QLatin1String("de"));
+    QCOMPARE(language, systemGerman ? QStringLiteral("de") : QStringLiteral("en"));
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
