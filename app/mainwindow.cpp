@@ -7,6 +7,8 @@
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
 #include "equation/numbertext.h"
+#include "report/submit.h"
+#include "writers/mathwriter.h"
 #include "solution/submission.h"
 #include "windows/aboutwindow.h"
 #include "windows/conditionswindow.h"
@@ -19,7 +21,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -80,6 +86,7 @@ bool conditionsFitLeftSide(const ProblemData &problem, const QString &path, QStr
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
+    ui->result->installEventFilter(this);
     setIcons();
     // The platform's own keys, which a form cannot name.
     ui->actionOpenProblem->setShortcut(QKeySequence::Open);
@@ -389,7 +396,7 @@ void MainWindow::discardResult()
     // writes belongs to the result it is producing.
     if (submitting)
         return;
-    equation.reset();
+    report = Report();
     matrixData = MatrixData();
     ui->result->clear();
 }
@@ -400,13 +407,13 @@ void MainWindow::submitEquation_clicked()
     discardResult();
     const QScopedValueRollback<bool> guard(submitting, true);
     const SubmitInput input = readInput();
-    equation = createEquation(input);
-    const SubmitOutcome outcome = runSubmission(
-        equation.get(), &matrixData,
-        [this](const QString &left, const QString &right) {
-            return acceptRegrouping(left, right);
-        });
-    showOutcome(outcome);
+    report = submit(input);
+    matrixData.available = report.matrixAvailable;
+    matrixData.cells = report.matrix;
+    matrixData.wronskian = report.wronskian;
+    matrixData.wronskianKnown = report.wronskianKnown;
+    showRegroupings(report);
+    showOutcome(report);
 }
 
 SubmitInput MainWindow::readInput()
@@ -425,17 +432,46 @@ SubmitInput MainWindow::readInput()
     return input;
 }
 
-bool MainWindow::acceptRegrouping(const QString &left, const QString &right)
+void MainWindow::showRegroupings(const Report &submitted)
 {
     // Writing the left side runs its checks through the connections, and they re-check the
     // right side with the text it still holds; the right side is written last and, being
-    // written by the program, is not checked.
-    ui->leftSide->setText(left);
-    ui->rightSide->setText(right);
-    return leftPassed && rightPassed && !left.isEmpty();
+    // written by the program, is not checked. The message line so ends with the verdict the
+    // engine's stop rule reached.
+    for (const Sides &sides : submitted.regroupings) {
+        ui->leftSide->setText(sides.left);
+        ui->rightSide->setText(sides.right);
+    }
 }
 
-void MainWindow::showOutcome(const SubmitOutcome &outcome)
+void MainWindow::copyResult()
+{
+    if (!report.equation || ui->result->toPlainText().isEmpty())
+        return;
+    auto *data = new QMimeData;
+    data->setHtml(ui->result->toHtml());
+    const QString plain = resultEquation(report, MathFormat::Plain);
+    data->setText(plain.isEmpty() ? ui->result->toPlainText() : plain);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->result
+        && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            // Taken over before the pane's own copy, which would put "e-2x" for e^(-2x).
+            if (event->type() == QEvent::KeyPress)
+                copyResult();
+            event->accept();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showOutcome(const Report &outcome)
 {
     if (outcome.parseFailed) {
         ui->parseMessage->setText(tr("parsing error"));
@@ -477,10 +513,10 @@ void MainWindow::clearEquation_clicked()
 int MainWindow::showSteps_clicked()
 {
     // The button is enabled only while the result of the fields' submission is shown.
-    if (!equation)
+    if (!report.equation)
         return QDialog::Rejected;
-    StepsWindow dialog(equation->letter, StepsWindow::reportHtml(equation->steps), &matrixData,
-                       this, equation.get());
+    StepsWindow dialog(report.equation->letter, StepsWindow::reportHtml(report.steps),
+                       &matrixData, this, report.equation.get(), &report);
     return dialog.exec();
 }
 

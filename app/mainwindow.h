@@ -1,6 +1,7 @@
 #pragma once
 
 #include "equation/records.h"
+#include "report/report.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -15,7 +16,6 @@ class QEvent;
 class QSettings;
 struct ProblemData;
 struct SubmitInput;
-struct SubmitOutcome;
 
 namespace Ui {
 class MainWindow;
@@ -45,6 +45,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Ctrl+C in the result pane copies the result in both forms: the window's rich text and
+    // the plain text that keeps the mathematics.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private slots:
@@ -89,15 +92,17 @@ private:
     void setTag(const QString &newTag);
     void connectWidgets();
     SubmitInput readInput();
-    // Writes a regrouped equation into the fields and answers whether the submission goes on.
-    bool acceptRegrouping(const QString &left, const QString &right);
+    // Writes each regrouping of the submission into the fields, as the engine made them.
+    void showRegroupings(const Report &submitted);
+    // Puts the shown result on the clipboard, as rich text and as plain text.
+    void copyResult();
     // Whether the tag's order is the number of conditions (false for no tag).
     bool conditionsFitOrder() const;
     // Erases conditions set for another order than the tag's and says so in the status line.
     void eraseConditionsOfOtherOrder();
     // Writes the conditions (or that there are none) into the status line.
     void showConditionsState();
-    void showOutcome(const SubmitOutcome &outcome);
+    void showOutcome(const Report &submitted);
     // The equation as a problem file or the settings keep it: conditions that do not fit the
     // order are left out, since Submit would erase them.
     ProblemData currentProblem() const;
@@ -111,7 +116,8 @@ private:
     void fillRecentMenu();
     QString problemFolder() const;
 
-    std::unique_ptr<Equation> equation;
+    // The report of the submission whose result is shown; its equation is null when none is.
+    Report report;
     QVector<InitialCondition> initialConditions;
     MatrixData matrixData;
     // The letter of the tag when the conditions were set.

@@ -5,6 +5,8 @@
 #include "windows/aboutwindow.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QMimeData>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -50,6 +52,7 @@ private slots:
     void submitFollowsBothSidesAndTheTag_data();
     void submitFollowsBothSidesAndTheTag();
     void destroyedWhileEditing();
+    void copyFromTheResultKeepsTheMathematics();
 
 private:
     SettingsSandbox settings;
@@ -418,6 +421,25 @@ void TestMainWindow::destroyedWhileEditing()
     QVERIFY(left->hasFocus());
     // The left side loses the focus while the window is torn down.
     window.reset();
+}
+
+// y'' + 3y' + 2y = 0 has the general solution c1 e^(-2x) + c2 e^(-x); the pane's own copy
+// would give "y = c1e-2x+c2e-x", another function.
+void TestMainWindow::copyFromTheResultKeepsTheMathematics()
+{
+    typeInto(child<QLineEdit>(window.get(), "leftSide"), QStringLiteral("y{2}+3y{1}+2y"));
+    QTest::mouseClick(child<QPushButton>(window.get(), "submitEquation"), Qt::LeftButton);
+    QTextEdit *result = child<QTextEdit>(window.get(), "result");
+    QVERIFY(!result->toPlainText().isEmpty());
+    QApplication::clipboard()->clear();
+
+    result->setFocus();
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QVERIFY(data != nullptr);
+    QCOMPARE(data->text(), QStringLiteral("y = c1*e^(-2x) + c2*e^(-x)"));
+    QVERIFY(data->hasHtml());
 }
 
 QTEST_MAIN(TestMainWindow)
