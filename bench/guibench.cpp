@@ -45,10 +45,12 @@ void answerConditionsDialog()
     QWidget *dialog = QApplication::activeModalWidget();
     if (!dialog)
         return;
+    // OK stays disabled while any field is empty, so every value is filled.
+    bool first = true;
     for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
         if (edit->text().isEmpty()) {
-            edit->setText(QStringLiteral("1"));
-            break;
+            edit->setText(first ? QStringLiteral("1") : QStringLiteral("0"));
+            first = false;
         }
     }
     for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
