@@ -6,6 +6,8 @@
 #include "equation/rightterms.h"
 #include "equation/tokenizer.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -359,82 +361,87 @@ int checkCharacters(const QString &text, const QString &allowed, QChar forbidden
 
 QString parseErrorText(int code, QChar letter)
 {
-    QString text = QStringLiteral("parsing error: ");
+    // The window shows these in its language; the command line installs no translator and keeps
+    // them in English.
+    QString text = QCoreApplication::translate("ParseError", "parsing error: ");
     switch (code) {
     case UnknownCharacter:
-        text += QStringLiteral("character not recognized");
+        text += QCoreApplication::translate("ParseError", "character not recognized");
         break;
     case BraceError:
-        text += QStringLiteral("empty, missing or mismatched brace(s)");
+        text += QCoreApplication::translate("ParseError", "empty, missing or mismatched brace(s)");
         break;
     case MisplacedVariable:
-        text += QStringLiteral("element containing variable (") + letter
-            + QStringLiteral(") to be differentiated with respect to misplaced");
+        text += QCoreApplication::translate(
+                    "ParseError",
+                    "element containing variable (%1) to be differentiated with respect to "
+                    "misplaced")
+                    .arg(letter);
         break;
     case MissingVariable:
-        text += QStringLiteral("missing variable");
+        text += QCoreApplication::translate("ParseError", "missing variable");
         break;
     case NumberAfterLetter:
-        text += QStringLiteral("number after a letter: write it in front, as in 3y{1} for y{1}3");
+        text += QCoreApplication::translate("ParseError", "number after a letter: write it in front, as in 3y{1} for y{1}3");
         break;
     case NumberOutOfRange:
-        text += QStringLiteral("number out of range: keep its size between 1e-307 and 1.7e308");
+        text += QCoreApplication::translate("ParseError", "number out of range: keep its size between 1e-307 and 1.7e308");
         break;
     case PowerOutOfRange:
-        text += QStringLiteral("power out of range: write a whole number from 0 to %1")
+        text += QCoreApplication::translate("ParseError", "power out of range: write a whole number from 0 to %1")
                     .arg(maximumPower);
         break;
     case CoefficientOutOfRange:
-        text += QStringLiteral("like terms add up to more than 1.7e308: use smaller coefficients");
+        text += QCoreApplication::translate("ParseError", "like terms add up to more than 1.7e308: use smaller coefficients");
         break;
     case SideTooLong:
-        text += QStringLiteral("side longer than %1 characters: shorten it")
+        text += QCoreApplication::translate("ParseError", "side longer than %1 characters: shorten it")
                     .arg(maximumSideLength);
         break;
     case SinWithoutParentheses:
-        text += QStringLiteral("sin needs its argument in parentheses: sin(2x)");
+        text += QCoreApplication::translate("ParseError", "sin needs its argument in parentheses: sin(2x)");
         break;
     case CosWithoutParentheses:
-        text += QStringLiteral("cos needs its argument in parentheses: cos(2x)");
+        text += QCoreApplication::translate("ParseError", "cos needs its argument in parentheses: cos(2x)");
         break;
     case ExpWithoutParentheses:
-        text += QStringLiteral("exp needs its argument in parentheses: exp(2x)");
+        text += QCoreApplication::translate("ParseError", "exp needs its argument in parentheses: exp(2x)");
         break;
     case ExpPowerWithoutParentheses:
-        text += QStringLiteral("e^ needs its exponent in parentheses unless it is x: e^(2x), "
+        text += QCoreApplication::translate("ParseError", "e^ needs its exponent in parentheses unless it is x: e^(2x), "
                                "e^(-x)");
         break;
     case SinhWithoutParentheses:
-        text += QStringLiteral("sinh needs its argument in parentheses: sinh(2x)");
+        text += QCoreApplication::translate("ParseError", "sinh needs its argument in parentheses: sinh(2x)");
         break;
     case CoshWithoutParentheses:
-        text += QStringLiteral("cosh needs its argument in parentheses: cosh(2x)");
+        text += QCoreApplication::translate("ParseError", "cosh needs its argument in parentheses: cosh(2x)");
         break;
     case UnbalancedParenthesis:
-        text += QStringLiteral("missing or mismatched parenthesis: close each one you open, "
+        text += QCoreApplication::translate("ParseError", "missing or mismatched parenthesis: close each one you open, "
                                "as in e^(2x)");
         break;
     case MisplacedParenthesis:
-        text += QStringLiteral("parentheses only hold the argument of a function, as in "
+        text += QCoreApplication::translate("ParseError", "parentheses only hold the argument of a function, as in "
                                "sin(2x) or e^(-x)");
         break;
     case EmptyArgument:
-        text += QStringLiteral("empty parentheses: write the argument, as in cos(2x)");
+        text += QCoreApplication::translate("ParseError", "empty parentheses: write the argument, as in cos(2x)");
         break;
     case ArgumentNotLinear:
-        text += QStringLiteral("the argument of e^, exp, sin or cos must be a number times x, "
+        text += QCoreApplication::translate("ParseError", "the argument of e^, exp, sin or cos must be a number times x, "
                                "as in sin(2x), e^(-x) or cos(x/2)");
         break;
     case PowerOfFunction:
-        text += QStringLiteral("a power of sin, cos or e^ is not read: write sin(x)^2 as "
+        text += QCoreApplication::translate("ParseError", "a power of sin, cos or e^ is not read: write sin(x)^2 as "
                                "0.5-0.5cos(2x) and e^(x)^2 as e^(2x)");
         break;
     case MisplacedOperator:
-        text += QStringLiteral("* stands between two factors and / in front of the number "
+        text += QCoreApplication::translate("ParseError", "* stands between two factors and / in front of the number "
                                "that divides, as in 2*sin(x) or sin(x)/2");
         break;
     default:
-        text += QStringLiteral("unknown error");
+        text += QCoreApplication::translate("ParseError", "unknown error");
         break;
     }
     return text;

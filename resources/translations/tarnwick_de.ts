@@ -264,6 +264,101 @@
     </message>
 </context>
 <context>
+    <name>ParseError</name>
+    <message>
+        <source>parsing error: </source>
+        <translation>Fehler beim Einlesen: </translation>
+    </message>
+    <message>
+        <source>character not recognized</source>
+        <translation>Zeichen nicht erkannt</translation>
+    </message>
+    <message>
+        <source>empty, missing or mismatched brace(s)</source>
+        <translation>leere, fehlende oder nicht passende geschweifte Klammer(n)</translation>
+    </message>
+    <message>
+        <source>element containing variable (%1) to be differentiated with respect to misplaced</source>
+        <translation>Term mit der abzuleitenden Funktion (%1) steht an falscher Stelle</translation>
+    </message>
+    <message>
+        <source>missing variable</source>
+        <translation>Variable fehlt</translation>
+    </message>
+    <message>
+        <source>number after a letter: write it in front, as in 3y{1} for y{1}3</source>
+        <translation>Zahl nach einem Buchstaben: schreiben Sie sie davor, also 3y{1} statt y{1}3</translation>
+    </message>
+    <message>
+        <source>number out of range: keep its size between 1e-307 and 1.7e308</source>
+        <translation>Zahl außerhalb des Bereichs: ihr Betrag muss zwischen 1e-307 und 1.7e308 liegen</translation>
+    </message>
+    <message>
+        <source>power out of range: write a whole number from 0 to %1</source>
+        <translation>Exponent außerhalb des Bereichs: schreiben Sie eine ganze Zahl von 0 bis %1</translation>
+    </message>
+    <message>
+        <source>like terms add up to more than 1.7e308: use smaller coefficients</source>
+        <translation>gleichartige Terme ergeben zusammen mehr als 1.7e308: verwenden Sie kleinere Koeffizienten</translation>
+    </message>
+    <message>
+        <source>side longer than %1 characters: shorten it</source>
+        <translation>Seite länger als %1 Zeichen: kürzen Sie sie</translation>
+    </message>
+    <message>
+        <source>sin needs its argument in parentheses: sin(2x)</source>
+        <translation>sin braucht sein Argument in Klammern: sin(2x)</translation>
+    </message>
+    <message>
+        <source>cos needs its argument in parentheses: cos(2x)</source>
+        <translation>cos braucht sein Argument in Klammern: cos(2x)</translation>
+    </message>
+    <message>
+        <source>exp needs its argument in parentheses: exp(2x)</source>
+        <translation>exp braucht sein Argument in Klammern: exp(2x)</translation>
+    </message>
+    <message>
+        <source>e^ needs its exponent in parentheses unless it is x: e^(2x), e^(-x)</source>
+        <translation>e^ braucht seinen Exponenten in Klammern, außer er ist x: e^(2x), e^(-x)</translation>
+    </message>
+    <message>
+        <source>sinh needs its argument in parentheses: sinh(2x)</source>
+        <translation>sinh braucht sein Argument in Klammern: sinh(2x)</translation>
+    </message>
+    <message>
+        <source>cosh needs its argument in parentheses: cosh(2x)</source>
+        <translation>cosh braucht sein Argument in Klammern: cosh(2x)</translation>
+    </message>
+    <message>
+        <source>missing or mismatched parenthesis: close each one you open, as in e^(2x)</source>
+        <translation>fehlende oder nicht passende runde Klammer: schließen Sie jede, die Sie öffnen, wie in e^(2x)</translation>
+    </message>
+    <message>
+        <source>parentheses only hold the argument of a function, as in sin(2x) or e^(-x)</source>
+        <translation>runde Klammern umschließen nur das Argument einer Funktion, wie in sin(2x) oder e^(-x)</translation>
+    </message>
+    <message>
+        <source>empty parentheses: write the argument, as in cos(2x)</source>
+        <translation>leere Klammern: schreiben Sie das Argument hinein, wie in cos(2x)</translation>
+    </message>
+    <message>
+        <source>the argument of e^, exp, sin or cos must be a number times x, as in sin(2x), e^(-x) or cos(x/2)</source>
+        <translation>das Argument von e^, exp, sin oder cos muss eine Zahl mal x sein, wie in sin(2x), e^(-x) oder cos(x/2)</translation>
+    </message>
+    <message>
+        <source>a power of sin, cos or e^ is not read: write sin(x)^2 as 0.5-0.5cos(2x) and e^(x)^2 as e^(2x)</source>
+        <translation>eine Potenz von sin, cos oder e^ wird nicht gelesen: schreiben Sie sin(x)^2 als 0.5-0.5cos(2x) und e^(x)^2 als e^(2x)</translation>
+    </message>
+    <message>
+        <source>* stands between two factors and / in front of the number that divides, as in 2*sin(x) or sin(x)/2</source>
+        <translation>* steht zwischen zwei Faktoren und / vor der Zahl, durch die geteilt wird, wie in 2*sin(x) oder sin(x)/2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>ProblemFile</name>
     <message>
         <source>%1 is not a Tarnwick problem file.</source>

@@ -25,6 +25,7 @@ private slots:
     void cleanup();
     void germanAndBackToEnglish();
     void dialogsOpenInTheChosenLanguage();
+    void inputMessagesFollowTheLanguage();
     void storedChoiceWinsOverTheSystem_data();
     void storedChoiceWinsOverTheSystem();
 
@@ -107,6 +108,21 @@ void TestLanguage::germanAndBackToEnglish()
              QStringLiteral("initial conditions are not set"));
     QVERIFY(child<QAction>(window.get(), "actionEnglish")->isChecked());
     QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+}
+
+// The checks' messages come from the engine, which the window's translator reaches too.
+void TestLanguage::inputMessagesFollowTheLanguage()
+{
+    choose("actionGerman");
+    typeInto(child<QLineEdit>(window.get(), "leftSide"), QStringLiteral("y{2}+y"));
+    typeInto(child<QLineEdit>(window.get(), "rightSide"), QStringLiteral("sin x"));
+    QCOMPARE(child<QLineEdit>(window.get(), "parseMessage")->text(),
+             QString::fromUtf8("Fehler beim Einlesen: sin braucht sein Argument in Klammern: "
+                               "sin(2x)"));
+    choose("actionEnglish");
+    typeInto(child<QLineEdit>(window.get(), "rightSide"), QStringLiteral("cos x"));
+    QCOMPARE(child<QLineEdit>(window.get(), "parseMessage")->text(),
+             QStringLiteral("parsing error: cos needs its argument in parentheses: cos(2x)"));
 }
 
 void TestLanguage::dialogsOpenInTheChosenLanguage()
