@@ -324,6 +324,10 @@ void GraphWindow::zoomAt(QPointF position, int delta)
     const QRectF area = chart->plotArea();
     if (!area.contains(at))
         return;
+    // The wheel stops where a typed range would be refused.
+    const long double width = axisX->max() - axisX->min();
+    if (delta > 0 ? 0.8L * width < narrowestRange : 1.25L * width > 2.0L * farthestEdge)
+        return;
     const qreal factor = delta > 0 ? 0.8 : 1.25;
     chart->zoomIn(QRectF(at.x() - (at.x() - area.left()) * factor,
                          at.y() - (at.y() - area.top()) * factor, area.width() * factor,

@@ -590,15 +590,29 @@ void TestGraphWindow::zoomingOutWidensTheSamples()
     QVERIFY(x->max() - x->min() > 1.5 * width);
     verifySamplesSpanTheAxis(window, overdampedSolution);
 
-    // Zoomed far in, the view still has its full count of samples.
-    const QPoint from = positionOf(window, QPointF(0.0, y->max()));
-    const QPoint to = positionOf(window, QPointF(0.01, y->min()));
+    // Zoomed in, the view still has its full count of samples rather than the few of the
+    // wide view that fall inside it.
+    const double wide = x->max() - x->min();
+    const double tall = y->max() - y->min();
+    const QPoint from = positionOf(window, QPointF(0.0, y->min() + 0.9 * tall));
+    const QPoint to = positionOf(window, QPointF(0.1 * wide, y->min() + 0.1 * tall));
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
     QMouseEvent drag(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &drag);
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
-    QVERIFY2(x->max() - x->min() < 0.05, qPrintable(QString::number(x->max() - x->min())));
+    QVERIFY2(x->max() - x->min() < 0.2 * wide, qPrintable(QString::number(x->max() - x->min())));
+    verifySamplesSpanTheAxis(window, overdampedSolution);
+
+    // The wheel stops before the view is narrower than the six decimals tell apart.
+    const QPoint middle = positionOf(window, QPointF(0.5 * (x->min() + x->max()),
+                                                     0.5 * (y->min() + y->max())));
+    QWheelEvent forward(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    for (int i = 0; i < 100; ++i)
+        QApplication::sendEvent(viewport, &forward);
+    QVERIFY2(x->max() - x->min() >= 1e-6, qPrintable(QString::number(x->max() - x->min())));
+    QVERIFY(x->max() - x->min() < 1.25e-6);
     verifySamplesSpanTheAxis(window, overdampedSolution);
 }
 
