@@ -1,5 +1,7 @@
 #include "windows/graphwindow.h"
 
+#include "equation/numbertext.h"
+#include "equation/tokenizer.h"
 #include "windows/dialogbuttons.h"
 #include "windows/screenfit.h"
 
@@ -8,6 +10,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -45,9 +48,41 @@ void placeRoundTicks(QtCharts::QValueAxis *axis, qreal min, qreal max)
                          + QStringLiteral("f"));
 }
 
-QString coordinateText(double value)
+// Below this width the six decimals of the readout no longer tell two points apart, and far
+// out the axis cannot step from one tick to the next in double precision.
+const long double narrowestRange = 1e-6L;
+const long double farthestEdge = 1e12L;
+// Bounds for the samples across the view: enough to stay smooth when zoomed in, few enough
+// that a far zoom out still follows the wheel.
+const int fewestSamples = 2001;
+const int mostSamples = 20001;
+
+// The range's edge typed in the field, when it reads as a number by the equation's own rule.
+bool readEdge(const QString &text, long double *value)
 {
-    return QString::number(value, 'g', 6);
+    const QString trimmed = text.trimmed();
+    return isNumberText(wholeView(trimmed), value);
+}
+
+// Refuses a range the chart cannot draw; the message says why, empty when it can.
+QString rangeProblem(bool numbers, long double from, long double to)
+{
+    if (!numbers)
+        return GraphWindow::tr("Enter a number in both fields of the range.");
+    if (!(from < to))
+        return GraphWindow::tr("The range must start below its end.");
+    if (to - from < narrowestRange || fabsl(from) > farthestEdge || fabsl(to) > farthestEdge)
+        return GraphWindow::tr("The range must be at least 0.000001 wide and lie within "
+                               "-10^12 and 10^12.");
+    return QString();
+}
+
+// Sets the range with its ticks already spaced for it: the axis lays out its ticks as soon as
+// the range changes, and the old spacing across a range far wider would ask for a million.
+void setRoundRange(QtCharts::QValueAxis *axis, qreal min, qreal max)
+{
+    placeRoundTicks(axis, min, max);
+    axis->setRange(min, max);
 }
 
 // The smallest and largest y of every point of the chart's series, or (0, 0) without points.
@@ -101,21 +136,38 @@ GraphWindow::GraphWindow(const PlotData &plot, QWidget *parent)
                 [axis](qreal min, qreal max) { placeRoundTicks(axis, min, max); });
     }
 
+    curves = plot.curves;
+    firstRange = plot.range;
     for (const Curve &curve : plot.curves)
-        addCurve(curve, plot.range);
+        addCurve(curve);
     addMarker(plot);
     fitAxes(plot.range);
+    showRangeInFields();
 
     ui->coordinates->setText(zoomHint());
     ui->chartView->viewport()->installEventFilter(this);
+    ui->rangeFrom->installEventFilter(this);
+    ui->rangeTo->installEventFilter(this);
+    // After fitAxes, so that the first view is drawn from the samples it was given.
+    connect(axisX, &QtCharts::QValueAxis::rangeChanged, this, &GraphWindow::resample);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &GraphWindow::close);
     connect(ui->resetView, &QPushButton::clicked, this, &GraphWindow::resetView_clicked);
+    connect(ui->applyRange, &QPushButton::clicked, this, &GraphWindow::applyRange_clicked);
 }
 
 GraphWindow::~GraphWindow() = default;
 
 bool GraphWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter in a range field applies it; the dialog would otherwise take it for its default
+    // button and close.
+    if ((watched == ui->rangeFrom || watched == ui->rangeTo) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        applyRange_clicked();
+        return true;
+    }
     if (watched != ui->chartView->viewport())
         return QDialog::eventFilter(watched, event);
     switch (event->type()) {
@@ -142,31 +194,94 @@ bool GraphWindow::eventFilter(QObject *watched, QEvent *event)
 
 void GraphWindow::resetView_clicked()
 {
-    axisX->setRange(initialX.x(), initialX.y());
-    axisY->setRange(initialY.x(), initialY.y());
+    setRoundRange(axisX, initialX.x(), initialX.y());
+    setRoundRange(axisY, initialY.x(), initialY.y());
 }
 
-void GraphWindow::addCurve(const Curve &curve, const PlotRange &range)
+void GraphWindow::applyRange_clicked()
+{
+    long double from = 0.0L;
+    long double to = 0.0L;
+    const bool numbers = readEdge(ui->rangeFrom->text(), &from)
+                         && readEdge(ui->rangeTo->text(), &to);
+    const QString problem = rangeProblem(numbers, from, to);
+    ui->rangeMessage->setText(problem);
+    if (!problem.isEmpty())
+        return;
+    setRoundRange(axisX, static_cast<double>(from), static_cast<double>(to));
+}
+
+void GraphWindow::addCurve(const Curve &curve)
+{
+    // Every curve keeps a series, even one without a value to draw, so that its legend entry
+    // and colour stay when a later range does have values.
+    auto *first = new QtCharts::QLineSeries(ui->chartView->chart());
+    first->setName(curve.name);
+    ui->chartView->chart()->addSeries(first);
+    first->attachAxis(axisX);
+    first->attachAxis(axisY);
+    curveSeries.append({first});
+    fillCurve(curveSeries.size() - 1, firstRange);
+}
+
+void GraphWindow::fillCurve(int index, const PlotRange &range)
 {
     QtCharts::QChart *chart = ui->chartView->chart();
-    QtCharts::QLineSeries *first = nullptr;
+    QVector<QtCharts::QLineSeries *> &series = curveSeries[index];
+    const QVector<QVector<QPointF>> runs = sampleCurve(curves.at(index), range);
     // Each run between overflows is its own series, as a line series cannot have gaps; the
-    // runs share the first one's colour and its entry in the legend.
-    for (const QVector<QPointF> &run : sampleCurve(curve, range)) {
-        auto *series = new QtCharts::QLineSeries(chart);
-        series->replace(run);
-        series->setName(curve.name);
-        chart->addSeries(series);
-        series->attachAxis(axisX);
-        series->attachAxis(axisY);
-        if (!first) {
-            first = series;
-            continue;
-        }
-        series->setPen(first->pen());
-        for (QtCharts::QLegendMarker *marker : chart->legend()->markers(series))
+    // runs share the first one's colour and its entry in the legend. Series left over from
+    // an earlier range are emptied rather than removed, which would shift the colours.
+    while (series.size() < runs.size()) {
+        auto *extra = new QtCharts::QLineSeries(chart);
+        extra->setName(series.first()->name());
+        chart->addSeries(extra);
+        extra->attachAxis(axisX);
+        extra->attachAxis(axisY);
+        extra->setPen(series.first()->pen());
+        for (QtCharts::QLegendMarker *marker : chart->legend()->markers(extra))
             marker->setVisible(false);
+        series.append(extra);
     }
+    for (int i = 0; i < series.size(); ++i)
+        series.at(i)->replace(i < runs.size() ? runs.at(i) : QVector<QPointF>());
+}
+
+void GraphWindow::resample()
+{
+    showRangeInFields();
+    // Adding a series can move the axes, which would call this again halfway through.
+    if (resampling)
+        return;
+    resampling = true;
+    ui->rangeMessage->clear();
+    const long double min = axisX->min();
+    const long double max = axisX->max();
+    const double low = axisY->min();
+    const double high = axisY->max();
+    PlotRange range;
+    range.center = 0.5L * (min + max);
+    range.halfWidth = 0.5L * (max - min);
+    // The first view's density of samples, so that a zoom out keeps each wave as smooth.
+    const long double perUnit = firstRange.samples / (2.0L * firstRange.halfWidth);
+    const long double wanted = perUnit * (max - min);
+    const int samples = wanted < fewestSamples ? fewestSamples
+                        : wanted > mostSamples ? mostSamples
+                                               : static_cast<int>(wanted);
+    range.samples = samples % 2 == 0 ? samples + 1 : samples;
+    if (range.halfWidth > 0.0L && std::isfinite(range.halfWidth)) {
+        for (int i = 0; i < curveSeries.size(); ++i)
+            fillCurve(i, range);
+    }
+    axisX->setRange(static_cast<double>(min), static_cast<double>(max));
+    axisY->setRange(low, high);
+    resampling = false;
+}
+
+void GraphWindow::showRangeInFields()
+{
+    ui->rangeFrom->setText(numberText(axisX->min(), false));
+    ui->rangeTo->setText(numberText(axisX->max(), false));
 }
 
 void GraphWindow::addMarker(const PlotData &plot)
@@ -209,6 +324,10 @@ void GraphWindow::zoomAt(QPointF position, int delta)
     const QRectF area = chart->plotArea();
     if (!area.contains(at))
         return;
+    // The wheel stops where a typed range would be refused.
+    const long double width = axisX->max() - axisX->min();
+    if (delta > 0 ? 0.8L * width < narrowestRange : 1.25L * width > 2.0L * farthestEdge)
+        return;
     const qreal factor = delta > 0 ? 0.8 : 1.25;
     chart->zoomIn(QRectF(at.x() - (at.x() - area.left()) * factor,
                          at.y() - (at.y() - area.top()) * factor, area.width() * factor,
@@ -223,8 +342,25 @@ void GraphWindow::showCoordinates(QPointF position)
         ui->coordinates->setText(zoomHint());
         return;
     }
-    const QPointF value = chart->mapToValue(at);
-    ui->coordinates->setText(QStringLiteral("x = ") + coordinateText(value.x())
-                             + QStringLiteral(", ") + yName + QStringLiteral(" = ")
-                             + coordinateText(value.y()));
+    ui->coordinates->setText(readoutText(chart->mapToValue(at).x()));
+}
+
+QString GraphWindow::readoutText(long double x) const
+{
+    // The values belong to the x the label shows, so that a student who evaluates the
+    // solution at that x by hand finds the same digits.
+    const long double shownX = roundToDecimals(x, 6);
+    QStringList values;
+    for (int i = 0; i < curves.size(); ++i) {
+        const QString name = curves.size() == 1
+                                 ? yName
+                                 : yName + QStringLiteral("<sub>") + integerText(i + 1)
+                                       + QStringLiteral("</sub>");
+        const long double value = curveValue(curves.at(i), shownX);
+        const QString valueText = std::isfinite(static_cast<double>(value))
+                                      ? numberText(value, false)
+                                      : tr("too large to show");
+        values.append(name + QStringLiteral(" = ") + valueText);
+    }
+    return tr("x = %1: %2").arg(numberText(shownX, false), values.join(QStringLiteral(", ")));
 }

@@ -77,6 +77,38 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>x &amp;from</source>
+        <translation>x &amp;von</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>&amp;bis</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Enter a number in both fields of the range.</source>
+        <translation>Bitte in beide Felder des Bereichs eine Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>The range must start below its end.</source>
+        <translation>Der Anfang des Bereichs muss kleiner als sein Ende sein.</translation>
+    </message>
+    <message>
+        <source>The range must be at least 0.000001 wide and lie within -10^12 and 10^12.</source>
+        <translation>Der Bereich muss mindestens 0.000001 breit sein und zwischen -10^12 und 10^12 liegen.</translation>
+    </message>
+    <message>
+        <source>too large to show</source>
+        <translation>zu groß für die Anzeige</translation>
+    </message>
+    <message>
+        <source>x = %1: %2</source>
+        <translation>x = %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
@@ -18,9 +19,12 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using Values = QVector<double>;
+using Functions = QVector<std::function<double(double)>>;
+Q_DECLARE_METATYPE(Functions)
 
 class TestGraphWindow : public QObject
 {
@@ -31,7 +35,14 @@ private slots:
     void opensFromTheStepsWindow();
     void noGraphWithoutASolution();
     void wheelAndRubberBandZoomAndResetRestores();
-    void coordinatesFollowThePointer();
+    void readoutShowsEachCurveAtThePointersX_data();
+    void readoutShowsEachCurveAtThePointersX();
+    void readoutNamesAnOverflow();
+    void typedRangeResamples_data();
+    void typedRangeResamples();
+    void badRangeIsRefused_data();
+    void badRangeIsRefused();
+    void zoomingOutWidensTheSamples();
 };
 
 namespace {
@@ -138,6 +149,60 @@ PlotData dampedWave()
 {
     const auto solved = solve(QStringLiteral("y{2}+2y{1}+5y"), 2, true, 0.0, {1.0, 0.0});
     return plotData(*solved->equation);
+}
+
+// y'' + 3y' + 2y = 0 with y(0) = 1, y'(0) = 0, whose solution is known by hand.
+PlotData overdamped()
+{
+    const auto solved = solve(QStringLiteral("y{2}+3y{1}+2y"), 2, true, 0.0, {1.0, 0.0});
+    return plotData(*solved->equation);
+}
+
+double overdampedSolution(double x)
+{
+    return -std::exp(-2.0 * x) + 2.0 * std::exp(-x);
+}
+
+QVector<QVector<QPointF>> lines(GraphWindow &window)
+{
+    QVector<QVector<QPointF>> found;
+    auto *chart = window.findChild<QtCharts::QChartView *>()->chart();
+    for (QtCharts::QAbstractSeries *series : chart->series()) {
+        if (auto *line = qobject_cast<QtCharts::QLineSeries *>(series))
+            found.append(seriesPoints(*line));
+    }
+    return found;
+}
+
+// Every sample of the window's one curve lies on the solution, and the samples reach from
+// edge to edge of the x-axis.
+void verifySamplesSpanTheAxis(GraphWindow &window, const std::function<double(double)> &exact)
+{
+    QtCharts::QValueAxis *x = axis(window, Qt::Horizontal);
+    const QVector<QVector<QPointF>> found = lines(window);
+    QCOMPARE(found.size(), 1);
+    const QVector<QPointF> &line = found.first();
+    QVERIFY(line.size() >= 2001);
+    const double tolerance = 1e-9 * (x->max() - x->min());
+    QVERIFY2(std::fabs(line.first().x() - x->min()) < tolerance
+                 && std::fabs(line.last().x() - x->max()) < tolerance,
+             qPrintable(QStringLiteral("%1 %2 / %3 %4")
+                            .arg(line.first().x()).arg(line.last().x())
+                            .arg(x->min()).arg(x->max())));
+    for (int i = 0; i < line.size(); i += line.size() / 7) {
+        const QPointF point = line.at(i);
+        const double expected = exact(point.x());
+        QVERIFY2(std::fabs(point.y() - expected) <= 1e-9 * std::max(1.0, std::fabs(expected)),
+                 qPrintable(QStringLiteral("at %1: %2, expected %3")
+                                .arg(point.x()).arg(point.y()).arg(expected)));
+    }
+}
+
+void typeInto(QLineEdit *field, const QString &text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
 }
 
 // The viewport position of the chart value.
@@ -305,34 +370,250 @@ void TestGraphWindow::wheelAndRubberBandZoomAndResetRestores()
     QCOMPARE(QPointF(y->min(), y->max()), initialY);
 }
 
-void TestGraphWindow::coordinatesFollowThePointer()
+void TestGraphWindow::readoutShowsEachCurveAtThePointersX_data()
 {
-    GraphWindow window(dampedWave(), nullptr);
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<Functions>("exact");
+
+    QTest::newRow("actual solution -e^(-2x) + 2e^(-x)")
+        << QStringLiteral("y{2}+3y{1}+2y") << true << QStringList{QStringLiteral("y")}
+        << Functions{overdampedSolution};
+    QTest::newRow("fundamental solutions e^(2x) and xe^(2x)")
+        << QStringLiteral("y{2}-4y{1}+4y") << false
+        << QStringList{QStringLiteral("y<sub>1</sub>"), QStringLiteral("y<sub>2</sub>")}
+        << Functions{[](double x) { return std::exp(2.0 * x); },
+                     [](double x) { return x * std::exp(2.0 * x); }};
+}
+
+void TestGraphWindow::readoutShowsEachCurveAtThePointersX()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, applied);
+    QFETCH(QStringList, names);
+    QFETCH(Functions, exact);
+
+    const auto solved = solve(left, 2, applied, 0.0, {1.0, 0.0});
+    GraphWindow window(plotData(*solved->equation), nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget *viewport = window.findChild<QtCharts::QChartView *>()->viewport();
-    QLabel *coordinates = window.findChild<QLabel *>(QStringLiteral("coordinates"));
-    const QString hint = coordinates->text();
+    QLabel *readout = window.findChild<QLabel *>(QStringLiteral("coordinates"));
+    const QString hint = readout->text();
     QVERIFY(!hint.isEmpty());
 
-    const QPoint at = positionOf(window, QPointF(0.5, -0.25));
-    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
-    const QStringList parts = coordinates->text().split(QStringLiteral(", "));
-    QCOMPARE(parts.size(), 2);
-    QVERIFY2(parts.at(0).startsWith(QStringLiteral("x = ")), qPrintable(parts.at(0)));
-    QVERIFY2(parts.at(1).startsWith(QStringLiteral("y = ")), qPrintable(parts.at(1)));
-    // One pixel of the view is the most the shown value may be off.
-    QVERIFY(std::fabs(parts.at(0).mid(4).toDouble() - 0.5) < 0.02);
-    QVERIFY(std::fabs(parts.at(1).mid(4).toDouble() + 0.25) < 0.02);
+    QtCharts::QValueAxis *y = axis(window, Qt::Vertical);
+    // Low in the plot, well away from every curve's value, so that the pointer's own y
+    // cannot pass for the curve's.
+    const double pointerY = y->min() + 0.02 * (y->max() - y->min());
+    QTest::mouseMove(viewport, positionOf(window, QPointF(0.5, pointerY)));
+    const QString text = readout->text();
+    const QStringList halves = text.split(QStringLiteral(": "));
+    QCOMPARE(halves.size(), 2);
+    QVERIFY2(halves.at(0).startsWith(QStringLiteral("x = ")), qPrintable(text));
+    bool ok = false;
+    const double x = halves.at(0).mid(4).toDouble(&ok);
+    QVERIFY(ok);
+    // One pixel of the view is the most the pointer's x may be off.
+    QVERIFY2(std::fabs(x - 0.5) < 0.02, qPrintable(text));
+    const QStringList values = halves.at(1).split(QStringLiteral(", "));
+    QCOMPARE(values.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        const QString prefix = names.at(i) + QStringLiteral(" = ");
+        QVERIFY2(values.at(i).startsWith(prefix), qPrintable(text));
+        const QString digits = values.at(i).mid(prefix.size());
+        // Six decimals at most, as everywhere else in the program.
+        QVERIFY2(digits.section(QLatin1Char('.'), 1).size() <= 6, qPrintable(text));
+        const double shown = digits.toDouble(&ok);
+        QVERIFY(ok);
+        // The value at the x the label shows, rounded to six decimals.
+        const double expected = exact.at(i)(x);
+        QVERIFY2(std::fabs(shown - expected) <= 5.000001e-7,
+                 qPrintable(QStringLiteral("%1, expected %2").arg(text).arg(expected, 0, 'g', 12)));
+        QVERIFY(std::fabs(shown - pointerY) > 0.01);
+    }
 
     // Outside the plot area, in the margin left of the axis, the hint returns.
-    const QPoint margin(2, viewport->height() / 2);
-    QMouseEvent away(QEvent::MouseMove, margin, viewport->mapToGlobal(margin), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &away);
-    QCOMPARE(coordinates->text(), hint);
+    QTest::mouseMove(viewport, QPoint(2, viewport->height() / 2));
+    QCOMPARE(readout->text(), hint);
+}
+
+void TestGraphWindow::readoutNamesAnOverflow()
+{
+    // e^(2x) near x = 25000 is beyond even extended precision.
+    const auto solved = solve(QStringLiteral("y{2}-4y{1}+4y"), 2, false, 0.0, {1.0, 0.0});
+    GraphWindow window(plotData(*solved->equation), nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    typeInto(window.findChild<QLineEdit *>(QStringLiteral("rangeFrom")), QStringLiteral("20000"));
+    typeInto(window.findChild<QLineEdit *>(QStringLiteral("rangeTo")), QStringLiteral("30000"));
+    QTest::mouseClick(button(window, QStringLiteral("&Apply")), Qt::LeftButton);
+    QCOMPARE(axis(window, Qt::Horizontal)->min(), 20000.0);
+
+    QWidget *viewport = window.findChild<QtCharts::QChartView *>()->viewport();
+    QtCharts::QValueAxis *y = axis(window, Qt::Vertical);
+    QTest::mouseMove(viewport, positionOf(window, QPointF(25000.0, 0.5 * (y->min() + y->max()))));
+    const QString text = window.findChild<QLabel *>(QStringLiteral("coordinates"))->text();
+    QVERIFY2(text.contains(QStringLiteral("y<sub>1</sub> = too large to show")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("inf")) && !text.contains(QStringLiteral("nan")),
+             qPrintable(text));
+}
+
+void TestGraphWindow::typedRangeResamples_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("enter");
+
+    QTest::newRow("wider, applied by Enter") << QStringLiteral("-3") << QStringLiteral("6") << true;
+    QTest::newRow("narrow, applied by the button")
+        << QStringLiteral(" 0.25") << QStringLiteral("3.5e-1 ") << false;
+    QTest::newRow("far right, applied by the button")
+        << QStringLiteral("10") << QStringLiteral("40") << false;
+}
+
+void TestGraphWindow::typedRangeResamples()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, enter);
+
+    GraphWindow window(overdamped(), nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *fromField = window.findChild<QLineEdit *>(QStringLiteral("rangeFrom"));
+    auto *toField = window.findChild<QLineEdit *>(QStringLiteral("rangeTo"));
+    QtCharts::QValueAxis *x = axis(window, Qt::Horizontal);
+    // The fields show the range in view, to six decimals.
+    QCOMPARE(fromField->text().toDouble(), std::round(x->min() * 1e6) / 1e6);
+    QCOMPARE(toField->text().toDouble(), std::round(x->max() * 1e6) / 1e6);
+
+    typeInto(fromField, from);
+    typeInto(toField, to);
+    if (enter)
+        QTest::keyClick(toField, Qt::Key_Return);
+    else
+        QTest::mouseClick(button(window, QStringLiteral("&Apply")), Qt::LeftButton);
+
+    // Enter applies the range and leaves the window open.
+    QVERIFY(window.isVisible());
+    QCOMPARE(x->min(), from.trimmed().toDouble());
+    QCOMPARE(x->max(), to.trimmed().toDouble());
+    verifySamplesSpanTheAxis(window, overdampedSolution);
+    QVERIFY(window.findChild<QLabel *>(QStringLiteral("rangeMessage"))->text().isEmpty());
+}
+
+void TestGraphWindow::badRangeIsRefused_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("message");
+
+    const QString numbers = QStringLiteral("Enter a number in both fields of the range.");
+    const QString order = QStringLiteral("The range must start below its end.");
+    const QString size = QStringLiteral("The range must be at least 0.000001 wide and lie within "
+                                        "-10^12 and 10^12.");
+    QTest::newRow("empty start") << QString() << QStringLiteral("1") << numbers;
+    QTest::newRow("letters") << QStringLiteral("a") << QStringLiteral("1") << numbers;
+    QTest::newRow("decimal comma") << QStringLiteral("0,5") << QStringLiteral("1") << numbers;
+    QTest::newRow("infinity") << QStringLiteral("0") << QStringLiteral("inf") << numbers;
+    QTest::newRow("start equals end") << QStringLiteral("2") << QStringLiteral("2") << order;
+    QTest::newRow("start above end") << QStringLiteral("3") << QStringLiteral("-1") << order;
+    QTest::newRow("narrower than six decimals")
+        << QStringLiteral("1") << QStringLiteral("1.0000001") << size;
+    QTest::newRow("beyond 10^12") << QStringLiteral("0") << QStringLiteral("2e12") << size;
+}
+
+void TestGraphWindow::badRangeIsRefused()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, message);
+
+    GraphWindow window(overdamped(), nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QtCharts::QValueAxis *x = axis(window, Qt::Horizontal);
+    QtCharts::QValueAxis *y = axis(window, Qt::Vertical);
+    const QRectF view(QPointF(x->min(), y->min()), QPointF(x->max(), y->max()));
+    const QVector<QVector<QPointF>> before = lines(window);
+    auto *label = window.findChild<QLabel *>(QStringLiteral("rangeMessage"));
+    QVERIFY(label->text().isEmpty());
+
+    typeInto(window.findChild<QLineEdit *>(QStringLiteral("rangeFrom")), from);
+    auto *toField = window.findChild<QLineEdit *>(QStringLiteral("rangeTo"));
+    typeInto(toField, to);
+    QTest::keyClick(toField, Qt::Key_Return);
+
+    QVERIFY(window.isVisible());
+    QCOMPARE(label->text(), message);
+    QVERIFY(label->isVisible());
+    QCOMPARE(QRectF(QPointF(x->min(), y->min()), QPointF(x->max(), y->max())), view);
+    QCOMPARE(lines(window), before);
+    // What was typed stays, to be corrected.
+    QCOMPARE(toField->text(), to);
+
+    // A good range afterwards is taken and clears the message.
+    typeInto(toField, QStringLiteral("5"));
+    typeInto(window.findChild<QLineEdit *>(QStringLiteral("rangeFrom")), QStringLiteral("4"));
+    QTest::mouseClick(button(window, QStringLiteral("&Apply")), Qt::LeftButton);
+    QVERIFY(label->text().isEmpty());
+    QCOMPARE(QPointF(x->min(), x->max()), QPointF(4.0, 5.0));
+}
+
+void TestGraphWindow::zoomingOutWidensTheSamples()
+{
+    GraphWindow window(overdamped(), nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QtCharts::QValueAxis *x = axis(window, Qt::Horizontal);
+    QtCharts::QValueAxis *y = axis(window, Qt::Vertical);
+    const QPointF initialX(x->min(), x->max());
+    verifySamplesSpanTheAxis(window, overdampedSolution);
+
+    QWidget *viewport = window.findChild<QtCharts::QChartView *>()->viewport();
+    const QPoint at = positionOf(window, QPointF(0.5 * (initialX.x() + initialX.y()),
+                                                 0.5 * (y->min() + y->max())));
+    QWheelEvent backward(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    for (int i = 0; i < 3; ++i)
+        QApplication::sendEvent(viewport, &backward);
+    QVERIFY(x->min() < initialX.x() && x->max() > initialX.y());
+    verifySamplesSpanTheAxis(window, overdampedSolution);
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("rangeFrom"))->text().toDouble(),
+             std::round(x->min() * 1e6) / 1e6);
+
+    // A right click zooms out too.
+    const double width = x->max() - x->min();
+    QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, at);
+    QVERIFY(x->max() - x->min() > 1.5 * width);
+    verifySamplesSpanTheAxis(window, overdampedSolution);
+
+    // Zoomed in, the view still has its full count of samples rather than the few of the
+    // wide view that fall inside it.
+    const double wide = x->max() - x->min();
+    const double tall = y->max() - y->min();
+    const QPoint from = positionOf(window, QPointF(0.0, y->min() + 0.9 * tall));
+    const QPoint to = positionOf(window, QPointF(0.1 * wide, y->min() + 0.1 * tall));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent drag(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drag);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY2(x->max() - x->min() < 0.2 * wide, qPrintable(QString::number(x->max() - x->min())));
+    verifySamplesSpanTheAxis(window, overdampedSolution);
+
+    // The wheel stops before the view is narrower than the six decimals tell apart.
+    const QPoint middle = positionOf(window, QPointF(0.5 * (x->min() + x->max()),
+                                                     0.5 * (y->min() + y->max())));
+    QWheelEvent forward(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    for (int i = 0; i < 100; ++i)
+        QApplication::sendEvent(viewport, &forward);
+    QVERIFY2(x->max() - x->min() >= 1e-6, qPrintable(QString::number(x->max() - x->min())));
+    QVERIFY(x->max() - x->min() < 1.25e-6);
+    verifySamplesSpanTheAxis(window, overdampedSolution);
 }
 
 QTEST_MAIN(TestGraphWindow)
