@@ -256,7 +256,7 @@ void MainWindow::preprocessing_l(QString text)
     leftPassed = code == Valid;
     if (!leftPassed) {
         ui->leftSide->setStyleSheet(errorStyle);
-        ui->parseMessage->setText(parseErrorText(code, QChar()));
+        ui->parseMessage->setText(sideErrorText(text, code, QChar()));
         return;
     }
     ui->leftSide->setStyleSheet(passedStyle());
@@ -271,7 +271,7 @@ void MainWindow::preprocessing_r(QString text)
     rightPassed = code == Valid;
     if (!rightPassed) {
         ui->rightSide->setStyleSheet(errorStyle);
-        ui->parseMessage->setText(parseErrorText(code, tagLetter(tag)));
+        ui->parseMessage->setText(sideErrorText(text, code, tagLetter(tag)));
         return;
     }
     ui->rightSide->setStyleSheet(passedStyle());

@@ -447,6 +447,57 @@ QString parseErrorText(int code, QChar letter)
     return text;
 }
 
+namespace {
+
+// Whether the notation has a use for c at all (free terms of the left side take functions
+// too); what it does with it where it stands is the scanner's business.
+bool isNotationCharacter(QChar c)
+{
+    const ushort u = c.unicode();
+    if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))
+        return true;
+    return QStringLiteral("+-.{} ()*/^").contains(c);
+}
+
+QString characterHint(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= 'A' && u <= 'Z')
+        return QCoreApplication::translate("ParseError", "use lowercase letters");
+    if (c == QLatin1Char('\''))
+        return QCoreApplication::translate("ParseError",
+                                           "write the n-th derivative as y{n}, e.g. y{2} for y''");
+    if (c == QLatin1Char(','))
+        return QCoreApplication::translate("ParseError", "write decimals with a point: 1.5");
+    if (c == QLatin1Char('='))
+        return QCoreApplication::translate("ParseError", "type each side in its own field");
+    return QCoreApplication::translate("ParseError", "remove it");
+}
+
+} // namespace
+
+QString sideErrorText(const QString &side, int code, QChar letter)
+{
+    QString text = parseErrorText(code, letter);
+    if (code != UnknownCharacter)
+        return text;
+    for (int i = 0; i < side.size(); ++i) {
+        const QChar c = side.at(i);
+        if (isNotationCharacter(c))
+            continue;
+        // A character that draws nothing is named by its code, so that the message shows it.
+        const QString shown = c.isPrint() ? QString(c)
+                                          : QStringLiteral("U+%1").arg(c.unicode(), 4, 16,
+                                                                        QLatin1Char('0')).toUpper();
+        return text
+               + QCoreApplication::translate("ParseError", ": '%1' at position %2: %3")
+                     .arg(shown)
+                     .arg(i + 1)
+                     .arg(characterHint(c));
+    }
+    return text;
+}
+
 int indexOfDiffMark(const TextView &text, int from)
 {
     const int size = text.size();

@@ -45,6 +45,12 @@ int checkCharacters(const QString &text, const QString &allowed, QChar forbidden
 // "parsing error: " followed by the text of the code; letter is used by MisplacedVariable only.
 QString parseErrorText(int code, QChar letter);
 
+// The message line for a side that failed its check with code: parseErrorText, and for a
+// character the notation has no use for, which one, where (counted from 1) and what to type
+// instead, e.g. "parsing error: character not recognized: 'Y' at position 6: use lowercase
+// letters". A known character in the wrong place keeps the short message.
+QString sideErrorText(const QString &side, int code, QChar letter);
+
 // The diff-variable tag of a left side, "d" + letter + "[" + highest digit + "]", or an empty
 // text when the side has no usable derivative mark. *sameLetter (may be null) tells whether all
 // marks carry the same letter; when they do not, the letter of the tag is "_".

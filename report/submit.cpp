@@ -105,10 +105,10 @@ QString inputMessageLine(const QString &leftField, const QString &rightField, QS
     // side is what its message line shows.
     const int leftCode = checkLeftSide(leftField);
     if (leftCode != Valid)
-        return parseErrorText(leftCode, QChar(0));
+        return sideErrorText(leftField, leftCode, QChar(0));
     const int rightCode = checkRightSide(rightField, *tag);
     if (rightCode != Valid)
-        return parseErrorText(rightCode, tagLetter(*tag));
+        return sideErrorText(rightField, rightCode, tagLetter(*tag));
     return QString();
 }
 

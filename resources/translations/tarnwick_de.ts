@@ -389,6 +389,30 @@
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>use lowercase letters</source>
+        <translation>verwenden Sie Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>write the n-th derivative as y{n}, e.g. y{2} for y&apos;&apos;</source>
+        <translation>schreiben Sie die n-te Ableitung als y{n}, z. B. y{2} für y''</translation>
+    </message>
+    <message>
+        <source>write decimals with a point: 1.5</source>
+        <translation>schreiben Sie Dezimalzahlen mit Punkt: 1.5</translation>
+    </message>
+    <message>
+        <source>type each side in its own field</source>
+        <translation>geben Sie jede Seite in ihr eigenes Feld ein</translation>
+    </message>
+    <message>
+        <source>remove it</source>
+        <translation>entfernen Sie es</translation>
+    </message>
+    <message>
+        <source>: &apos;%1&apos; at position %2: %3</source>
+        <translation>: '%1' an Stelle %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>ProblemFile</name>

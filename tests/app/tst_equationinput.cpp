@@ -122,7 +122,17 @@ void TestEquationInput::sideChecks_data()
     QTest::newRow("no mark")
         << QStringLiteral("y+2") << none << plain << plain << none << none << false;
     QTest::newRow("uppercase letter")
-        << QStringLiteral("y{2}+Y") << none << errorStyle << plain << unknown
+        << QStringLiteral("y{2}+Y") << none << errorStyle << plain
+        << unknown + QStringLiteral(": 'Y' at position 6: use lowercase letters")
+        << QStringLiteral("dy[2]") << false;
+    QTest::newRow("primes for a derivative")
+        << QStringLiteral("y''+y") << none << errorStyle << none
+        << unknown + QStringLiteral(": ''' at position 2: write the n-th derivative as y{n}, "
+                                    "e.g. y{2} for y''")
+        << none << false;
+    QTest::newRow("decimal comma on the right")
+        << QStringLiteral("y{2}+y") << QStringLiteral("1,5") << plain << errorStyle
+        << unknown + QStringLiteral(": ',' at position 2: write decimals with a point: 1.5")
         << QStringLiteral("dy[2]") << false;
     QTest::newRow("mark at the start")
         << QStringLiteral("{2}y") << none << errorStyle << none << missing << none << false;

@@ -23,6 +23,8 @@ private slots:
     void blanksChangeNothing();
     void errorTexts_data();
     void errorTexts();
+    void unknownCharacterNamedWithItsPlace_data();
+    void unknownCharacterNamedWithItsPlace();
     void tag_data();
     void tag();
     void markSearchAgreesWithPattern();
@@ -436,6 +438,38 @@ void TestInputCheck::errorTexts()
     QFETCH(int, code);
     QFETCH(QString, expected);
     QCOMPARE(parseErrorText(code, QLatin1Char('y')), QStringLiteral("parsing error: ") + expected);
+}
+
+void TestInputCheck::unknownCharacterNamedWithItsPlace_data()
+{
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("uppercase") << QStringLiteral("y{2}+Y") << true
+                               << QStringLiteral(": 'Y' at position 6: use lowercase letters");
+    QTest::newRow("prime") << QStringLiteral("y''") << true
+                           << QStringLiteral(": ''' at position 2: write the n-th derivative as "
+                                             "y{n}, e.g. y{2} for y''");
+    QTest::newRow("equals sign") << QStringLiteral("y{1}=y") << true
+                                 << QStringLiteral(": '=' at position 5: type each side in its "
+                                                   "own field");
+    QTest::newRow("control character named by its code")
+        << QStringLiteral("x") + QChar(7) << false
+        << QStringLiteral(": 'U+0007' at position 2: remove it");
+    // A brace is a character of the notation, only not on the right side: no place to name.
+    QTest::newRow("known character in the wrong place") << QStringLiteral("{") << false
+                                                         << QString();
+}
+
+void TestInputCheck::unknownCharacterNamedWithItsPlace()
+{
+    QFETCH(QString, side);
+    QFETCH(bool, left);
+    QFETCH(QString, suffix);
+    const int code = left ? checkLeftSide(side) : checkRightSide(side, QStringLiteral("dy[2]"));
+    QCOMPARE(code, int(UnknownCharacter));
+    QCOMPARE(sideErrorText(side, code, QLatin1Char('y')),
+             parseErrorText(UnknownCharacter, QLatin1Char('y')) + suffix);
 }
 
 void TestInputCheck::tag_data()
