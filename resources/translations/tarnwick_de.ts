@@ -272,6 +272,14 @@
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
+    <message>
+        <source>Show every step of the solution (Ctrl+T)</source>
+        <translation>Jeden Schritt der Lösung zeigen (Strg+T)</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
 </context>
 <context>
     <name>MatrixWindow</name>
@@ -395,7 +403,7 @@
     </message>
     <message>
         <source>write the n-th derivative as y{n}, e.g. y{2} for y&apos;&apos;</source>
-        <translation>schreiben Sie die n-te Ableitung als y{n}, z. B. y{2} für y''</translation>
+        <translation>schreiben Sie die n-te Ableitung als y{n}, z. B. y{2} für y&apos;&apos;</translation>
     </message>
     <message>
         <source>write decimals with a point: 1.5</source>
@@ -411,7 +419,7 @@
     </message>
     <message>
         <source>: &apos;%1&apos; at position %2: %3</source>
-        <translation>: '%1' an Stelle %2: %3</translation>
+        <translation>: &apos;%1&apos; an Stelle %2: %3</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <QTestEventList>
 #include <QTextEdit>
 
@@ -189,6 +190,14 @@ void TestConditionControls::uncheckedApplyIsReported()
     QVERIFY2(report.contains(QStringLiteral(
                  "\ninitial conditions: y(0) = 1, y'(0) = 0 (not applied)\n")),
              qPrintable(report));
+    // The keyboard reaches the same report.
+    report.clear();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Through the window system, as a typed key comes, so that the shortcut map sees it.
+    QTest::keyClick(window->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+    // A button's shortcut clicks it after the press is shown.
+    QTRY_VERIFY2(report.contains(QStringLiteral("\ninitial conditions: ")), qPrintable(report));
     // A submission changes neither the list nor the controls.
     QCOMPARE(controlState(), notApplied(QStringLiteral("y(0) = 1, y'(0) = 0")));
 }
