@@ -429,7 +429,7 @@ void TestUndetermined::checkCatchesAWrongCoefficient()
 
 namespace {
 
-struct GroupSpec
+struct DrawnGroup
 {
     int rate = 0;
     int frequency = 0;
@@ -451,10 +451,10 @@ QString signedTerm(int coefficient, int power, int rate, int frequency, bool sin
     return term;
 }
 
-long double specValue(const QVector<GroupSpec> &groups, long double x)
+long double drawnRightSide(const QVector<DrawnGroup> &groups, long double x)
 {
     long double sum = 0.0L;
-    for (const GroupSpec &g : groups) {
+    for (const DrawnGroup &g : groups) {
         for (int k = 0; k < g.cosPart.size(); ++k)
             sum += g.cosPart[k] * powl(x, k) * expl(g.rate * x) * cosl(g.frequency * x);
         for (int k = 0; k < g.sinPart.size(); ++k)
@@ -524,34 +524,34 @@ void TestUndetermined::randomProblems()
         if (!left.contains(QLatin1String("y{") + QString::number(order)))
             continue;
 
-        QVector<GroupSpec> groups;
+        QVector<DrawnGroup> groups;
         const int groupCount = pick(1, 3);
         for (int g = 0; g < groupCount; ++g) {
-            GroupSpec spec;
+            DrawnGroup drawn;
             if (pick(0, 1) == 0) {
                 const auto &root = roots.at(pick(0, roots.size() - 1));
-                spec.rate = root.first;
-                spec.frequency = std::abs(root.second);
+                drawn.rate = root.first;
+                drawn.frequency = std::abs(root.second);
             } else {
-                spec.rate = pick(-2, 2);
-                spec.frequency = pick(0, 3);
+                drawn.rate = pick(-2, 2);
+                drawn.frequency = pick(0, 3);
             }
             bool taken = false;
-            for (const GroupSpec &other : groups)
-                taken = taken || (other.rate == spec.rate && other.frequency == spec.frequency);
+            for (const DrawnGroup &other : groups)
+                taken = taken || (other.rate == drawn.rate && other.frequency == drawn.frequency);
             if (taken)
                 continue;
             const int degree = pick(0, 2);
             for (int k = 0; k <= degree; ++k) {
-                spec.cosPart.append(pick(-3, 3));
-                if (spec.frequency != 0)
-                    spec.sinPart.append(pick(-3, 3));
+                drawn.cosPart.append(pick(-3, 3));
+                if (drawn.frequency != 0)
+                    drawn.sinPart.append(pick(-3, 3));
             }
-            spec.cosPart[degree] = spec.cosPart[degree] == 0 ? 1 : spec.cosPart[degree];
-            groups.append(spec);
+            drawn.cosPart[degree] = drawn.cosPart[degree] == 0 ? 1 : drawn.cosPart[degree];
+            groups.append(drawn);
         }
         QString right;
-        for (const GroupSpec &g : groups) {
+        for (const DrawnGroup &g : groups) {
             for (int k = 0; k < g.cosPart.size(); ++k) {
                 if (g.cosPart[k] != 0)
                     right += signedTerm(g.cosPart[k], k, g.rate, g.frequency, false);
@@ -583,7 +583,7 @@ void TestUndetermined::randomProblems()
             if (fabsl(actualDerivative(equation, r, point) - values[r]) > 1e-9L * scale)
                 QFAIL((context + " condition " + QByteArray::number(r)).constData());
         }
-        const auto f = [&groups](long double x) { return specValue(groups, x); };
+        const auto f = [&groups](long double x) { return drawnRightSide(groups, x); };
         for (long double x : {point - 0.7L, point, point + 0.45L}) {
             if (residualAt(equation, f, x) > 1e-9L)
                 QFAIL((context + " residual at " + QByteArray::number(double(x))).constData());
