@@ -112,6 +112,27 @@ QString markdownEscaped(const QString &text)
     return out;
 }
 
+// A report line whose scripts become inline LaTeX maths and whose text is escaped for the
+// document it goes into: LaTeX and Markdown share the maths and differ in the escapes.
+QString lineWithMaths(const QString &line, QString (*escaped)(const QString &))
+{
+    QString out;
+    for (const Run &run : readRuns(line)) {
+        switch (run.script) {
+        case Script::Base:
+            out += escaped(run.text);
+            break;
+        case Script::Super:
+            out += QStringLiteral("$^{") + latexScript(run.text) + QStringLiteral("}$");
+            break;
+        case Script::Sub:
+            out += QStringLiteral("$_{") + latexScript(run.text) + QStringLiteral("}$");
+            break;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QString functionText(const QVector<ReportedTerm> &terms, MathFormat format)
@@ -170,40 +191,12 @@ QString plainLine(const QString &line)
 
 QString latexLine(const QString &line)
 {
-    QString out;
-    for (const Run &run : readRuns(line)) {
-        switch (run.script) {
-        case Script::Base:
-            out += latexEscaped(run.text);
-            break;
-        case Script::Super:
-            out += QStringLiteral("$^{") + latexScript(run.text) + QStringLiteral("}$");
-            break;
-        case Script::Sub:
-            out += QStringLiteral("$_{") + latexScript(run.text) + QStringLiteral("}$");
-            break;
-        }
-    }
-    return out;
+    return lineWithMaths(line, latexEscaped);
 }
 
 QString markdownLine(const QString &line)
 {
-    QString out;
-    for (const Run &run : readRuns(line)) {
-        switch (run.script) {
-        case Script::Base:
-            out += markdownEscaped(run.text);
-            break;
-        case Script::Super:
-            out += QStringLiteral("$^{") + latexScript(run.text) + QStringLiteral("}$");
-            break;
-        case Script::Sub:
-            out += QStringLiteral("$_{") + latexScript(run.text) + QStringLiteral("}$");
-            break;
-        }
-    }
-    return out;
+    return lineWithMaths(line, markdownEscaped);
 }
 
 QString latexText(const QString &text)
