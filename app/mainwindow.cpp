@@ -397,7 +397,6 @@ void MainWindow::discardResult()
     if (submitting)
         return;
     report = Report();
-    matrixData = MatrixData();
     ui->result->clear();
 }
 
@@ -408,10 +407,6 @@ void MainWindow::submitEquation_clicked()
     const QScopedValueRollback<bool> guard(submitting, true);
     const SubmitInput input = readInput();
     report = submit(input);
-    matrixData.available = report.matrixAvailable;
-    matrixData.cells = report.matrix;
-    matrixData.wronskian = report.wronskian;
-    matrixData.wronskianKnown = report.wronskianKnown;
     showRegroupings(report);
     showOutcome(report);
 }
@@ -515,8 +510,14 @@ int MainWindow::showSteps_clicked()
     // The button is enabled only while the result of the fields' submission is shown.
     if (!report.equation)
         return QDialog::Rejected;
-    StepsWindow dialog(report.equation->letter, StepsWindow::reportHtml(report.steps),
-                       &matrixData, this, report.equation.get(), &report);
+    // The steps window takes the matrix in the record the matrix window reads.
+    MatrixData matrix;
+    matrix.available = report.matrixAvailable;
+    matrix.cells = report.matrix;
+    matrix.wronskian = report.wronskian;
+    matrix.wronskianKnown = report.wronskianKnown;
+    StepsWindow dialog(report.equation->letter, StepsWindow::reportHtml(report.steps), &matrix,
+                       this, report.equation.get(), &report);
     return dialog.exec();
 }
 

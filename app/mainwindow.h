@@ -119,7 +119,6 @@ private:
     // The report of the submission whose result is shown; its equation is null when none is.
     Report report;
     QVector<InitialCondition> initialConditions;
-    MatrixData matrixData;
     // The letter of the tag when the conditions were set.
     QChar conditionsLetter;
     // The tag the left side gives ("dy[2]", "d_[2]" for two letters, empty without a mark) and
