@@ -9,6 +9,7 @@
 #include "equation/numbertext.h"
 #include "report/submit.h"
 #include "writers/mathwriter.h"
+#include "writers/steptext.h"
 #include "solution/submission.h"
 #include "windows/aboutwindow.h"
 #include "windows/conditionswindow.h"
@@ -516,7 +517,7 @@ int MainWindow::showSteps_clicked()
     matrix.cells = report.matrix;
     matrix.wronskian = report.wronskian;
     matrix.wronskianKnown = report.wronskianKnown;
-    StepsWindow dialog(report.equation->letter, StepsWindow::reportHtml(report.steps), &matrix,
+    StepsWindow dialog(report.equation->letter, StepsWindow::reportHtml(stepTexts(report.steps)), &matrix,
                        this, report.equation.get(), &report);
     return dialog.exec();
 }

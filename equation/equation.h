@@ -1,6 +1,7 @@
 #pragma once
 
 #include "equation/records.h"
+#include "equation/step.h"
 
 #include <QChar>
 #include <QString>
@@ -65,7 +66,7 @@ public:
     bool conditionsApplied = false;
     QVector<InitialCondition> conditions;
     QString solutionText;
-    QVector<QString> steps;
+    QVector<Step> steps;
     QVector<Root> roots;
     QVector<Token> tokens;
     QChar letter;

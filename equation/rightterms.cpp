@@ -313,20 +313,6 @@ void addTerm(const RightTerm &term, QVector<RightSideGroup> *groups)
     addProduct(half, groups);
 }
 
-QString outsideClassText(const TextView &term)
-{
-    return QStringLiteral("the term ") % term
-           % QStringLiteral(" of the right side is not a product of a number, a power of x, "
-                            "e^(ax) and one sin(bx) or cos(bx), the terms the method of "
-                            "undetermined coefficients solves");
-}
-
-QString powerTooHighText()
-{
-    return QStringLiteral("the right side has a power of x above ")
-           % QString::number(maximumRightSideDegree);
-}
-
 } // namespace
 
 QVector<TextView> splitRightTerms(const QString &side)
@@ -448,16 +434,14 @@ bool readPolynomialTerm(const TextView &term, QChar letter, long double *coeffic
 }
 
 bool readRightSide(const QString &rightText, QChar letter, QVector<RightSideGroup> *groups,
-                   QString *reason)
+                   ParticularReason *reason)
 {
     groups->clear();
     for (const TextView &text : splitRightTerms(rightText)) {
         RightTerm term;
         if (!hasFunctionSyntax(text)) {
             if (!readPolynomialTerm(text, letter, &term.coefficient, &term.power)) {
-                *reason = QStringLiteral("the term ") % text
-                          % QStringLiteral(" of the right side is not a number or a number "
-                                           "times a power of x");
+                *reason = {ParticularFailure::NotPolynomialTerm, text.toString()};
                 return false;
             }
         } else {
@@ -465,12 +449,12 @@ bool readRightSide(const QString &rightText, QChar letter, QVector<RightSideGrou
             // With the letter x the function itself would be in the term.
             if (letter == QLatin1Char('x')
                 || readFunctionTerm(text, &term, &code) != TermReading::Read) {
-                *reason = outsideClassText(text);
+                *reason = {ParticularFailure::OutsideClass, text.toString()};
                 return false;
             }
         }
         if (term.power > maximumRightSideDegree) {
-            *reason = powerTooHighText();
+            *reason = {ParticularFailure::PowerTooHigh, QString()};
             return false;
         }
         // Exact on purpose: a typed 0x^9 adds nothing, while 0.0000001x^9 is a real term.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "equation/records.h"
+#include "equation/step.h"
 #include "equation/textview.h"
 
 #include <QChar>
@@ -71,7 +72,7 @@ bool readPolynomialTerm(const TextView &term, QChar letter, long double *coeffic
 // group whose terms cancel is left out, so a zero right side gives no group. False at the first
 // term outside the class, with *reason saying why; *groups is then unspecified.
 bool readRightSide(const QString &rightText, QChar letter, QVector<RightSideGroup> *groups,
-                   QString *reason);
+                   ParticularReason *reason);
 
 // The value of the group at x in extended precision (inf or NaN where the exponential
 // overflows).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "equation/records.h"
+#include "equation/step.h"
 #include "solution/check.h"
 #include "solution/submission.h"
 
@@ -26,7 +27,7 @@ struct Report
     QString left;                       // the left field as typed, blanks included
     QString right;                      // the right side as submitted: "0" when it was blank
     QVector<Sides> regroupings;         // the sides after each move, the stopping one included
-    QVector<QString> steps;             // each step as a rich-text fragment
+    QVector<Step> steps;                // each step as its kind and values; writers word them
     ResultKind kind = ResultKind::Refused;
     AnswerStatus status = AnswerStatus::Partial;  // how far a Solution answers the problem
     QString resultText;                 // html (Solution), plain text (Message), or why the

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Discriminant steps whose value is exactly 0 show no relation after it.
+constexpr int noRelation = 2;
+
 bool allRootsFinite(const QVector<Root> &roots)
 {
     for (const Root &root : roots) {
@@ -46,12 +49,13 @@ QString solveLinear(QVector<Root> *roots, const QVector<Token> &tokens)
 
 // Orders 5 to 9 have no formula: their roots are found numerically and the report says how
 // closely they solve the characteristic equation.
-QString solveNumerically(QVector<Root> *roots, const QVector<Token> &tokens, bool *solved)
+QString solveNumerically(QVector<Root> *roots, const QVector<Token> &tokens, bool *solved,
+                         long double *backwardError)
 {
     QVector<long double> coefficients;
     for (const Token &token : tokens)
         coefficients.append(token.value);
-    long double error = 0.0L;
+    long double &error = *backwardError;
     const QVector<Complex> found = polynomialRoots(coefficients, &error);
     if (found.size() != tokens.size() - 1) {
         *solved = false;
@@ -69,6 +73,14 @@ QString solveNumerically(QVector<Root> *roots, const QVector<Token> &tokens, boo
 }
 
 } // namespace
+
+int relationSign(long double x)
+{
+    // Exact on purpose, as the text: a NaN reads as negative.
+    if (x == 0.0L)
+        return 0;
+    return x > 0.0L ? 1 : -1;
+}
 
 QString relationText(long double x)
 {
@@ -116,7 +128,7 @@ QString complexText(long double re, long double im)
 
 // Why the quartic was a quadratic: z = r^2 turns it into one, whose roots give the four roots
 // as their square roots. firstRoots holds the principal square roots of its two roots.
-QString biquadraticStepText(const QVector<Token> &tokens, const Root &first, const Root &second)
+Step biquadraticStep(const QVector<Token> &tokens, const Root &first, const Root &second)
 {
     const QVector<Token> inZ{tokens.at(0), tokens.at(2), tokens.at(4)};
     auto square = [](const Root &r) {
@@ -124,36 +136,30 @@ QString biquadraticStepText(const QVector<Token> &tokens, const Root &first, con
     };
     const auto z1 = square(first);
     const auto z2 = square(second);
-    return QStringLiteral("substituting z = r<sup>2</sup> gives the quadratic equation ")
-           % characteristicPolynomialText(inZ, QLatin1Char('z'))
-           % QStringLiteral(" = 0 with the roots z = ") % complexText(z1.first, z1.second)
-           % QStringLiteral(" and z = ") % complexText(z2.first, z2.second)
-           % QStringLiteral("; each z gives the two roots r with r<sup>2</sup> = z");
+    return Step(StepKind::Biquadratic,
+                {characteristicPolynomialText(inZ, QLatin1Char('z')),
+                 complexText(z1.first, z1.second), complexText(z2.first, z2.second)});
 }
 
 // The discriminant's value beside its sign: the sign decides the kind of roots, the value is
 // what a student computes. A value that prints as 0 but is not keeps one significant digit.
-QString discriminantStepText(const QVector<Token> &tokens, const QVector<Root> &roots)
+Step discriminantStep(const QVector<Token> &tokens, const QVector<Root> &roots)
 {
     const long double a = tokens.at(0).value;
     const long double b = tokens.at(1).value;
     const long double c = tokens.at(2).value;
     long double d = b * b - 4.0L * a * c;
-    QString relation;
+    int relation = 0;
     // The roots as found decide, so that the step agrees with the type of roots shown below it.
-    if (roots.size() == 2 && roots.at(0).re == roots.at(1).re && roots.at(0).im == roots.at(1).im) {
+    if (roots.size() == 2 && roots.at(0).re == roots.at(1).re && roots.at(0).im == roots.at(1).im)
         d = 0.0L;
-        relation = QStringLiteral(" = 0");
-    } else {
-        relation = roots.value(0).im != 0.0L ? QStringLiteral(" < 0") : QStringLiteral(" > 0");
-    }
+    else
+        relation = roots.value(0).im != 0.0L ? -1 : 1;
     QString value = numberText(d, false);
     if (d != 0.0L && isZeroAtSixDecimals(d))
         value = (d < 0.0L ? QStringLiteral("-") : QString()) + residualText(fabsl(d));
     // "D = 0 = 0" would say the same twice.
-    if (d == 0.0L)
-        relation.clear();
-    return QStringLiteral("discriminant: D = b<sup>2</sup>-4ac = ") % value % relation;
+    return Step(StepKind::Discriminant, {value}, {d == 0.0L ? noRelation : relation});
 }
 
 } // namespace
@@ -163,13 +169,43 @@ QString polynomialDegreeText(const QVector<Token> &tokens)
     return QStringLiteral("polynomial equation of %1th degree").arg(tokens.size() - 1);
 }
 
-QString solveCharacteristic(Equation *equation, bool *solved, QVector<QString> *methodSteps)
+namespace {
+
+// The description of the characteristic equation as a step, for the report.
+struct Description
+{
+    CharacteristicMethod method = CharacteristicMethod::NotDetermined;
+    int relation = 0;
+    long double backwardError = 0.0L;
+};
+
+Step descriptionStep(const Description &description, int degree)
+{
+    QVector<QString> maths;
+    if (description.method == CharacteristicMethod::Numerical)
+        maths.append(residualText(description.backwardError));
+    return Step(StepKind::CharacteristicEquation, maths,
+                {static_cast<int>(description.method), description.relation, degree});
+}
+
+} // namespace
+
+QString solveCharacteristic(Equation *equation, bool *solved, QVector<Step> *steps)
 {
     Q_ASSERT(equation != nullptr && solved != nullptr);
     const QString notDetermined = QStringLiteral("not determined");
     if (solved == nullptr)
         return notDetermined;
     *solved = true;
+    Description description;
+    auto finish = [&](const QString &text, QVector<Step> methodSteps = {}) {
+        if (steps != nullptr) {
+            steps->append(descriptionStep(description,
+                                          equation != nullptr ? equation->tokens.size() - 1 : 0));
+            *steps += methodSteps;
+        }
+        return text;
+    };
     if (equation == nullptr) {
         *solved = false;
         return notDetermined;
@@ -178,21 +214,24 @@ QString solveCharacteristic(Equation *equation, bool *solved, QVector<QString> *
     const int order = equation->order;
     if (order < 1 || order > 9) {
         *solved = false;
-        return polynomialDegreeText(equation->tokens);
+        description.method = CharacteristicMethod::DegreeOnly;
+        return finish(polynomialDegreeText(equation->tokens));
     }
 
     const QVector<Token> &tokens = equation->tokens;
     Q_ASSERT(tokens.size() == order + 1);
     if (tokens.size() != order + 1) {
         *solved = false;
-        return notDetermined;
+        return finish(notDetermined);
     }
     // A vanishing leading coefficient lowers the degree: every formula would divide by it and
     // show infinite or NaN roots as if they were a solution. Exact on purpose: a small typed
     // coefficient is still the equation's, and the scaling below copes with its large roots.
     if (tokens.at(0).value == 0.0L) {
         *solved = false;
-        return QStringLiteral("not determined (the coefficient of the highest derivative is zero)");
+        description.method = CharacteristicMethod::LeadingZero;
+        return finish(QStringLiteral(
+            "not determined (the coefficient of the highest derivative is zero)"));
     }
 
     // Solved where the roots are of the order 1, so that every decision is relative to their
@@ -201,17 +240,27 @@ QString solveCharacteristic(Equation *equation, bool *solved, QVector<QString> *
     const QVector<Token> scaled = scaledTokens(tokens, k);
     QVector<Root> found;
     QString text;
+    QVector<Step> methodSteps;
     bool biquadratic = false;
-    if (order == 1)
+    int *relation = &description.relation;
+    if (order == 1) {
+        description.method = CharacteristicMethod::Linear;
         text = solveLinear(&found, scaled);
-    else if (order == 2)
-        text = solveQuadratic(&found, scaled, 1);
-    else if (order == 3)
-        text = solveCubic(&found, scaled);
-    else if (order == 4)
-        text = solveQuartic(&found, scaled, solved, methodSteps, k, &biquadratic);
-    else
-        text = solveNumerically(&found, scaled, solved);
+    } else if (order == 2) {
+        description.method = CharacteristicMethod::Quadratic;
+        text = solveQuadratic(&found, scaled, 1, relation);
+    } else if (order == 3) {
+        description.method = CharacteristicMethod::Cubic;
+        text = solveCubic(&found, scaled, relation);
+    } else if (order == 4) {
+        text = solveQuartic(&found, scaled, solved, &methodSteps, k, &biquadratic, relation);
+        description.method =
+            biquadratic ? CharacteristicMethod::Biquadratic : CharacteristicMethod::Quartic;
+    } else {
+        text = solveNumerically(&found, scaled, solved, &description.backwardError);
+        description.method = *solved ? CharacteristicMethod::Numerical
+                                     : CharacteristicMethod::NoNumericalRoots;
+    }
     for (Root &root : found) {
         root.re = ldexpl(root.re, k);
         root.im = ldexpl(root.im, k);
@@ -221,18 +270,20 @@ QString solveCharacteristic(Equation *equation, bool *solved, QVector<QString> *
     // roots are no solution and must not be printed as numbers.
     if (!allRootsFinite(found)) {
         *solved = false;
-        return QStringLiteral("not determined (the formulas give no finite roots)");
+        description.method = CharacteristicMethod::NoFiniteRoots;
+        return finish(QStringLiteral("not determined (the formulas give no finite roots)"));
     }
     if (!allRootsPrintable(found)) {
         *solved = false;
-        return QStringLiteral("not determined (the roots are too large to be printed)");
+        description.method = CharacteristicMethod::TooLarge;
+        return finish(QStringLiteral("not determined (the roots are too large to be printed)"));
     }
-    if (methodSteps != nullptr && order == 2)
-        methodSteps->append(discriminantStepText(tokens, found));
-    if (methodSteps != nullptr && biquadratic && found.size() == 4)
-        methodSteps->append(biquadraticStepText(tokens, found.at(0), found.at(1)));
+    if (order == 2)
+        methodSteps.append(discriminantStep(tokens, found));
+    if (biquadratic && found.size() == 4)
+        methodSteps.append(biquadraticStep(tokens, found.at(0), found.at(1)));
     QVector<Root> *roots = &equation->roots;
     for (const Root &root : qAsConst(found))
         roots->append(makeRoot(*roots, root.re, root.im, *equation));
-    return text;
+    return finish(text, methodSteps);
 }

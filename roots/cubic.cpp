@@ -154,7 +154,7 @@ Complex complexCubeRoot(long double x, long double y)
     return root;
 }
 
-QString solveCubic(QVector<Root> *roots, const QVector<Token> &tokens)
+QString solveCubic(QVector<Root> *roots, const QVector<Token> &tokens, int *relation)
 {
     Q_ASSERT(roots != nullptr && tokens.size() >= 4);
     if (roots == nullptr || tokens.size() < 4)
@@ -172,6 +172,8 @@ QString solveCubic(QVector<Root> *roots, const QVector<Token> &tokens)
     else  // positive, and also a NaN, which the caller then refuses for its NaN roots
         appendThreeReal(roots, p, q);
 
+    if (relation != nullptr)
+        *relation = relationSign(discriminant);
     return QStringLiteral("cubic equation (discriminant ") + relationText(discriminant)
            + QStringLiteral(")");
 }

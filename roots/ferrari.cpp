@@ -107,30 +107,27 @@ bool ferrariRoots(const QVector<long double> &coefficients, QVector<Complex> *ro
     return true;
 }
 
-QVector<QString> ferrariStepTexts(const FerrariSteps &s, int k)
+QVector<Step> ferrariMethodSteps(const FerrariSteps &s, int k)
 {
     const QChar t = QLatin1Char('t');
     const long double shift = ldexpl(s.shift, k);
     const long double p = ldexpl(s.p, 2 * k), q = ldexpl(s.q, 3 * k), r0 = ldexpl(s.r0, 4 * k);
-    QVector<QString> lines;
-    lines.append(QStringLiteral("depressed quartic: r = t") % (shift > 0.0L ? QStringLiteral("-") : QStringLiteral("+"))
-                 % numberText(fabsl(shift), false) % QStringLiteral(" gives ")
-                 % polynomialText(t, {1.0L, 0.0L, p, q, r0}) % QStringLiteral(" = 0"));
+    QVector<Step> steps;
+    steps.append(Step(StepKind::DepressedQuartic,
+                      {(shift > 0.0L ? QStringLiteral("-") : QStringLiteral("+"))
+                           + numberText(fabsl(shift), false),
+                       polynomialText(t, {1.0L, 0.0L, p, q, r0})}));
     if (s.quadraticInTSquared) {
-        lines.append(QStringLiteral("the depressed quartic has no t term: a quadratic equation "
-                                    "in t<sup>2</sup>"));
-        return lines;
+        steps.append(Step(StepKind::DepressedQuarticNoLinear));
+        return steps;
     }
     const long double y = ldexpl(s.y, 2 * k);
     // The resolvent's variable is u: y is the usual letter of the unknown function.
-    lines.append(QStringLiteral("resolvent cubic: ")
-                 % polynomialText(QLatin1Char('u'), {1.0L, 2.0L * p, p * p - 4.0L * r0, -q * q})
-                 % QStringLiteral(" = 0, its largest real root u = ") % numberText(y, false)
-                 % QStringLiteral(" gives s = √u = ") % numberText(ldexpl(s.s, k), false));
-    lines.append(QStringLiteral("two quadratic factors: ")
-                 % polynomialText(t, {1.0L, ldexpl(s.s, k), ldexpl(s.u1, 2 * k)})
-                 % QStringLiteral(" = 0 and ")
-                 % polynomialText(t, {1.0L, -ldexpl(s.s, k), ldexpl(s.u2, 2 * k)})
-                 % QStringLiteral(" = 0"));
-    return lines;
+    steps.append(Step(StepKind::ResolventCubic,
+                      {polynomialText(QLatin1Char('u'), {1.0L, 2.0L * p, p * p - 4.0L * r0, -q * q}),
+                       numberText(y, false), numberText(ldexpl(s.s, k), false)}));
+    steps.append(Step(StepKind::QuadraticFactors,
+                      {polynomialText(t, {1.0L, ldexpl(s.s, k), ldexpl(s.u1, 2 * k)}),
+                       polynomialText(t, {1.0L, -ldexpl(s.s, k), ldexpl(s.u2, 2 * k)})}));
+    return steps;
 }

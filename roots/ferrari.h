@@ -1,6 +1,7 @@
 #pragma once
 
 #include "roots/complexmath.h"
+#include "equation/step.h"
 
 #include <QString>
 #include <QVector>
@@ -31,4 +32,4 @@ bool ferrariRoots(const QVector<long double> &coefficients, QVector<Complex> *ro
 
 // The steps of the method as report lines, the quantities scaled back by 2^k to the equation's
 // own roots: the depressed quartic, the resolvent cubic with the root taken, the two quadratics.
-QVector<QString> ferrariStepTexts(const FerrariSteps &steps, int k);
+QVector<Step> ferrariMethodSteps(const FerrariSteps &steps, int k);

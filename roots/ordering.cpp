@@ -114,3 +114,29 @@ QString rootTypeText(const QVector<Root> &roots)
     }
     return text;
 }
+
+Step rootTypeStep(const QVector<Root> &roots)
+{
+    const int complexCount = complexRootCount(roots);
+    const int realCount = std::max(static_cast<int>(roots.size()) - complexCount, 0);
+    // Equal real roots are neighbours in the ordered list; exact comparison, as in the text.
+    QVector<int> runs;  // how often each repeated real value occurs
+    int run = 1;
+    for (int j = 1; j <= realCount; ++j) {
+        if (j < realCount && roots.at(j).re == roots.at(j - 1).re) {
+            ++run;
+            continue;
+        }
+        if (run > 1)
+            runs.append(run);
+        run = 1;
+    }
+    QVector<int> counts{realCount, complexCount, runs.isEmpty() ? 1 : 0};
+    // (times, how many values repeat that often), in increasing times.
+    for (int times = 2; times <= realCount; ++times) {
+        const int howMany = static_cast<int>(std::count(runs.cbegin(), runs.cend(), times));
+        if (howMany > 0)
+            counts << times << howMany;
+    }
+    return Step(StepKind::TypeOfRoots, {}, counts);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "equation/records.h"
+#include "equation/step.h"
 
 #include <QString>
 #include <QVector>
@@ -13,3 +14,5 @@ bool lessByRealPart(const Root &a, const Root &b);
 void orderRoots(QVector<Root> *roots);
 // "type of roots: " + the sentence describing the ordered roots.
 QString rootTypeText(const QVector<Root> &roots);
+// The same as a step: the counts of real and complex roots and of the repetitions.
+Step rootTypeStep(const QVector<Root> &roots);

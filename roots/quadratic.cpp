@@ -15,7 +15,8 @@ void appendRoot(QVector<Root> *roots, Complex root)
 
 } // namespace
 
-QString solveQuadratic(QVector<Root> *roots, const QVector<Token> &tokens, int step)
+QString solveQuadratic(QVector<Root> *roots, const QVector<Token> &tokens, int step,
+                       int *relation)
 {
     Q_ASSERT(roots != nullptr && (step == 1 || step == 2) && tokens.size() > 2 * step);
     if (roots == nullptr || (step != 1 && step != 2) || tokens.size() <= 2 * step)
@@ -54,6 +55,8 @@ QString solveQuadratic(QVector<Root> *roots, const QVector<Token> &tokens, int s
         appendRoot(roots, r2);
     }
 
+    if (relation != nullptr)
+        *relation = relationSign(discriminant.re);
     if (step == 2)
         return QStringLiteral("quartic (biquadratic) equation");
     return QStringLiteral("quadratic equation (discriminant ") + relationText(discriminant.re)

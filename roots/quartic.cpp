@@ -69,7 +69,8 @@ bool hasRepeatedValue(const QVector<Complex> &values)
 } // namespace
 
 QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *solved,
-                     QVector<QString> *methodSteps, int scaleExponent, bool *biquadratic)
+                     QVector<Step> *methodSteps, int scaleExponent, bool *biquadratic,
+                     int *relation)
 {
     if (biquadratic != nullptr)
         *biquadratic = false;
@@ -85,7 +86,7 @@ QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *s
     if (isNegligible(tokens.at(1).value, size) && isNegligible(tokens.at(3).value, size)) {
         if (biquadratic != nullptr)
             *biquadratic = true;
-        return solveQuadratic(roots, tokens, 2);
+        return solveQuadratic(roots, tokens, 2, relation);
     }
 
     const QuarticCoefficients p{fromReal(tokens.at(0).value), fromReal(tokens.at(1).value),
@@ -98,9 +99,9 @@ QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *s
     // quartic goes through Ferrari's method, and its multiple roots are settled after it.
     const Complex quadruple = Complex{-p.b.re, -0.0L} / (p.a * fromReal(4.0L));
     const QVector<long double> coefficients{p.a.re, p.b.re, p.c.re, p.d.re, p.e.re};
-    long double relation = discriminant.re;
+    long double relationValue = discriminant.re;
     if (isRootOfMultiplicity(coefficients, quadruple.re, 0.0L, 4)) {
-        relation = 0.0L;
+        relationValue = 0.0L;
         for (int i = 0; i < 4; ++i) {
             Root root;
             root.re = quadruple.re;
@@ -123,13 +124,15 @@ QString solveQuartic(QVector<Root> *roots, const QVector<Token> &tokens, bool *s
                 roots->append(root);
             }
             if (methodSteps != nullptr)
-                *methodSteps = ferrariStepTexts(steps, scaleExponent);
+                *methodSteps = ferrariMethodSteps(steps, scaleExponent);
             // The sign the roots show: a repeated root makes it 0, one conjugate pair negative,
             // none or two positive. Near a cluster the computed discriminant is all rounding.
-            relation = hasRepeatedValue(found) ? 0.0L
+            relationValue = hasRepeatedValue(found) ? 0.0L
                        : complexValueCount(found) == 2 ? -1.0L : 1.0L;
         }
     }
-    return QStringLiteral("quartic equation (discriminant ") + relationText(relation)
+    if (relation != nullptr)
+        *relation = relationSign(relationValue);
+    return QStringLiteral("quartic equation (discriminant ") + relationText(relationValue)
            + QStringLiteral(")");
 }

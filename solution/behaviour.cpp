@@ -26,7 +26,7 @@ QString termFunctionText(const ReportedTerm &term)
     return text.isEmpty() ? QStringLiteral("1") : text;
 }
 
-QString longTermText(const Equation &equation, const QVector<ReportedTerm> &terms)
+Step longTermStep(const Equation &equation, const QVector<ReportedTerm> &terms)
 {
     long double scale = 0.0L;
     for (const Root &root : equation.roots)
@@ -52,72 +52,60 @@ QString longTermText(const Equation &equation, const QVector<ReportedTerm> &term
     }
 
     const bool general = equation.constants.isEmpty();
-    const QString subject = general ? QStringLiteral("the solutions") : QString(equation.letter);
     const bool flat = fabsl(fastest) <= tolerance;
-    QString verb;
+    Trend trend = Trend::TendsToConstant;
     if (!flat && fastest < 0.0L)
-        verb = general ? QStringLiteral("decay to 0") : QStringLiteral("decays to 0");
+        trend = Trend::Decays;
     else if (!flat || power > 0)
-        verb = general ? QStringLiteral("grow without bound")
-                       : QStringLiteral("grows without bound");
+        trend = Trend::Grows;
     else if (oscillating)
-        verb = general ? QStringLiteral("stay bounded") : QStringLiteral("stays bounded");
-    else
-        return QStringLiteral("long-term behaviour: as x → ∞ ") % subject
-               % (general ? QStringLiteral(" tend to a constant") : QStringLiteral(" tends to a constant"));
-    if (oscillating)
-        verb += QStringLiteral(", oscillating");
-    return QStringLiteral("long-term behaviour: as x → ∞ ") % subject % QLatin1Char(' ') % verb
-           % QStringLiteral("; the dominant term goes like ") % termFunctionText(*dominant);
+        trend = Trend::StaysBounded;
+    return Step(StepKind::LongTermBehaviour,
+                {QString(equation.letter),
+                 trend == Trend::TendsToConstant ? QString() : termFunctionText(*dominant)},
+                {general ? 1 : 0, static_cast<int>(trend), oscillating ? 1 : 0});
 }
 
 // A y'' + b y' + c y with c/a > 0 and b/a >= 0 is a damped oscillator; the kind follows the
 // roots as the report shows them, so that it agrees with the type of roots.
-QString dampingText(const Equation &equation)
+Step dampingStep(const Equation &equation)
 {
     if (equation.order != 2 || equation.tokens.size() != 3 || equation.roots.size() != 2)
-        return QString();
+        return Step();
     const long double a = equation.tokens.at(0).value;
     const long double b = equation.tokens.at(1).value / a;
     const long double c = equation.tokens.at(2).value / a;
     if (!(c > 0.0L) || !(b >= 0.0L) || !std::isfinite(b) || !std::isfinite(c))
-        return QString();
+        return Step();
     const long double omega = std::sqrt(c);
     long double zeta = b / (2.0L * omega);
     const Root &first = equation.roots.at(0);
     const Root &second = equation.roots.at(1);
-    QString kind;
-    QString relation;
+    DampingKind kind = DampingKind::Overdamped;
     if (first.im != 0.0L && b == 0.0L) {  // exact: only a missing y' term leaves no damping
-        kind = QStringLiteral("undamped");
+        kind = DampingKind::Undamped;
         zeta = 0.0L;
     } else if (first.im != 0.0L) {
-        kind = QStringLiteral("underdamped");
-        relation = QStringLiteral(" < 1");
+        kind = DampingKind::Underdamped;
     } else if (first.re == second.re) {  // exact: a double root is appended as equal values
-        kind = QStringLiteral("critically damped");
+        kind = DampingKind::CriticallyDamped;
         zeta = 1.0L;
-    } else {
-        kind = QStringLiteral("overdamped");
-        relation = QStringLiteral(" > 1");
     }
-    return QStringLiteral("damping: ") % kind
-           % QStringLiteral(", damping ratio ζ = b/(2√(ac)) = ") % numberText(zeta, false) % relation
-           % QStringLiteral(", natural frequency ω<sub>0</sub> = √(c/a) = ")
-           % numberText(omega, false);
+    return Step(StepKind::Damping, {numberText(zeta, false), numberText(omega, false)},
+                {static_cast<int>(kind)});
 }
 
 } // namespace
 
-QVector<QString> behaviourSteps(const Equation &equation)
+QVector<Step> behaviourSteps(const Equation &equation)
 {
-    QVector<QString> steps;
+    QVector<Step> steps;
     const QVector<ReportedTerm> terms = reportedTerms(equation);
     if (terms.isEmpty())
         return steps;
-    steps.append(longTermText(equation, terms));
-    const QString damping = dampingText(equation);
-    if (!damping.isEmpty())
+    steps.append(longTermStep(equation, terms));
+    const Step damping = dampingStep(equation);
+    if (damping.kind == StepKind::Damping)
         steps.append(damping);
     return steps;
 }

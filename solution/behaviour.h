@@ -1,5 +1,7 @@
 #pragma once
 
+#include "equation/step.h"
+
 #include <QString>
 #include <QVector>
 
@@ -9,4 +11,4 @@ class Equation;
 // without bound, stays bounded and oscillates, or tends to a constant, and the term that
 // dominates; for a second-order equation also its damping as an oscillator (ratio and natural
 // frequency) when its coefficients describe one. Empty when there is nothing to describe.
-QVector<QString> behaviourSteps(const Equation &equation);
+QVector<Step> behaviourSteps(const Equation &equation);

@@ -287,7 +287,7 @@ CheckResult checkSolution(const Equation &equation)
     // The right side is read again from the equation as typed, not taken from the groups the
     // particular solution was fitted to.
     QVector<RightSideGroup> rightSide;
-    QString reason;
+    ParticularReason reason;
     if (equation.particular.found
         && !readRightSide(equation.rightText, equation.letter, &rightSide, &reason))
         return result;
@@ -319,27 +319,17 @@ CheckResult checkSolution(const Equation &equation)
     return result;
 }
 
-QString checkStepText(const Equation &equation, const CheckResult &result)
+Step checkStep(const Equation &equation, const CheckResult &result)
 {
     const QString equationText = symbolicForm(equation.leftText) % QStringLiteral(" = ")
                                  % (equation.particular.found ? equation.rightText
                                                               : QStringLiteral("0"));
-    const QString subject = equation.constants.isEmpty()
-                                ? QStringLiteral("each solution")
-                                : QString(equation.letter);
-    if (!result.evaluated)
-        return QStringLiteral("check failed: substituting ") % subject % QStringLiteral(" into ")
-               % equationText % QStringLiteral(" gives no finite value at any point checked");
-    QString text = (result.passed ? QStringLiteral("check: ") : QStringLiteral("check failed: "))
-                   % QStringLiteral("substituting ") % subject % QStringLiteral(" into ")
-                   % equationText % QStringLiteral(" leaves at most ")
-                   % residualText(result.equationResidual)
-                   % QStringLiteral(" of the size of its terms");
-    if (result.conditionsChecked)
-        text += QStringLiteral("; the conditions hold to ")
-                % residualText(result.conditionResidual);
-    if (!result.passed)
-        text += QStringLiteral(", more than the tolerance of ") % residualText(checkTolerance)
-                % QStringLiteral(", so what was found is not a solution");
-    return text;
+    const bool general = equation.constants.isEmpty();
+    const CheckOutcome outcome = !result.evaluated ? CheckOutcome::NoFiniteValue
+                                 : result.passed   ? CheckOutcome::Passed
+                                                   : CheckOutcome::Failed;
+    return Step(StepKind::Check,
+                {equationText, QString(equation.letter), residualText(result.equationResidual),
+                 residualText(result.conditionResidual), residualText(checkTolerance)},
+                {static_cast<int>(outcome), general ? 1 : 0, result.conditionsChecked ? 1 : 0});
 }

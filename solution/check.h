@@ -1,6 +1,7 @@
 #pragma once
 
 #include "equation/records.h"
+#include "equation/step.h"
 
 #include <QString>
 #include <QVector>
@@ -46,6 +47,7 @@ struct CheckResult
 // too. Without constants every fundamental solution is checked on its own against 0.
 CheckResult checkSolution(const Equation &equation);
 
-// The check as a step of the report, e.g. "check: substituting y into y''+3y'+2y = 0 leaves
-// at most 3·10<sup>-19</sup> of the size of its terms; the conditions hold to 10<sup>-19</sup>".
-QString checkStepText(const Equation &equation, const CheckResult &result);
+// The check as a step of the report, which reads e.g. "check: substituting y into
+// y''+3y'+2y = 0 leaves at most 3·10<sup>-19</sup> of the size of its terms; the conditions
+// hold to 10<sup>-19</sup>".
+Step checkStep(const Equation &equation, const CheckResult &result);

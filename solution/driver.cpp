@@ -56,68 +56,58 @@ bool conditionsShareOnePoint(const Equation &equation)
     return true;
 }
 
-QString overflowText()
+Step rootListStep(const QVector<Root> &roots)
 {
-    return QStringLiteral("constants cannot be determined because the values overflow");
-}
-
-QString rootListText(const QVector<Root> &roots)
-{
-    QString text = QStringLiteral("roots of characteristic equation: ");
-    text.reserve(text.size() + 24 * roots.size());
-    for (int i = 0; i < roots.size(); ++i) {
-        const Root &root = roots.at(i);
-        if (i > 0)
-            text += QStringLiteral(", ");
-        text += sixDecimalsText(static_cast<double>(root.re));
+    QVector<QString> texts;
+    texts.reserve(roots.size());
+    for (const Root &root : roots) {
+        QString text = sixDecimalsText(static_cast<double>(root.re));
         // Exact on purpose: a real root carries a literal 0 (possibly -0) as imaginary part.
         if (root.im != 0.0L) {
             if (root.im > 0.0L)
                 text += QLatin1Char('+');
             text += sixDecimalsText(static_cast<double>(root.im)) + QLatin1Char('i');
         }
+        texts.append(text);
     }
-    return text;
+    return Step(StepKind::RootList, texts);
 }
 
 // Each fundamental solution with the power of x its repetition gives it: listing e^(-x) twice
 // for a double root would teach a rule that yields no fundamental set.
-QString solutionListText(const QVector<Root> &roots)
+Step solutionListStep(const QVector<Root> &roots)
 {
-    QString text = QStringLiteral("solutions of differential equation: ");
-    text.reserve(text.size() + 32 * roots.size());
+    QVector<QString> texts;
+    texts.reserve(roots.size());
     const QVector<quint8> powers = powersOfX(roots);
-    for (int i = 0; i < roots.size(); ++i) {
-        if (i > 0)
-            text += QStringLiteral(", ");
-        text += powerOfXText(powers.at(i)) + rootText(roots.at(i), RootTextKind::Full);
-    }
-    return text;
+    for (int i = 0; i < roots.size(); ++i)
+        texts.append(powerOfXText(powers.at(i)) + rootText(roots.at(i), RootTextKind::Full));
+    return Step(StepKind::SolutionList, texts);
 }
 
 void appendDerivativeLines(Equation *equation)
 {
-    const QString equals = QStringLiteral(" = ");
     // The lines differentiate the superposition, which for a nonhomogeneous equation is only
     // its homogeneous part.
     const QLatin1String index(equation->isHomogeneous() ? "" : "<sub>h</sub>");
     for (int k = 1; k < equation->order; ++k) {
         const quint8 derivativeOrder = static_cast<quint8>(k);
-        QString line = ordinal(derivativeOrder) % QStringLiteral(" derivative: ")
-                       % equation->letter % index % derivativeMark(derivativeOrder) % equals;
+        QString line;
         line.reserve(256);
-        const int emptyLength = line.size();
         for (const Root &root : qAsConst(equation->roots)) {
             if (root.derivatives.size() < k)
                 continue;
             const QString &text = root.derivatives.at(k - 1).text;
             if (text.isEmpty())
                 continue;
-            if (!text.startsWith(QLatin1Char('-')) && line.size() > emptyLength)
+            if (!text.startsWith(QLatin1Char('-')) && !line.isEmpty())
                 line += QLatin1Char('+');
             line += text;
         }
-        equation->steps.append(line);
+        equation->steps.append(Step(StepKind::Derivative,
+                                    {equation->letter % index % derivativeMark(derivativeOrder),
+                                     line},
+                                    {k}));
     }
 }
 
@@ -127,48 +117,42 @@ void appendDerivativeLines(Equation *equation)
 bool appendHomogeneousConditions(Equation *equation)
 {
     const QString letterH = equation->letter % QStringLiteral("<sub>h</sub>");
-    QString line = QStringLiteral("the constants solve the system with each condition's value "
-                                  "minus ")
-                   % equation->letter
-                   % QStringLiteral("<sub>p</sub> (or its derivative) at that point: ");
+    QVector<QString> maths{equation->letter % QStringLiteral("<sub>p</sub>")};
     for (int r = 0; r < equation->order; ++r) {
         const long double value = homogeneousConditionValue(*equation, r);
         if (!isPrintable(value)) {
-            equation->steps.append(overflowText());
+            equation->steps.append(Step(StepKind::ValuesOverflow));
             return false;
         }
-        if (r > 0)
-            line += QStringLiteral(", ");
-        line += letterH % derivativeMark(static_cast<quint8>(r)) % QLatin1Char('(')
-                % numberText(equation->conditions.at(r).point, false) % QStringLiteral(") = ")
-                % numberText(value, false);
+        maths.append(letterH % derivativeMark(static_cast<quint8>(r)) % QLatin1Char('(')
+                     % numberText(equation->conditions.at(r).point, false)
+                     % QStringLiteral(") = ") % numberText(value, false));
     }
-    equation->steps.append(line);
+    equation->steps.append(Step(StepKind::HomogeneousConditions, maths));
     return true;
 }
 
 // The conditions as the linear equations the constants solve: each row of the matrix (the
 // solutions' derivatives at the condition's point) against the value the homogeneous part must
 // take there.
-QString systemText(const Equation &equation, const QVector<QVector<long double>> &cells)
+QVector<QString> systemEquations(const Equation &equation,
+                                 const QVector<QVector<long double>> &cells)
 {
-    QString text = QStringLiteral("the conditions as equations in the constants: ");
+    QVector<QString> equations;
     for (int r = 0; r < cells.size(); ++r) {
         // A value beyond the printed range is reported where the constants are found; an entry
         // that prints as 0 without being 0 (and a row that underflowed to nothing) would show
         // equations other than those solved.
         if (!isPrintable(homogeneousConditionValue(equation, r)))
-            return QString();
+            return {};
         bool rowVanished = true;
         for (long double value : cells.at(r)) {
             if (value != 0.0L && isZeroAtSixDecimals(value))
-                return QString();
+                return {};
             rowVanished = rowVanished && value == 0.0L;
         }
         if (rowVanished)
-            return QString();
-        if (r > 0)
-            text += QStringLiteral(", ");
+            return {};
         QString row;
         for (int c = 0; c < cells.at(r).size(); ++c) {
             const long double value = cells.at(r).at(c);
@@ -178,10 +162,10 @@ QString systemText(const Equation &equation, const QVector<QVector<long double>>
                 row += QLatin1Char('+');
             row += numberText(value, true) % constantName(static_cast<quint8>(c + 1));
         }
-        text += (row.isEmpty() ? QStringLiteral("0") : row) % QStringLiteral(" = ")
-                % numberText(homogeneousConditionValue(equation, r), false);
+        equations.append((row.isEmpty() ? QStringLiteral("0") : row) % QStringLiteral(" = ")
+                          % numberText(homogeneousConditionValue(equation, r), false));
     }
-    return text;
+    return equations;
 }
 
 // The constants and the actual solution, written from the roots and the constants' values; the
@@ -190,30 +174,26 @@ void appendConstants(Equation *equation, const QVector<QVector<long double>> &ce
 {
     if (equation->particular.found && !appendHomogeneousConditions(equation))
         return;
-    const QString system = systemText(*equation, cells);
+    const QVector<QString> system = systemEquations(*equation, cells);
     if (!system.isEmpty())
-        equation->steps.append(system);
+        equation->steps.append(Step(StepKind::ConditionSystem, system));
     QVector<long double> constants(equation->order, 0.0L);
     if (!equation->computeConstants(&constants)) {
-        equation->steps.append(QStringLiteral("constants cannot be determined because the values "
-                                              "leave the range of the arithmetic"));
+        equation->steps.append(Step(StepKind::ConstantsOutOfRange));
         return;
     }
     for (long double value : qAsConst(constants)) {
         if (!isPrintable(value)) {
-            equation->steps.append(overflowText());
+            equation->steps.append(Step(StepKind::ValuesOverflow));
             return;
         }
     }
 
-    QString line = QStringLiteral("constants: ");
-    for (int k = 1; k <= constants.size(); ++k) {
-        if (k > 1)
-            line += QStringLiteral(", ");
-        line += constantName(static_cast<quint8>(k)) % QStringLiteral(" = ")
-                % numberText(constants.at(k - 1), false);
-    }
-    equation->steps.append(line);
+    QVector<QString> values;
+    for (int k = 1; k <= constants.size(); ++k)
+        values.append(constantName(static_cast<quint8>(k)) % QStringLiteral(" = ")
+                      % numberText(constants.at(k - 1), false));
+    equation->steps.append(Step(StepKind::Constants, values));
     equation->constants = constants;
 
     QString &text = equation->solutionText;
@@ -222,8 +202,18 @@ void appendConstants(Equation *equation, const QVector<QVector<long double>> &ce
         text = withParticularText(text, particularText(equation->particular));
     if (text.isEmpty())
         text = QStringLiteral("0");
-    equation->steps.append(QStringLiteral("actual solution: ") % equation->letter
-                           % QStringLiteral(" = ") % equation->solutionText);
+    equation->steps.append(
+        Step(StepKind::ActualSolution, {QString(equation->letter), equation->solutionText}));
+}
+
+Step generalSolutionStep(const Equation &equation)
+{
+    return Step(StepKind::GeneralSolution, {QString(equation.letter), equation.solutionText});
+}
+
+Step particularSolutionStep(const QString &name, const QString &function)
+{
+    return Step(StepKind::ParticularSolution, {name, function});
 }
 
 // From the derivatives to the actual solution; false only when no Wronskian exists for the order.
@@ -233,17 +223,16 @@ bool solveWithConditions(Equation *equation, MatrixData *matrix)
         equation->computeDerivatives(static_cast<quint8>(equation->order - 1));
     appendDerivativeLines(equation);
 
-    const QString wronskianLine = QStringLiteral("wronskian: W = ");
     long double w = 0.0L;
     if (!equation->computeWronskian(&w, &matrix->cells)) {
-        equation->steps.append(wronskianLine + QStringLiteral("cannot be determined"));
+        equation->steps.append(Step(StepKind::WronskianUndetermined));
         return false;
     }
     // The matrix window prints the cells, so it is offered only when all of them are numbers.
     matrix->available = isPrintable(matrix->cells);
     if (!matrix->available || !isPrintable(w)) {
-        equation->steps.append(wronskianLine + QStringLiteral("cannot be determined"));
-        equation->steps.append(overflowText());
+        equation->steps.append(Step(StepKind::WronskianUndetermined));
+        equation->steps.append(Step(StepKind::ValuesOverflow));
         return true;
     }
     // At different points the matrix holds each solution's derivative at its own condition's
@@ -251,40 +240,29 @@ bool solveWithConditions(Equation *equation, MatrixData *matrix)
     if (!conditionsShareOnePoint(*equation)) {
         matrix->wronskian = w;
         matrix->wronskianKnown = true;
-        equation->steps.append(QStringLiteral("the conditions are at different points, so the "
-                                              "determinant of their matrix takes the place of "
-                                              "the Wronskian: D = ")
-                               % numberText(w, false) % QStringLiteral(" (see fundamental matrix)"));
+        equation->steps.append(Step(StepKind::DeterminantAtPoints, {numberText(w, false)}));
         // Exact on purpose: a determinant that merely prints as 0 still gives the constants.
         if (w == 0.0L) {
-            equation->steps.append(QStringLiteral("the determinant is 0 => these conditions do "
-                                                  "not determine the constants"));
+            equation->steps.append(Step(StepKind::DeterminantZero));
             return true;
         }
-        equation->steps.append(QStringLiteral("the determinant is non-zero => the solutions form "
-                                              "a general solution and the conditions determine "
-                                              "the constants"));
+        equation->steps.append(Step(StepKind::DeterminantNonZero));
     } else if (w == 0.0L) {
         // At one point the solutions of distinct roots, each repetition with its own power of
         // x, always form a fundamental set: a W of 0 there is an underflow, not a fact.
-        equation->steps.append(QStringLiteral("wronskian: W is too small to be represented "
-                                              "(it underflows)"));
-        equation->steps.append(QStringLiteral("the roots give a fundamental set => solutions "
-                                              "form a general solution"));
+        equation->steps.append(Step(StepKind::WronskianUnderflow));
+        equation->steps.append(Step(StepKind::FundamentalSetFromRoots));
     } else {
         matrix->wronskian = w;
         matrix->wronskianKnown = true;
-        equation->steps.append(QStringLiteral("wronskian: W(")
-                               % numberText(equation->conditions.at(0).point, false)
-                               % QStringLiteral(") = ") % numberText(w, false)
-                               % QStringLiteral(" (see fundamental matrix)"));
-        equation->steps.append(QStringLiteral("wronskian is non-zero => solutions form a "
-                                              "general solution"));
+        equation->steps.append(
+            Step(StepKind::Wronskian,
+                 {numberText(equation->conditions.at(0).point, false), numberText(w, false)}));
+        equation->steps.append(Step(StepKind::WronskianNonZero));
     }
     // With a particular solution the general solution was stated together with it.
     if (!equation->particular.found)
-        equation->steps.append(QStringLiteral("general solution: ") % equation->letter
-                               % QStringLiteral(" = ") % equation->solutionText);
+        equation->steps.append(generalSolutionStep(*equation));
     appendConstants(equation, matrix->cells);
     return true;
 }
@@ -297,12 +275,7 @@ void appendGroupSteps(Equation *equation)
     const QVector<ParticularGroup> &groups = equation->particular.groups;
     const QString letterP = equation->letter % QStringLiteral("<sub>p</sub>");
     if (groups.size() > 1)
-        equation->steps.append(
-            QStringLiteral("undetermined coefficients: the right side has ")
-            % integerText(groups.size())
-            % QStringLiteral(" groups of terms, one for each exponential and frequency; each "
-                             "group gets its own trial function, and ")
-            % letterP % QStringLiteral(" is the sum of their particular solutions"));
+        equation->steps.append(Step(StepKind::ParticularGroups, {letterP}, {groups.size()}));
     for (int i = 0; i < groups.size(); ++i) {
         const ParticularGroup &group = groups.at(i);
         const RightSideGroup &right = group.rightSide;
@@ -310,35 +283,21 @@ void appendGroupSteps(Equation *equation)
                                  ? letterP
                                  : equation->letter % QStringLiteral("<sub>p")
                                        % integerText(i + 1) % QStringLiteral("</sub>");
-        const QString rate = exponentRateText(right.rate, right.frequency);
-        QString line = QStringLiteral("undetermined coefficients for the right side's ")
-                       % rightSideGroupText(right) % QStringLiteral(": ");
-        if (group.power == 0) {
-            line += rate % QStringLiteral(" is not a root of the characteristic equation, so ");
-        } else {
-            line += rate % QStringLiteral(" is a root of multiplicity ")
-                    % integerText(group.power)
-                    % QStringLiteral(" of the characteristic equation, so the trial function "
-                                     "gets a factor ")
-                    % powerOfXText(group.power) % QStringLiteral(": ");
-        }
-        line += name % QStringLiteral(" = ") % groupTrialText(group);
         // Exact on purpose: the reader writes a literal 0 where there is no sine or cosine.
-        if (right.frequency != 0.0L)
-            line += QStringLiteral(", with both the cosine and the sine because each "
-                                   "derivative turns one into the other");
-        equation->steps.append(line);
-        equation->steps.append(QStringLiteral("substituting ") % name
-                               % QStringLiteral(" and comparing coefficients: ")
-                               % groupCoefficientsText(group) % QStringLiteral(", so ") % name
-                               % QStringLiteral(" = ") % particularGroupText(group));
+        const bool trigonometric = right.frequency != 0.0L;
+        equation->steps.append(Step(StepKind::GroupTrial,
+                                    {rightSideGroupText(right),
+                                     exponentRateText(right.rate, right.frequency), name,
+                                     groupTrialText(group), powerOfXText(group.power)},
+                                    {group.power, trigonometric ? 1 : 0}));
+        equation->steps.append(Step(StepKind::GroupCoefficients,
+                                    {name, groupCoefficientsText(group),
+                                     particularGroupText(group)}));
     }
     const QString text = particularText(equation->particular);
-    equation->steps.append(QStringLiteral("particular solution: ") % letterP
-                           % QStringLiteral(" = ") % text);
+    equation->steps.append(particularSolutionStep(letterP, text));
     equation->solutionText = withParticularText(equation->solutionText, text);
-    equation->steps.append(QStringLiteral("general solution: ") % equation->letter
-                           % QStringLiteral(" = ") % equation->solutionText);
+    equation->steps.append(generalSolutionStep(*equation));
 }
 
 // The particular solution of a nonhomogeneous equation and the general solution it completes;
@@ -347,9 +306,10 @@ void appendGroupSteps(Equation *equation)
 bool appendParticular(Equation *equation)
 {
     const QString letterP = equation->letter % QStringLiteral("<sub>p</sub>");
-    QString reason;
+    ParticularReason reason;
     if (!findParticularSolution(equation, &reason)) {
-        equation->steps.append(QStringLiteral("particular solution not determined: ") % reason);
+        equation->steps.append(Step(StepKind::ParticularNotDetermined, {reason.term},
+                                    {static_cast<int>(reason.failure), maximumRightSideDegree}));
         return false;
     }
     const ParticularSolution &particular = equation->particular;
@@ -357,32 +317,20 @@ bool appendParticular(Equation *equation)
         appendGroupSteps(equation);
         return true;
     }
-    QString method = QStringLiteral("undetermined coefficients: ");
     // Only the zero polynomial gives a single coefficient of exactly 0.
     if (particular.coefficients.size() == 1 && particular.coefficients.at(0) == 0.0L) {
-        method += QStringLiteral("the right side is the polynomial 0, so ") % letterP
-                  % QStringLiteral(" = 0");
+        equation->steps.append(Step(StepKind::PolynomialZero, {letterP}));
     } else {
         const int degree = particular.coefficients.size() - 1;
-        method += QStringLiteral("the right side is a polynomial of degree ")
-                  % integerText(degree);
-        if (particular.power == 0)
-            method += QStringLiteral(" and 0 is not a root of the characteristic equation");
-        else
-            method += QStringLiteral(" and 0 is a root of multiplicity ")
-                      % integerText(particular.power)
-                      % QStringLiteral(" of the characteristic equation");
-        method += QStringLiteral(", so ") % letterP % QStringLiteral(" = ")
-                  % trialText(particular.power, degree);
+        equation->steps.append(Step(StepKind::PolynomialTrial,
+                                    {letterP, trialText(particular.power, degree)},
+                                    {degree, particular.power}));
     }
-    equation->steps.append(method);
 
     const QString text = particularText(particular);
-    equation->steps.append(QStringLiteral("particular solution: ") % letterP
-                           % QStringLiteral(" = ") % text);
+    equation->steps.append(particularSolutionStep(letterP, text));
     equation->solutionText = withParticularText(equation->solutionText, text);
-    equation->steps.append(QStringLiteral("general solution: ") % equation->letter
-                           % QStringLiteral(" = ") % equation->solutionText);
+    equation->steps.append(generalSolutionStep(*equation));
     return true;
 }
 
@@ -391,40 +339,33 @@ bool appendParticular(Equation *equation)
 bool Equation::solveEquation(MatrixData *matrix)
 {
     bool solved = true;
-    QVector<QString> methodSteps;
-    steps.append(QStringLiteral("characteristic polynomial: ")
-                 % characteristicPolynomialText(tokens, QLatin1Char('r')) % QStringLiteral(" = 0"));
-    const QString description = solveCharacteristic(this, &solved, &methodSteps);
-    steps.append(QStringLiteral("characteristic equation: ") + description);
-    steps += methodSteps;
+    steps.append(Step(StepKind::CharacteristicPolynomial,
+                      {characteristicPolynomialText(tokens, QLatin1Char('r'))}));
+    solveCharacteristic(this, &solved, &steps);
     if (!solved)
         return false;
 
     orderRoots(&roots);
-    steps.append(rootTypeText(roots));
-    steps.append(rootListText(roots));
-    steps.append(solutionListText(roots));
+    steps.append(rootTypeStep(roots));
+    steps.append(rootListStep(roots));
+    steps.append(solutionListStep(roots));
     const bool homogeneous = isHomogeneous();
     QString superposition = superpositionText();
     // The superposition solves the left side alone: for a nonhomogeneous equation it is only
     // the homogeneous part of the solution, and the report must not call it y.
     if (!homogeneous)
         superposition = letter % QStringLiteral("<sub>h</sub> = ") % solutionText;
-    steps.append(QStringLiteral("according to Principle of superposition: ") % superposition);
+    steps.append(Step(StepKind::Superposition, {superposition}));
     const bool particularKnown = homogeneous || appendParticular(this);
     if (!conditionsApplied)
         return true;
     // One condition per derivative order is needed; with fewer the constants are undetermined.
     if (conditions.size() < order) {
-        steps.append(QStringLiteral("initial conditions not applied: %1 needed, %2 given")
-                         .arg(order)
-                         .arg(conditions.size()));
+        steps.append(Step(StepKind::ConditionsTooFew, {}, {order, conditions.size()}));
         return true;
     }
     if (!particularKnown) {
-        steps.append(QStringLiteral("initial conditions not applied: they hold for the solution "
-                                    "of the nonhomogeneous equation, which needs the particular "
-                                    "solution"));
+        steps.append(Step(StepKind::ConditionsNeedParticular));
         return true;
     }
     // A caller that keeps no matrix still gets the report; the matrix then goes with the call.

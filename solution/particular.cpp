@@ -285,15 +285,15 @@ bool isPolynomial(const QVector<RightSideGroup> &groups)
 }
 
 bool findPolynomialParticular(Equation *equation, const QVector<long double> &polynomial,
-                              QString *reason)
+                              ParticularReason *reason)
 {
     ParticularSolution particular;
     if (!solveParticular(equation->tokens, polynomial, &particular)) {
-        *reason = QStringLiteral("the left side has no coefficient other than 0");
+        *reason = {ParticularFailure::NoCoefficient, QString()};
         return false;
     }
     if (!isPrintable(particular.coefficients)) {
-        *reason = QStringLiteral("its coefficients overflow");
+        *reason = {ParticularFailure::Overflow, QString()};
         return false;
     }
     equation->particular = particular;
@@ -302,7 +302,7 @@ bool findPolynomialParticular(Equation *equation, const QVector<long double> &po
 
 } // namespace
 
-bool findParticularSolution(Equation *equation, QString *reason)
+bool findParticularSolution(Equation *equation, ParticularReason *reason)
 {
     equation->particular = ParticularSolution();
     QVector<RightSideGroup> groups;
@@ -317,11 +317,11 @@ bool findParticularSolution(Equation *equation, QString *reason)
     for (const RightSideGroup &group : qAsConst(groups)) {
         ParticularGroup solved;
         if (!solveParticularGroup(equation->tokens, equation->roots, group, &solved)) {
-            *reason = QStringLiteral("the left side has no coefficient other than 0");
+            *reason = {ParticularFailure::NoCoefficient, QString()};
             return false;
         }
         if (!isPrintable(solved.cosPart) || !isPrintable(solved.sinPart)) {
-            *reason = QStringLiteral("its coefficients overflow");
+            *reason = {ParticularFailure::Overflow, QString()};
             return false;
         }
         particular.groups.append(solved);

@@ -41,7 +41,7 @@ bool solveParticularGroup(const QVector<Token> &tokens, const QVector<Root> &roo
 // side gives power and coefficients, any other one a group per exponential and frequency.
 // False, with found cleared and *reason saying why, for a right side outside the class of the
 // method of undetermined coefficients or coefficients that overflow the printed range.
-bool findParticularSolution(Equation *equation, QString *reason);
+bool findParticularSolution(Equation *equation, ParticularReason *reason);
 
 // The r-th derivative of one group's particular solution at x, in extended precision (inf or
 // NaN when it overflows).

@@ -21,38 +21,30 @@ QString withoutBlanks(QString text)
     return text;
 }
 
-QString conditionsLine(const Equation &equation)
+Step conditionsStep(const Equation &equation)
 {
-    QString line = QStringLiteral("initial conditions: ");
     if (equation.conditions.isEmpty())
-        return line % QStringLiteral("not set");
-    line.reserve(40 + 30 * equation.conditions.size());
-    for (int i = 0; i < equation.conditions.size(); ++i) {
-        if (i > 0)
-            line += QStringLiteral(", ");
-        line += equation.letter;
-        line += conditionText(static_cast<quint8>(i), equation.conditions.at(i));
-    }
-    if (!equation.conditionsApplied)
-        line += QStringLiteral(" (not applied)");
-    return line;
+        return Step(StepKind::ConditionsNotSet);
+    QVector<QString> conditions;
+    conditions.reserve(equation.conditions.size());
+    for (int i = 0; i < equation.conditions.size(); ++i)
+        conditions.append(equation.letter
+                          + conditionText(static_cast<quint8>(i), equation.conditions.at(i)));
+    return Step(StepKind::Conditions, conditions, {equation.conditionsApplied ? 1 : 0});
 }
 
-QString tokensLine(const Equation &equation)
+Step tokensStep(const Equation &equation)
 {
-    QString line = QStringLiteral("tokens: ");
-    line.reserve(8 + 24 * equation.tokens.size());
-    for (int i = 0; i < equation.tokens.size(); ++i) {
-        if (i > 0)
-            line += QStringLiteral(", ");
-        line += tokenText(equation.tokens.at(i));
-    }
-    return line;
+    QVector<QString> tokens;
+    tokens.reserve(equation.tokens.size());
+    for (const Token &token : equation.tokens)
+        tokens.append(tokenText(token));
+    return Step(StepKind::Tokens, tokens);
 }
 
 SubmitOutcome unsupported(Equation *equation, SubmitOutcome outcome)
 {
-    equation->steps.append(unsupportedEquationText);
+    equation->steps.append(Step(StepKind::Unsupported));
     outcome.kind = ResultKind::Message;
     outcome.resultText = unsupportedEquationText;
     return outcome;
@@ -62,8 +54,8 @@ SubmitOutcome unsupported(Equation *equation, SubmitOutcome outcome)
 bool regroupSides(Equation *equation, const RegroupCheck &goOn)
 {
     while (equation->regroup()) {
-        equation->steps.append(QStringLiteral("regrouping: ") % equation->leftText
-                               % QStringLiteral(" = ") % equation->rightText);
+        equation->steps.append(
+            Step(StepKind::Regrouping, {equation->leftText, equation->rightText}));
         if (goOn && !goOn(equation->leftText, equation->rightText))
             return false;
     }
@@ -87,7 +79,7 @@ SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcom
         return unsupported(equation, outcome);
     const CheckResult check = checkSolution(*equation);
     outcome.check = check;
-    equation->steps.append(checkStepText(*equation, check));
+    equation->steps.append(checkStep(*equation, check));
     // Only an answer that passed its check is worth describing.
     if (check.passed)
         equation->steps += behaviourSteps(*equation);
@@ -138,21 +130,20 @@ SubmitOutcome runSubmission(Equation *equation, MatrixData *matrix, const Regrou
     if (!matrix)
         matrix = &spareMatrix;
 
-    QVector<QString> &steps = equation->steps;
-    steps.append(QStringLiteral("original input: ") % equation->leftText % QStringLiteral(" = ")
-                 % equation->rightText);
+    QVector<Step> &steps = equation->steps;
+    steps.append(Step(StepKind::OriginalInput, {equation->leftText, equation->rightText}));
     if (equation->letter == QLatin1Char('_')) {
-        steps.append(QStringLiteral("differentiate according to (more variables)"));
+        steps.append(Step(StepKind::DifferentiateMoreVariables));
         return unsupported(equation, outcome);
     }
-    steps.append(QStringLiteral("differentiate according to ") % equation->letter);
+    steps.append(Step(StepKind::DifferentiateBy, {QString(equation->letter)}));
 
     if (!regroupSides(equation, goOn))
         return outcome;
 
-    steps.append(QStringLiteral("symbolically expressed as: ") % symbolicForm(equation->leftText)
-                 % QStringLiteral(" = ") % equation->rightText);
-    steps.append(conditionsLine(*equation));
+    steps.append(
+        Step(StepKind::SymbolicForm, {symbolicForm(equation->leftText), equation->rightText}));
+    steps.append(conditionsStep(*equation));
 
     if (!equation->parse(diffMarkPattern)) {
         outcome.parseFailed = true;
@@ -160,13 +151,18 @@ SubmitOutcome runSubmission(Equation *equation, MatrixData *matrix, const Regrou
         outcome.resultText = QStringLiteral("expression could not be parsed");
         return outcome;
     }
-    steps.append(QStringLiteral("equation successfully parsed"));
-    steps.append(tokensLine(*equation));
+    steps.append(Step(StepKind::Parsed));
+    steps.append(tokensStep(*equation));
 
     outcome.solvable = true;
     outcome.typeSentence = equation->classify(&outcome.solvable);
     outcome.classified = true;
-    steps.append(QStringLiteral("type: ") % outcome.typeSentence);
+    steps.append(Step(StepKind::Type,
+                      {},
+                      {equation->order, equation->type.test(Linear) ? 1 : 0,
+                       equation->type.test(Homogeneous) ? 1 : 0,
+                       equation->type.test(Ordinary) ? 1 : 0,
+                       equation->type.test(ConstantCoefficients) ? 1 : 0}));
 
     matrix->available = false;
     matrix->cells.clear();

@@ -2,6 +2,7 @@
 
 #include "report/report.h"
 #include "writers/mathwriter.h"
+#include "writers/steptext.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ QString latexSection(const Report &report)
     // An empty list is an error to LaTeX.
     if (!report.steps.isEmpty()) {
         text += QStringLiteral("\\begin{enumerate}\n");
-        for (const QString &step : report.steps)
+        for (const QString &step : stepTexts(report.steps))
             text += QStringLiteral("\\item ") + latexLine(step) + QLatin1Char('\n');
         text += QStringLiteral("\\end{enumerate}\n");
     }
@@ -48,7 +49,7 @@ QString latexDocument(const QVector<QString> &sections)
 QString markdownSection(const Report &report)
 {
     QString text = QStringLiteral("## `") + submittedEquation(report) + QStringLiteral("`\n\n");
-    for (const QString &step : report.steps)
+    for (const QString &step : stepTexts(report.steps))
         text += QStringLiteral("- ") + markdownLine(step) + QLatin1Char('\n');
     if (!report.steps.isEmpty())
         text += QLatin1Char('\n');

@@ -1,6 +1,7 @@
 #include "writers/jsonwriter.h"
 
 #include "report/report.h"
+#include "writers/steptext.h"
 
 #include <QStringList>
 
@@ -215,7 +216,7 @@ QString jsonReport(const Report &report, JsonLayout layout)
     QStringList members;
     members << member("left", jsonString(report.left))
             << member("right", jsonString(report.right))
-            << member("steps", stepsArray(report.steps, layout))
+            << member("steps", stepsArray(stepTexts(report.steps), layout))
             << member("result", resultObject(report));
     if (report.classified) {
         members << member("type", jsonString(report.typeSentence))

@@ -2,6 +2,7 @@
 
 #include "report/report.h"
 #include "writers/mathwriter.h"
+#include "writers/steptext.h"
 
 QString plainText(const QString &richText)
 {
@@ -11,7 +12,7 @@ QString plainText(const QString &richText)
 QStringList textLines(const Report &report)
 {
     QStringList lines;
-    for (const QString &step : report.steps)
+    for (const QString &step : stepTexts(report.steps))
         lines.append(plainLine(step));
     switch (report.kind) {
     case ResultKind::Solution: {

@@ -2,6 +2,7 @@
 #include "equation/inputcheck.h"
 #include "equation/programstrings.h"
 #include "solution/submission.h"
+#include "writers/steptext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,7 +65,7 @@ EngineRun runEngine(const QString &left, const QString &right,
         return run;
     run.outcome = runSubmission(equation.get(), &run.matrix,
                                 [](const QString &, const QString &) { return true; });
-    run.steps = equation->steps;
+    run.steps = stepTexts(equation->steps);
     run.roots = equation->roots;
     return run;
 }

@@ -1,4 +1,5 @@
 #include "roots/solvers.h"
+#include "writers/steptext.h"
 
 #include "tests/roots/rootcheck.h"
 
@@ -125,8 +126,9 @@ void TestQuartic::generalQuartics()
     const auto equation = equationWithCoefficients(coefficients);
     QVector<Root> actual;
     bool solved = true;
-    QVector<QString> steps;
-    QCOMPARE(solveQuartic(&actual, equation->tokens, &solved, &steps, 0), text);
+    QVector<Step> records;
+    QCOMPARE(solveQuartic(&actual, equation->tokens, &solved, &records, 0), text);
+    const QVector<QString> steps = stepTexts(records);
     QVERIFY(solved);
     QVERIFY(steps.first().startsWith(QLatin1String("depressed quartic: r = t")));
     // Simple roots to a relative 1e-12; multiple roots are settled to equal values whose
@@ -150,8 +152,9 @@ void TestQuartic::ferrariSteps()
     const auto equation = equationWithCoefficients({1, 1, 0, 0, 1});
     QVector<Root> actual;
     bool solved = true;
-    QVector<QString> steps;
-    solveQuartic(&actual, equation->tokens, &solved, &steps, 0);
+    QVector<Step> records;
+    solveQuartic(&actual, equation->tokens, &solved, &records, 0);
+    const QVector<QString> steps = stepTexts(records);
     QCOMPARE(steps.size(), 3);
     QCOMPARE(steps.at(0), QStringLiteral("depressed quartic: r = t-0.25 gives "
                                          "t<sup>4</sup>-0.375t<sup>2</sup>+0.125t+0.988281 = 0"));
@@ -161,8 +164,9 @@ void TestQuartic::ferrariSteps()
              qPrintable(steps.at(1)));
     QVERIFY(steps.at(2).startsWith(QLatin1String("two quadratic factors: t<sup>2</sup>+")));
     // With the scale 2^k the quantities come back in the equation's own units.
-    QVector<QString> scaled;
-    solveQuartic(&actual, equation->tokens, &solved, &scaled, 1);
+    QVector<Step> scaledRecords;
+    solveQuartic(&actual, equation->tokens, &solved, &scaledRecords, 1);
+    const QVector<QString> scaled = stepTexts(scaledRecords);
     QVERIFY2(scaled.at(0).startsWith(QLatin1String("depressed quartic: r = t-0.5 gives "
                                                    "t<sup>4</sup>-1.5t<sup>2</sup>+t+")),
              qPrintable(scaled.at(0)));

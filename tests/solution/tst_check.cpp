@@ -201,7 +201,7 @@ void TestCheck::rootsAtEveryScale()
     const auto run = submit(left, QString(), roots.size(), {});
     QCOMPARE(run->outcome.kind, ResultKind::Solution);
     QCOMPARE(run->outcome.status, AnswerStatus::Complete);
-    QVERIFY(run->equation->steps.contains(typeOfRoots));
+    QVERIFY(stepTexts(run->equation->steps).contains(typeOfRoots));
     verifyRootSet(run->equation->roots, roots, 1e-9L);
 }
 
@@ -334,7 +334,7 @@ void TestCheck::wrongConstantsFailTheCheck()
     const CheckResult check = checkSolution(*run->equation);
     QVERIFY(!check.passed);
     QVERIFY(check.conditionResidual > 1e-9L);
-    QVERIFY(checkStepText(*run->equation, check).startsWith(QLatin1String("check failed: ")));
+    QVERIFY(stepText(checkStep(*run->equation, check)).startsWith(QLatin1String("check failed: ")));
 }
 
 // Random equations of orders 2 to 4 built from chosen roots at scales from 1e-3 to 1e3 (real,

@@ -79,7 +79,7 @@ QString resultSpan(const char *solution)
 bool printsNoInfinityOrNaN(const Equation &equation)
 {
     const QRegularExpression number(QStringLiteral("\\b(inf|nan)\\b"));
-    for (const QString &step : equation.steps) {
+    for (const QString &step : stepTexts(equation.steps)) {
         if (step.contains(number))
             return false;
     }

@@ -1,4 +1,5 @@
 #include "report/submit.h"
+#include "writers/steptext.h"
 
 #include <QTest>
 
@@ -107,7 +108,7 @@ void TestExplanation::stepsThatSayWhy()
     QCOMPARE(report.kind, ResultKind::Solution);
     QCOMPARE(report.status, AnswerStatus::Complete);
     for (const QString &line : expected)
-        QVERIFY2(report.steps.contains(line), qPrintable(line));
+        QVERIFY2(stepTexts(report.steps).contains(line), qPrintable(line));
 }
 
 void TestExplanation::nothingToSayIsNotSaid_data()
@@ -127,7 +128,7 @@ void TestExplanation::nothingToSayIsNotSaid()
     QFETCH(QString, absentPrefix);
     const Report report = submitted(left, {});
     QCOMPARE(report.kind, ResultKind::Solution);
-    for (const QString &step : report.steps)
+    for (const QString &step : stepTexts(report.steps))
         QVERIFY2(!step.startsWith(absentPrefix), qPrintable(step));
 }
 

@@ -1,4 +1,5 @@
 #include "solution/check.h"
+#include "writers/steptext.h"
 
 #include "equation/equation.h"
 #include "solution/submission.h"
@@ -186,10 +187,11 @@ void TestOrders::numericalStepSaysHowAccurate()
     const auto equation = createEquation(input);
     MatrixData matrix;
     runSubmission(equation.get(), &matrix, RegroupCheck());
-    QVERIFY(equation->steps.contains(
+    const QVector<QString> steps = stepTexts(equation->steps);
+    QVERIFY(steps.contains(
         QStringLiteral("characteristic equation: polynomial equation of 5th degree (roots found "
                        "numerically, backward error 0)"))
-            || std::any_of(equation->steps.begin(), equation->steps.end(), [](const QString &s) {
+            || std::any_of(steps.begin(), steps.end(), [](const QString &s) {
                    return s.startsWith(QLatin1String("characteristic equation: polynomial "
                                                      "equation of 5th degree (roots found "
                                                      "numerically, backward error "))

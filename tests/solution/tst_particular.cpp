@@ -63,7 +63,7 @@ QVector<QString> stepsFromSuperposition(const Equation &equation)
 bool printsNoInfinityOrNaN(const Equation &equation, const SubmitOutcome &outcome)
 {
     const QRegularExpression number(QStringLiteral("\\b(inf|nan)\\b"));
-    for (const QString &step : equation.steps) {
+    for (const QString &step : stepTexts(equation.steps)) {
         if (step.contains(number))
             return false;
     }
@@ -390,7 +390,7 @@ void TestParticular::notDetermined()
         QVERIFY(equation.particular.coefficients.isEmpty());
         QVERIFY(equation.constants.isEmpty());
         QVERIFY(!run->matrix.available);
-        for (const QString &step : equation.steps)
+        for (const QString &step : stepTexts(equation.steps))
             QVERIFY2(!step.contains(QLatin1String("y = c<sub>")), qPrintable(step));
     }
 }
@@ -500,7 +500,7 @@ void TestParticular::actualSolutionSatisfiesTheProblem()
     // The actual solution ends with the terms of y_p as the report wrote them.
     const QString particularLine = QStringLiteral("particular solution: y<sub>p</sub> = ");
     QString particularText;
-    for (const QString &step : equation.steps) {
+    for (const QString &step : stepTexts(equation.steps)) {
         if (step.startsWith(particularLine))
             particularText = step.mid(particularLine.size());
     }

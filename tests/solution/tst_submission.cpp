@@ -1,5 +1,6 @@
 #include "report/submit.h"
 #include "solution/submission.h"
+#include "writers/steptext.h"
 
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
@@ -63,7 +64,7 @@ Submitted submit(const QString &left, const QString &right,
     result.outcome.classified = report.classified;
     result.outcome.typeSentence = report.typeSentence;
     result.outcome.solvable = report.solvable;
-    result.steps = report.steps;
+    result.steps = stepTexts(report.steps);
     result.matrix.available = report.matrixAvailable;
     result.matrix.cells = report.matrix;
     return result;
@@ -340,7 +341,7 @@ void TestSubmission::goOnSeesEveryRegrouping()
     QCOMPARE(asked, QStringList{QStringLiteral("y{2}-4 = -3x")});
     QCOMPARE(outcome.kind, ResultKind::Stopped);
     QCOMPARE(equation->steps.size(), 3);
-    QCOMPARE(equation->steps.last(), QStringLiteral("regrouping: y{2}-4 = -3x"));
+    QCOMPARE(stepText(equation->steps.last()), QStringLiteral("regrouping: y{2}-4 = -3x"));
 }
 
 void TestSubmission::regroupingKeepsInputValid_data()

@@ -193,8 +193,8 @@ void TestUndetermined::readsGroups()
     QFETCH(QVector<QVector<double>>, sinParts);
 
     QVector<RightSideGroup> groups;
-    QString reason;
-    QVERIFY2(readRightSide(right, QLatin1Char('y'), &groups, &reason), qPrintable(reason));
+    ParticularReason reason;
+    QVERIFY2(readRightSide(right, QLatin1Char('y'), &groups, &reason), qPrintable(reason.term));
     QCOMPARE(groups.size(), rates.size());
     for (int i = 0; i < groups.size(); ++i) {
         COMPARE_LD(groups[i].rate, static_cast<long double>(rates[i]), 0.0L);
@@ -239,7 +239,7 @@ void TestUndetermined::outsideTheClass()
         + QStringLiteral(" of the right side is not a product of a number, a power of x, e^(ax) "
                          "and one sin(bx) or cos(bx), the terms the method of undetermined "
                          "coefficients solves");
-    QVERIFY2(run->equation->steps.contains(reason), stepsText(run->equation->steps).constData());
+    QVERIFY2(stepTexts(run->equation->steps).contains(reason), stepsText(stepTexts(run->equation->steps)).constData());
     QVERIFY(!run->equation->particular.found);
     QCOMPARE(run->outcome.status, AnswerStatus::Partial);
 }
@@ -326,12 +326,12 @@ void TestUndetermined::handChecked()
 
     const auto run = submit(left, right);
     const Equation &equation = *run->equation;
-    QVERIFY2(equation.particular.found, stepsText(equation.steps).constData());
+    QVERIFY2(equation.particular.found, stepsText(stepTexts(equation.steps)).constData());
     QCOMPARE(run->outcome.status, AnswerStatus::Complete);
     QCOMPARE(equation.particular.groups.size(), powers.size());
     for (int i = 0; i < powers.size(); ++i)
         QCOMPARE(int(equation.particular.groups[i].power), powers[i]);
-    QVERIFY(equation.steps.contains(QStringLiteral("particular solution: y<sub>p</sub> = ")
+    QVERIFY(stepTexts(equation.steps).contains(QStringLiteral("particular solution: y<sub>p</sub> = ")
                                     + text));
     for (long double x : {-1.3L, 0.0L, 0.4L, 2.0L}) {
         COMPARE_LD(particularDerivativeByTerms(equation.particular, 0, x), expected(x),
@@ -573,7 +573,7 @@ void TestUndetermined::randomProblems()
         const QByteArray context = (left + QStringLiteral(" = ") + right + QStringLiteral(" at ")
                                     + QString::number(double(point))).toUtf8();
         QVERIFY2(run->outcome.status == AnswerStatus::Complete,
-                 (context + '\n' + stepsText(equation.steps)).constData());
+                 (context + '\n' + stepsText(stepTexts(equation.steps))).constData());
         QCOMPARE(equation.constants.size(), order);
 
         for (int r = 0; r < order; ++r) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "writers/steptext.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QTest>
@@ -57,4 +59,20 @@ inline QVector<QString> stepsBeforeCheck(const QVector<QString> &steps)
                  qPrintable(steps.at(end - 1)));
     }();
     return steps.mid(0, end - 1);
+}
+
+// The same for step records, compared as the report words them in English.
+inline QVector<QString> stepsFrom(const QVector<Step> &steps, QLatin1String prefix)
+{
+    return stepsFrom(stepTexts(steps), prefix);
+}
+
+inline void compareSteps(const QVector<Step> &actual, const QVector<QString> &expected)
+{
+    compareSteps(stepTexts(actual), expected);
+}
+
+inline QVector<QString> stepsBeforeCheck(const QVector<Step> &steps)
+{
+    return stepsBeforeCheck(stepTexts(steps));
 }

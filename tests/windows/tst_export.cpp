@@ -1,4 +1,5 @@
 #include "windows/stepswindow.h"
+#include "writers/steptext.h"
 
 #include "equation/equation.h"
 #include "report/submit.h"
@@ -74,7 +75,7 @@ void TestExport::saveWritesEachFormat()
     const QString path = dir.filePath(fileName);
 
     MatrixData matrix;
-    StepsWindow window(QLatin1Char('y'), StepsWindow::reportHtml(report.steps), &matrix, nullptr,
+    StepsWindow window(QLatin1Char('y'), StepsWindow::reportHtml(stepTexts(report.steps)), &matrix, nullptr,
                        report.equation.get(), &report);
     window.show();
     bool answered = false;
@@ -100,7 +101,7 @@ void TestExport::copyPutsBothFormsOnTheClipboard()
 {
     QApplication::clipboard()->clear();
     MatrixData matrix;
-    StepsWindow window(QLatin1Char('y'), StepsWindow::reportHtml(report.steps), &matrix, nullptr,
+    StepsWindow window(QLatin1Char('y'), StepsWindow::reportHtml(stepTexts(report.steps)), &matrix, nullptr,
                        report.equation.get(), &report);
     window.show();
     QTest::mouseClick(button(window, "copyContents"), Qt::LeftButton);

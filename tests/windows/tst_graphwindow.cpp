@@ -1,4 +1,5 @@
 #include "windows/graphwindow.h"
+#include "writers/steptext.h"
 
 #include "equation/equation.h"
 #include "solution/submission.h"
@@ -253,7 +254,7 @@ void TestGraphWindow::opensFromTheStepsWindow()
 
     const auto solved = solve(left, order, applied, point, values);
     const Equation &equation = *solved->equation;
-    StepsWindow steps(QLatin1Char('y'), StepsWindow::reportHtml(equation.steps),
+    StepsWindow steps(QLatin1Char('y'), StepsWindow::reportHtml(stepTexts(equation.steps)),
                       &solved->matrix, nullptr, &equation);
     steps.show();
     QPushButton *showGraph = button(steps, QStringLiteral("Show &graph"));

@@ -8,6 +8,7 @@
 #include "windows/conditionswindow.h"
 #include "windows/matrixwindow.h"
 #include "windows/stepswindow.h"
+#include "writers/steptext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,7 +49,7 @@ int main(int argc, char *argv[])
     runSubmission(equation.get(), &matrix, [](const QString &, const QString &) { return true; });
 
     bool saved = true;
-    StepsWindow steps(letter, StepsWindow::reportHtml(equation->steps), &matrix, nullptr);
+    StepsWindow steps(letter, StepsWindow::reportHtml(stepTexts(equation->steps)), &matrix, nullptr);
     saved &= saveWindow(&steps, folder, QStringLiteral("steps-window.png"));
     MatrixWindow matrixWindow(letter, &matrix.cells, nullptr);
     saved &= saveWindow(&matrixWindow, folder, QStringLiteral("matrix-window.png"));

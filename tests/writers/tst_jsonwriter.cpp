@@ -1,5 +1,6 @@
 #include "writers/jsonwriter.h"
 #include "report/report.h"
+#include "writers/steptext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -156,8 +157,8 @@ void TestJsonWriter::fullReport()
     Report report;
     report.left = QStringLiteral("y{2} + y{1} - y");
     report.right = QStringLiteral("0");
-    report.steps = {QStringLiteral("original input: y{2}+y{1}-y = 0"),
-                    QStringLiteral("type: 2nd order")};
+    report.steps = {Step(StepKind::OriginalInput, {QStringLiteral("y{2}+y{1}-y"), QStringLiteral("0")}),
+                    Step(StepKind::Parsed)};
     report.kind = ResultKind::Solution;
     report.resultText = QStringLiteral("<span>y = c<sub>1</sub></span>");
     report.classified = report.solvable = report.characteristicSolved = true;
@@ -188,7 +189,7 @@ void TestJsonWriter::fullReport()
     const QJsonArray steps = object.value(QStringLiteral("steps")).toArray();
     QCOMPARE(steps.size(), report.steps.size());
     for (int i = 0; i < steps.size(); ++i)
-        QCOMPARE(steps.at(i).toString(), report.steps.at(i));
+        QCOMPARE(steps.at(i).toString(), stepText(report.steps.at(i)));
     QCOMPARE(object.value(QStringLiteral("result")).toObject(),
              (QJsonObject{{QStringLiteral("kind"), QStringLiteral("solution")},
                           {QStringLiteral("html"), report.resultText}}));

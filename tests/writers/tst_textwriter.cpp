@@ -1,6 +1,7 @@
 #include "writers/htmlwriter.h"
 #include "report/report.h"
 #include "writers/textwriter.h"
+#include "writers/steptext.h"
 
 #include <QTest>
 
@@ -102,7 +103,7 @@ void TestTextWriter::linesPerResultKind()
     QFETCH(QStringList, textLines);
 
     Report report;
-    report.steps = {QStringLiteral("symbolically expressed as: y<sup>(4)</sup> = 0")};
+    report.steps = {Step(StepKind::SymbolicForm, {QStringLiteral("y<sup>(4)</sup>"), QStringLiteral("0")})};
     report.kind = ResultKind(kind);
     report.resultText = kind == int(ResultKind::Stopped) ? QStringLiteral("parsing error: x")
                                                          : htmlLines.last();

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+#include <initializer_list>
+
+// What one line of the step-by-step report says. The engine records the kind and the values;
+// the sentence around them is written last, in the reader's language, by the writers.
+enum class StepKind : quint8
+{
+    OriginalInput,              // maths: left side, right side
+    DifferentiateMoreVariables,
+    DifferentiateBy,            // maths: the letter
+    Regrouping,                 // maths: left side, right side
+    SymbolicForm,               // maths: left side, right side
+    ConditionsNotSet,
+    Conditions,                 // maths: each condition; counts: applied
+    Parsed,
+    Tokens,                     // maths: each token
+    Type,                       // counts: order, linear, homogeneous, ordinary, constant
+    Unsupported,
+    CharacteristicPolynomial,   // maths: the polynomial
+    CharacteristicEquation,     // counts: CharacteristicMethod, relation; maths: backward error
+    Discriminant,               // maths: its value; counts: relation (or 2 when none is shown)
+    Biquadratic,                // maths: the quadratic in z, its two roots
+    DepressedQuartic,           // maths: the shift with its sign, the depressed quartic
+    DepressedQuarticNoLinear,
+    ResolventCubic,             // maths: the cubic, u, s
+    QuadraticFactors,           // maths: the two factors
+    TypeOfRoots,                // counts: real, complex, distinct, then (times, how many) pairs
+    RootList,                   // maths: each root
+    SolutionList,               // maths: each fundamental solution
+    Superposition,              // maths: the superposition
+    ConditionsTooFew,           // counts: needed, given
+    ConditionsNeedParticular,
+    ParticularNotDetermined,    // counts: ParticularFailure; maths: the term it concerns
+    ParticularGroups,           // counts: how many; maths: the name of y_p
+    GroupTrial,                 // counts: power, trigonometric; maths: group, rate, name,
+                                //   trial, the factor of x
+    GroupCoefficients,          // maths: name, coefficients, particular solution of the group
+    PolynomialZero,             // maths: the name of y_p
+    PolynomialTrial,            // counts: degree, power; maths: name, trial
+    ParticularSolution,         // maths: name, function
+    GeneralSolution,            // maths: letter, function
+    Derivative,                 // counts: order; maths: the derivative's name, the function
+    WronskianUndetermined,
+    ValuesOverflow,
+    ConstantsOutOfRange,
+    DeterminantAtPoints,        // maths: D
+    DeterminantZero,
+    DeterminantNonZero,
+    WronskianUnderflow,
+    FundamentalSetFromRoots,
+    Wronskian,                  // maths: point, W
+    WronskianNonZero,
+    HomogeneousConditions,      // maths: the name of y_p, each condition on y_h
+    ConditionSystem,            // maths: each equation
+    Constants,                  // maths: each constant with its value
+    ActualSolution,             // maths: letter, function
+    Check,                      // counts: CheckOutcome, general, conditions checked;
+                                //   maths: the equation, the letter, residuals, tolerance
+    LongTermBehaviour,          // counts: general, Trend, oscillating; maths: letter, term
+    Damping                     // counts: DampingKind; maths: ratio, frequency
+};
+
+// How the characteristic equation was solved, or why it was not.
+enum class CharacteristicMethod : quint8
+{
+    Linear,
+    Quadratic,
+    Biquadratic,
+    Cubic,
+    Quartic,
+    Numerical,           // counts[2] holds the degree
+    DegreeOnly,          // the order has no solver: only its degree is named
+    NotDetermined,
+    NoNumericalRoots,
+    LeadingZero,
+    NoFiniteRoots,
+    TooLarge
+};
+
+// Why no particular solution was determined.
+enum class ParticularFailure : quint8
+{
+    NotPolynomialTerm,   // the term is not a number times a power of x
+    OutsideClass,        // the term is outside the class the method solves
+    PowerTooHigh,        // counts[1] holds the highest power allowed
+    NoCoefficient,
+    Overflow
+};
+
+// Why no particular solution was determined, with the term of the right side it concerns.
+struct ParticularReason
+{
+    ParticularFailure failure = ParticularFailure::NotPolynomialTerm;
+    QString term;
+};
+
+enum class CheckOutcome : quint8
+{
+    Passed,
+    Failed,
+    NoFiniteValue
+};
+
+enum class Trend : quint8
+{
+    Decays,
+    Grows,
+    StaysBounded,
+    TendsToConstant
+};
+
+enum class DampingKind : quint8
+{
+    Undamped,
+    Underdamped,
+    CriticallyDamped,
+    Overdamped
+};
+
+// One line of the report: its kind, the mathematics it shows (rich text with <sup> and <sub>,
+// the same in every language) and the whole numbers and choices its sentence depends on.
+struct Step
+{
+    Step() = default;
+    Step(StepKind kind, QVector<QString> maths = {}, QVector<int> counts = {})
+        : kind(kind), maths(std::move(maths)), counts(std::move(counts))
+    {
+    }
+
+    StepKind kind = StepKind::Parsed;
+    QVector<QString> maths;
+    QVector<int> counts;
+
+    int count(int index) const { return counts.value(index); }
+    QString math(int index) const { return maths.value(index); }
+};
