@@ -474,7 +474,7 @@ void MainWindow::showOutcome(const Report &outcome)
         // Shown, not counted: the checks passed, so Submit stays as it was.
         ui->leftSide->setStyleSheet(errorStyle);
     } else if (outcome.classified) {
-        ui->parseMessage->setText(outcome.typeSentence);
+        ui->parseMessage->setText(typeSentenceText(outcome.steps));
     }
 
     switch (outcome.kind) {

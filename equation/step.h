@@ -59,8 +59,10 @@ enum class StepKind : quint8
     Constants,                  // maths: each constant with its value
     ActualSolution,             // maths: letter, function
     Check,                      // counts: CheckOutcome, general, conditions checked;
-                                //   maths: the equation, the letter, residuals, tolerance
-    LongTermBehaviour,          // counts: general, Trend, oscillating; maths: letter, term
+                                //   maths: the equation, the letter, residuals, tolerance,
+                                //   each empty where the sentence does not show it
+    LongTermBehaviour,          // counts: general, Trend, oscillating; maths: letter (empty
+                                //   for the general solution), dominant term
     Damping                     // counts: DampingKind; maths: ratio, frequency
 };
 

@@ -61,7 +61,7 @@ Step longTermStep(const Equation &equation, const QVector<ReportedTerm> &terms)
     else if (oscillating)
         trend = Trend::StaysBounded;
     return Step(StepKind::LongTermBehaviour,
-                {QString(equation.letter),
+                {general ? QString() : QString(equation.letter),
                  trend == Trend::TendsToConstant ? QString() : termFunctionText(*dominant)},
                 {general ? 1 : 0, static_cast<int>(trend), oscillating ? 1 : 0});
 }

@@ -328,8 +328,12 @@ Step checkStep(const Equation &equation, const CheckResult &result)
     const CheckOutcome outcome = !result.evaluated ? CheckOutcome::NoFiniteValue
                                  : result.passed   ? CheckOutcome::Passed
                                                    : CheckOutcome::Failed;
+    // Only what the sentence shows: the letter names a particular solution, the conditions'
+    // residual appears when they were checked, the tolerance when the check failed.
     return Step(StepKind::Check,
-                {equationText, QString(equation.letter), residualText(result.equationResidual),
-                 residualText(result.conditionResidual), residualText(checkTolerance)},
+                {equationText, general ? QString() : QString(equation.letter),
+                 residualText(result.equationResidual),
+                 result.conditionsChecked ? residualText(result.conditionResidual) : QString(),
+                 outcome == CheckOutcome::Failed ? residualText(checkTolerance) : QString()},
                 {static_cast<int>(outcome), general ? 1 : 0, result.conditionsChecked ? 1 : 0});
 }

@@ -10,6 +10,7 @@
 #include "equation/numbertext.h"
 #include "solution/particular.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 
 namespace {
@@ -46,7 +47,10 @@ SubmitOutcome unsupported(Equation *equation, SubmitOutcome outcome)
 {
     equation->steps.append(Step(StepKind::Unsupported));
     outcome.kind = ResultKind::Message;
-    outcome.resultText = unsupportedEquationText;
+    // The pane's texts go through the translator where they are made: the engine has no other
+    // place that knows them. Without one they are the English of unsupportedEquationText.
+    outcome.resultText = QCoreApplication::translate(
+        "Result", "This type of equation cannot be solved using this software.");
     return outcome;
 }
 
@@ -86,9 +90,10 @@ SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcom
     outcome.kind = ResultKind::Solution;
     if (!check.passed) {
         outcome.status = AnswerStatus::CheckFailed;
-        outcome.resultText = QStringLiteral("check failed: what was found, ") % equation->letter
-                             % QStringLiteral(" = ") % equation->solutionText
-                             % QStringLiteral(", does not satisfy the equation (see the steps)");
+        outcome.resultText =
+            QCoreApplication::translate("Result", "check failed: what was found, %1 = %2, does "
+                                                  "not satisfy the equation (see the steps)")
+                .arg(QString(equation->letter), equation->solutionText);
         return outcome;
     }
     outcome.status = answersTheProblem(*equation) ? AnswerStatus::Complete : AnswerStatus::Partial;
@@ -148,7 +153,7 @@ SubmitOutcome runSubmission(Equation *equation, MatrixData *matrix, const Regrou
     if (!equation->parse(diffMarkPattern)) {
         outcome.parseFailed = true;
         outcome.kind = ResultKind::Message;
-        outcome.resultText = QStringLiteral("expression could not be parsed");
+        outcome.resultText = QCoreApplication::translate("Result", "expression could not be parsed");
         return outcome;
     }
     steps.append(Step(StepKind::Parsed));

@@ -443,7 +443,11 @@ QVector<QString> stepTexts(const QVector<Step> &steps)
     return texts;
 }
 
-QString typeSentenceText(const QVector<int> &typeCounts)
+QString typeSentenceText(const QVector<Step> &steps)
 {
-    return StepWriter::typeSentence(typeCounts);
+    for (const Step &step : steps) {
+        if (step.kind == StepKind::Type)
+            return StepWriter::typeSentence(step.counts);
+    }
+    return QString();
 }

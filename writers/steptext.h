@@ -10,6 +10,7 @@
 QString stepText(const Step &step);
 QVector<QString> stepTexts(const QVector<Step> &steps);
 
-// The type of an equation as one sentence, e.g. "2nd order linear homogeneous ordinary
-// differential equation with constant coefficients"; counts as a Type step holds them.
-QString typeSentenceText(const QVector<int> &typeCounts);
+// The type of the equation as one sentence, e.g. "2nd order linear homogeneous ordinary
+// differential equation with constant coefficients", from the Type step among steps; empty
+// when the equation was not classified.
+QString typeSentenceText(const QVector<Step> &steps);

@@ -470,6 +470,464 @@
     </message>
 </context>
 <context>
+    <name>Result</name>
+    <message>
+        <source>This type of equation cannot be solved using this software.</source>
+        <translation>Gleichungen dieser Art kann dieses Programm nicht lösen.</translation>
+    </message>
+    <message>
+        <source>check failed: what was found, %1 = %2, does not satisfy the equation (see the steps)</source>
+        <translation>Probe nicht bestanden: das Gefundene, %1 = %2, erfüllt die Gleichung nicht (siehe die Schritte)</translation>
+    </message>
+    <message>
+        <source>expression could not be parsed</source>
+        <translation>der Ausdruck konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Step</name>
+    <message>
+        <source>%1st</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 order %2%3%4differential equation %5</source>
+        <translation>%2%3%4Differentialgleichung %1 Ordnung %5</translation>
+    </message>
+    <message>
+        <source>linear </source>
+        <translation>lineare </translation>
+    </message>
+    <message>
+        <source>nonlinear </source>
+        <translation>nichtlineare </translation>
+    </message>
+    <message>
+        <source>homogeneous </source>
+        <translation>homogene </translation>
+    </message>
+    <message>
+        <source>nonhomogeneous </source>
+        <translation>inhomogene </translation>
+    </message>
+    <message>
+        <source>ordinary </source>
+        <translation>gewöhnliche </translation>
+    </message>
+    <message>
+        <source>with constant coefficients</source>
+        <translation>mit konstanten Koeffizienten</translation>
+    </message>
+    <message>
+        <source>with non-constant coefficients </source>
+        <translation>mit nicht konstanten Koeffizienten</translation>
+    </message>
+    <message>
+        <source>linear equation</source>
+        <translation>lineare Gleichung</translation>
+    </message>
+    <message>
+        <source>quadratic equation (discriminant %1)</source>
+        <translation>quadratische Gleichung (Diskriminante %1)</translation>
+    </message>
+    <message>
+        <source>quartic (biquadratic) equation</source>
+        <translation>Gleichung vierten Grades (biquadratisch)</translation>
+    </message>
+    <message>
+        <source>cubic equation (discriminant %1)</source>
+        <translation>kubische Gleichung (Diskriminante %1)</translation>
+    </message>
+    <message>
+        <source>quartic equation (discriminant %1)</source>
+        <translation>Gleichung vierten Grades (Diskriminante %1)</translation>
+    </message>
+    <message>
+        <source>polynomial equation of %1th degree (roots found numerically, backward error %2)</source>
+        <translation>Polynomgleichung %1. Grades (Nullstellen numerisch bestimmt, Rückwärtsfehler %2)</translation>
+    </message>
+    <message>
+        <source>polynomial equation of %1th degree</source>
+        <translation>Polynomgleichung %1. Grades</translation>
+    </message>
+    <message>
+        <source>not determined (the numerical method found no finite roots)</source>
+        <translation>nicht bestimmt (das numerische Verfahren fand keine endlichen Nullstellen)</translation>
+    </message>
+    <message>
+        <source>not determined (the coefficient of the highest derivative is zero)</source>
+        <translation>nicht bestimmt (der Koeffizient der höchsten Ableitung ist null)</translation>
+    </message>
+    <message>
+        <source>not determined (the formulas give no finite roots)</source>
+        <translation>nicht bestimmt (die Formeln ergeben keine endlichen Nullstellen)</translation>
+    </message>
+    <message>
+        <source>not determined (the roots are too large to be printed)</source>
+        <translation>nicht bestimmt (die Nullstellen sind zu groß, um sie auszugeben)</translation>
+    </message>
+    <message>
+        <source>not determined</source>
+        <translation>nicht bestimmt</translation>
+    </message>
+    <message>
+        <source>%1 real distinct root</source>
+        <translation>%1 reelle Nullstelle</translation>
+    </message>
+    <message>
+        <source>%1 real distinct roots</source>
+        <translation>%1 reelle verschiedene Nullstellen</translation>
+    </message>
+    <message>
+        <source>%1x double root</source>
+        <translation>%1x doppelte Nullstelle</translation>
+    </message>
+    <message>
+        <source>%1x triple root</source>
+        <translation>%1x dreifache Nullstelle</translation>
+    </message>
+    <message>
+        <source>%1x %2-times repeated root</source>
+        <translation>%1x %2-fache Nullstelle</translation>
+    </message>
+    <message>
+        <source>%1 real roots (%2)</source>
+        <translation>%1 reelle Nullstellen (%2)</translation>
+    </message>
+    <message>
+        <source>%1 complex roots</source>
+        <translation>%1 komplexe Nullstellen</translation>
+    </message>
+    <message>
+        <source>type of roots: %1</source>
+        <translation>Art der Nullstellen: %1</translation>
+    </message>
+    <message>
+        <source>the term %1 of the right side is not a number or a number times a power of x</source>
+        <translation>der Term %1 der rechten Seite ist weder eine Zahl noch eine Zahl mal einer Potenz von x</translation>
+    </message>
+    <message>
+        <source>the term %1 of the right side is not a product of a number, a power of x, e^(ax) and one sin(bx) or cos(bx), the terms the method of undetermined coefficients solves</source>
+        <translation>der Term %1 der rechten Seite ist kein Produkt aus einer Zahl, einer Potenz von x, e^(ax) und einem sin(bx) oder cos(bx), den Termen, die der Ansatz vom Typ der rechten Seite löst</translation>
+    </message>
+    <message>
+        <source>the right side has a power of x above %1</source>
+        <translation>die rechte Seite enthält eine Potenz von x über %1</translation>
+    </message>
+    <message>
+        <source>the left side has no coefficient other than 0</source>
+        <translation>die linke Seite hat keinen Koeffizienten außer 0</translation>
+    </message>
+    <message>
+        <source>its coefficients overflow</source>
+        <translation>seine Koeffizienten laufen über</translation>
+    </message>
+    <message>
+        <source>undetermined coefficients for the right side&apos;s %1: %2 is not a root of the characteristic equation, so %3 = %4</source>
+        <translation>Ansatz für %1 der rechten Seite: %2 ist keine Nullstelle der charakteristischen Gleichung, also %3 = %4</translation>
+    </message>
+    <message>
+        <source>undetermined coefficients for the right side&apos;s %1: %2 is a root of multiplicity %5 of the characteristic equation, so the trial function gets a factor %6: %3 = %4</source>
+        <translation>Ansatz für %1 der rechten Seite: %2 ist eine %5-fache Nullstelle der charakteristischen Gleichung, also erhält der Ansatz den Faktor %6: %3 = %4</translation>
+    </message>
+    <message>
+        <source>, with both the cosine and the sine because each derivative turns one into the other</source>
+        <translation>, mit Kosinus und Sinus, weil jede Ableitung den einen in den anderen überführt</translation>
+    </message>
+    <message>
+        <source>check failed: substituting each solution into %1 gives no finite value at any point checked</source>
+        <translation>Probe nicht bestanden: Einsetzen jeder Lösung in %1 ergibt an keinem geprüften Punkt einen endlichen Wert</translation>
+    </message>
+    <message>
+        <source>check failed: substituting %2 into %1 gives no finite value at any point checked</source>
+        <translation>Probe nicht bestanden: Einsetzen von %2 in %1 ergibt an keinem geprüften Punkt einen endlichen Wert</translation>
+    </message>
+    <message>
+        <source>check: substituting each solution into %1 leaves at most %3 of the size of its terms</source>
+        <translation>Probe: Einsetzen jeder Lösung in %1 lässt höchstens %3 der Größe ihrer Terme übrig</translation>
+    </message>
+    <message>
+        <source>check: substituting %2 into %1 leaves at most %3 of the size of its terms</source>
+        <translation>Probe: Einsetzen von %2 in %1 lässt höchstens %3 der Größe ihrer Terme übrig</translation>
+    </message>
+    <message>
+        <source>check failed: substituting each solution into %1 leaves at most %3 of the size of its terms</source>
+        <translation>Probe nicht bestanden: Einsetzen jeder Lösung in %1 lässt höchstens %3 der Größe ihrer Terme übrig</translation>
+    </message>
+    <message>
+        <source>check failed: substituting %2 into %1 leaves at most %3 of the size of its terms</source>
+        <translation>Probe nicht bestanden: Einsetzen von %2 in %1 lässt höchstens %3 der Größe ihrer Terme übrig</translation>
+    </message>
+    <message>
+        <source>; the conditions hold to %1</source>
+        <translation>; die Bedingungen gelten bis auf %1</translation>
+    </message>
+    <message>
+        <source>, more than the tolerance of %1, so what was found is not a solution</source>
+        <translation>, mehr als die Toleranz von %1, also ist das Gefundene keine Lösung</translation>
+    </message>
+    <message>
+        <source>, oscillating</source>
+        <translation>, schwingend</translation>
+    </message>
+    <message>
+        <source>long-term behaviour: as x → ∞ the solutions tend to a constant</source>
+        <translation>Langzeitverhalten: für x → ∞ streben die Lösungen gegen eine Konstante</translation>
+    </message>
+    <message>
+        <source>long-term behaviour: as x → ∞ %1 tends to a constant</source>
+        <translation>Langzeitverhalten: für x → ∞ strebt %1 gegen eine Konstante</translation>
+    </message>
+    <message>
+        <source>long-term behaviour: as x → ∞ the solutions decay to 0%2; the dominant term goes like %3</source>
+        <translation>Langzeitverhalten: für x → ∞ klingen die Lösungen gegen 0 ab%2; der bestimmende Term verhält sich wie %3</translation>
+    </message>
+    <message>
+        <source>long-term behaviour: as x → ∞ %1 decays to 0%2; the dominant term goes like %3</source>
+        <translation>Langzeitverhalten: für x → ∞ klingt %1 gegen 0 ab%2; der bestimmende Term verhält sich wie %3</translation>
+    </message>
+    <message>
+        <source>long-term behaviour: as x → ∞ the solutions grow without bound%2; the dominant term goes like %3</source>
+        <translation>Langzeitverhalten: für x → ∞ wachsen die Lösungen unbeschränkt%2; der bestimmende Term verhält sich wie %3</translation>
+    </message>
+    <message>
+        <source>long-term behaviour: as x → ∞ %1 grows without bound%2; the dominant term goes like %3</source>
+        <translation>Langzeitverhalten: für x → ∞ wächst %1 unbeschränkt%2; der bestimmende Term verhält sich wie %3</translation>
+    </message>
+    <message>
+        <source>long-term behaviour: as x → ∞ the solutions stay bounded%2; the dominant term goes like %3</source>
+        <translation>Langzeitverhalten: für x → ∞ bleiben die Lösungen beschränkt%2; der bestimmende Term verhält sich wie %3</translation>
+    </message>
+    <message>
+        <source>long-term behaviour: as x → ∞ %1 stays bounded%2; the dominant term goes like %3</source>
+        <translation>Langzeitverhalten: für x → ∞ bleibt %1 beschränkt%2; der bestimmende Term verhält sich wie %3</translation>
+    </message>
+    <message>
+        <source>undamped</source>
+        <translation>ungedämpft</translation>
+    </message>
+    <message>
+        <source>underdamped</source>
+        <translation>schwach gedämpft</translation>
+    </message>
+    <message>
+        <source>critically damped</source>
+        <translation>aperiodischer Grenzfall</translation>
+    </message>
+    <message>
+        <source>overdamped</source>
+        <translation>stark gedämpft</translation>
+    </message>
+    <message>
+        <source>damping: %1, damping ratio ζ = b/(2√(ac)) = %2, natural frequency ω&lt;sub&gt;0&lt;/sub&gt; = √(c/a) = %3</source>
+        <translation>Dämpfung: %1, Dämpfungsgrad ζ = b/(2√(ac)) = %2, Eigenkreisfrequenz ω&lt;sub&gt;0&lt;/sub&gt; = √(c/a) = %3</translation>
+    </message>
+    <message>
+        <source>original input: %1 = %2</source>
+        <translation>ursprüngliche Eingabe: %1 = %2</translation>
+    </message>
+    <message>
+        <source>differentiate according to (more variables)</source>
+        <translation>abgeleitet nach (mehreren Variablen)</translation>
+    </message>
+    <message>
+        <source>differentiate according to %1</source>
+        <translation>abgeleitet nach %1</translation>
+    </message>
+    <message>
+        <source>regrouping: %1 = %2</source>
+        <translation>Umstellen: %1 = %2</translation>
+    </message>
+    <message>
+        <source>symbolically expressed as: %1 = %2</source>
+        <translation>symbolisch geschrieben: %1 = %2</translation>
+    </message>
+    <message>
+        <source>initial conditions: not set</source>
+        <translation>Anfangsbedingungen: nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>initial conditions: %1</source>
+        <translation>Anfangsbedingungen: %1</translation>
+    </message>
+    <message>
+        <source>initial conditions: %1 (not applied)</source>
+        <translation>Anfangsbedingungen: %1 (nicht angewendet)</translation>
+    </message>
+    <message>
+        <source>equation successfully parsed</source>
+        <translation>Gleichung erfolgreich gelesen</translation>
+    </message>
+    <message>
+        <source>tokens: %1</source>
+        <translation>Tokens: %1</translation>
+    </message>
+    <message>
+        <source>type: %1</source>
+        <translation>Typ: %1</translation>
+    </message>
+    <message>
+        <source>This type of equation cannot be solved using this software.</source>
+        <translation>Gleichungen dieser Art kann dieses Programm nicht lösen.</translation>
+    </message>
+    <message>
+        <source>characteristic polynomial: %1 = 0</source>
+        <translation>charakteristisches Polynom: %1 = 0</translation>
+    </message>
+    <message>
+        <source>characteristic equation: %1</source>
+        <translation>charakteristische Gleichung: %1</translation>
+    </message>
+    <message>
+        <source>discriminant: D = b&lt;sup&gt;2&lt;/sup&gt;-4ac = %1</source>
+        <translation>Diskriminante: D = b&lt;sup&gt;2&lt;/sup&gt;-4ac = %1</translation>
+    </message>
+    <message>
+        <source>substituting z = r&lt;sup&gt;2&lt;/sup&gt; gives the quadratic equation %1 = 0 with the roots z = %2 and z = %3; each z gives the two roots r with r&lt;sup&gt;2&lt;/sup&gt; = z</source>
+        <translation>die Substitution z = r&lt;sup&gt;2&lt;/sup&gt; ergibt die quadratische Gleichung %1 = 0 mit den Nullstellen z = %2 und z = %3; jedes z liefert die zwei Nullstellen r mit r&lt;sup&gt;2&lt;/sup&gt; = z</translation>
+    </message>
+    <message>
+        <source>depressed quartic: r = t%1 gives %2 = 0</source>
+        <translation>reduzierte Gleichung vierten Grades: r = t%1 ergibt %2 = 0</translation>
+    </message>
+    <message>
+        <source>the depressed quartic has no t term: a quadratic equation in t&lt;sup&gt;2&lt;/sup&gt;</source>
+        <translation>die reduzierte Gleichung vierten Grades hat keinen Term in t: eine quadratische Gleichung in t&lt;sup&gt;2&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>resolvent cubic: %1 = 0, its largest real root u = %2 gives s = √u = %3</source>
+        <translation>kubische Resolvente: %1 = 0, ihre größte reelle Nullstelle u = %2 ergibt s = √u = %3</translation>
+    </message>
+    <message>
+        <source>two quadratic factors: %1 = 0 and %2 = 0</source>
+        <translation>zwei quadratische Faktoren: %1 = 0 und %2 = 0</translation>
+    </message>
+    <message>
+        <source>roots of characteristic equation: %1</source>
+        <translation>Nullstellen der charakteristischen Gleichung: %1</translation>
+    </message>
+    <message>
+        <source>solutions of differential equation: %1</source>
+        <translation>Lösungen der Differentialgleichung: %1</translation>
+    </message>
+    <message>
+        <source>according to Principle of superposition: %1</source>
+        <translation>nach dem Superpositionsprinzip: %1</translation>
+    </message>
+    <message>
+        <source>initial conditions not applied: %1 needed, %2 given</source>
+        <translation>Anfangsbedingungen nicht angewendet: %1 nötig, %2 gegeben</translation>
+    </message>
+    <message>
+        <source>initial conditions not applied: they hold for the solution of the nonhomogeneous equation, which needs the particular solution</source>
+        <translation>Anfangsbedingungen nicht angewendet: sie gelten für die Lösung der inhomogenen Gleichung, die die partikuläre Lösung braucht</translation>
+    </message>
+    <message>
+        <source>particular solution not determined: %1</source>
+        <translation>partikuläre Lösung nicht bestimmt: %1</translation>
+    </message>
+    <message>
+        <source>undetermined coefficients: the right side has %1 groups of terms, one for each exponential and frequency; each group gets its own trial function, and %2 is the sum of their particular solutions</source>
+        <translation>Ansatz vom Typ der rechten Seite: die rechte Seite hat %1 Gruppen von Termen, eine für jede Exponentialfunktion und Frequenz; jede Gruppe erhält einen eigenen Ansatz, und %2 ist die Summe ihrer partikulären Lösungen</translation>
+    </message>
+    <message>
+        <source>substituting %1 and comparing coefficients: %2, so %1 = %3</source>
+        <translation>Einsetzen von %1 und Koeffizientenvergleich: %2, also %1 = %3</translation>
+    </message>
+    <message>
+        <source>undetermined coefficients: the right side is the polynomial 0, so %1 = 0</source>
+        <translation>Ansatz vom Typ der rechten Seite: die rechte Seite ist das Polynom 0, also %1 = 0</translation>
+    </message>
+    <message>
+        <source>undetermined coefficients: the right side is a polynomial of degree %1 and 0 is not a root of the characteristic equation, so %2 = %3</source>
+        <translation>Ansatz vom Typ der rechten Seite: die rechte Seite ist ein Polynom vom Grad %1 und 0 ist keine Nullstelle der charakteristischen Gleichung, also %2 = %3</translation>
+    </message>
+    <message>
+        <source>undetermined coefficients: the right side is a polynomial of degree %1 and 0 is a root of multiplicity %4 of the characteristic equation, so %2 = %3</source>
+        <translation>Ansatz vom Typ der rechten Seite: die rechte Seite ist ein Polynom vom Grad %1 und 0 ist eine %4-fache Nullstelle der charakteristischen Gleichung, also %2 = %3</translation>
+    </message>
+    <message>
+        <source>particular solution: %1 = %2</source>
+        <translation>partikuläre Lösung: %1 = %2</translation>
+    </message>
+    <message>
+        <source>general solution: %1 = %2</source>
+        <translation>allgemeine Lösung: %1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 derivative: %2 = %3</source>
+        <translation>%1 Ableitung: %2 = %3</translation>
+    </message>
+    <message>
+        <source>wronskian: W = cannot be determined</source>
+        <translation>Wronski-Determinante: W = nicht bestimmbar</translation>
+    </message>
+    <message>
+        <source>constants cannot be determined because the values overflow</source>
+        <translation>die Konstanten sind nicht bestimmbar, weil die Werte überlaufen</translation>
+    </message>
+    <message>
+        <source>constants cannot be determined because the values leave the range of the arithmetic</source>
+        <translation>die Konstanten sind nicht bestimmbar, weil die Werte den Bereich der Arithmetik verlassen</translation>
+    </message>
+    <message>
+        <source>the conditions are at different points, so the determinant of their matrix takes the place of the Wronskian: D = %1 (see fundamental matrix)</source>
+        <translation>die Bedingungen liegen an verschiedenen Stellen, also tritt die Determinante ihrer Matrix an die Stelle der Wronski-Determinante: D = %1 (siehe Fundamentalmatrix)</translation>
+    </message>
+    <message>
+        <source>the determinant is 0 =&gt; these conditions do not determine the constants</source>
+        <translation>die Determinante ist 0 =&gt; diese Bedingungen bestimmen die Konstanten nicht</translation>
+    </message>
+    <message>
+        <source>the determinant is non-zero =&gt; the solutions form a general solution and the conditions determine the constants</source>
+        <translation>die Determinante ist nicht 0 =&gt; die Lösungen bilden eine allgemeine Lösung und die Bedingungen bestimmen die Konstanten</translation>
+    </message>
+    <message>
+        <source>wronskian: W is too small to be represented (it underflows)</source>
+        <translation>Wronski-Determinante: W ist zu klein, um dargestellt zu werden (Unterlauf)</translation>
+    </message>
+    <message>
+        <source>the roots give a fundamental set =&gt; solutions form a general solution</source>
+        <translation>die Nullstellen ergeben ein Fundamentalsystem =&gt; die Lösungen bilden eine allgemeine Lösung</translation>
+    </message>
+    <message>
+        <source>wronskian: W(%1) = %2 (see fundamental matrix)</source>
+        <translation>Wronski-Determinante: W(%1) = %2 (siehe Fundamentalmatrix)</translation>
+    </message>
+    <message>
+        <source>wronskian is non-zero =&gt; solutions form a general solution</source>
+        <translation>die Wronski-Determinante ist nicht 0 =&gt; die Lösungen bilden eine allgemeine Lösung</translation>
+    </message>
+    <message>
+        <source>the constants solve the system with each condition&apos;s value minus %1 (or its derivative) at that point: %2</source>
+        <translation>die Konstanten lösen das System mit dem Wert jeder Bedingung minus %1 (oder seiner Ableitung) an dieser Stelle: %2</translation>
+    </message>
+    <message>
+        <source>the conditions as equations in the constants: %1</source>
+        <translation>die Bedingungen als Gleichungen in den Konstanten: %1</translation>
+    </message>
+    <message>
+        <source>constants: %1</source>
+        <translation>Konstanten: %1</translation>
+    </message>
+    <message>
+        <source>actual solution: %1 = %2</source>
+        <translation>spezielle Lösung: %1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>StepsWindow</name>
     <message>
         <source>Computation - individual steps</source>
