@@ -27,4 +27,5 @@ extern const char *const submitThroughWidgets;
 extern const char *const bareCoreProcess;
 extern const char *const cliProcess;
 extern const char *const cliBatch;
+extern const char *const cliBatchOneJob;
 extern const int batchProblems;

@@ -132,7 +132,7 @@ public:
     }
 
     // A run over items (problems) in one go, per item against the floor's time for one, with
-    // the items per second.
+    // the items per second; a limit of 0 shows the figures without a target.
     void perItem(const std::string &name, int items, const std::string &floorName,
                  double limit) const
     {
@@ -140,8 +140,11 @@ public:
             return;
         const double each = collector.medians.at(name) / items;
         const double ratio = each / collector.medians.at(floorName);
-        printRow(name + " (each)", timeText(each), formatted("<= 1/%.0f floor", 1.0 / limit),
-                 formatted("1/%.0f", 1.0 / ratio), ratio <= limit ? "met" : "MISSED");
+        const bool hasTarget = limit > 0.0;
+        printRow(name + " (each)", timeText(each),
+                 hasTarget ? formatted("<= 1/%.0f floor", 1.0 / limit) : std::string(),
+                 formatted("1/%.0f", 1.0 / ratio),
+                 !hasTarget ? std::string() : ratio <= limit ? "met" : "MISSED");
         printRow(formatted("  %.0f problems per second", 1e6 / each), std::string(),
                  std::string(), std::string(), std::string());
     }
@@ -232,5 +235,6 @@ int main(int argc, char *argv[])
     printMemoryRows();
     table.relative(cliProcess, bareCoreProcess, 1.2);
     table.perItem(cliBatch, batchProblems, cliProcess, 1.0 / 200.0);
+    table.perItem(cliBatchOneJob, batchProblems, cliProcess, 0.0);
     return 0;
 }

@@ -11,6 +11,7 @@
 const char *const bareCoreProcess = "process/bare QtCore program";
 const char *const cliProcess = "process/tarnwick-cli, order 4 with conditions";
 const char *const cliBatch = "process/tarnwick-cli --batch, 10,000 such problems";
+const char *const cliBatchOneJob = "process/tarnwick-cli --batch --jobs=1, 10,000 such";
 const int batchProblems = 10000;
 
 namespace {
@@ -29,8 +30,14 @@ void benchmarkProgram(benchmark::State &state, const std::string &path,
 }
 
 // The same problem as the single call, batchProblems times, in one process through a shell's
-// redirection from a file written once.
-void benchmarkBatch(benchmark::State &state, const std::string &cli)
+// redirection from a file written once. The time is the wall-clock time of the whole process
+// (start, reading, solving, writing, exit), which the table divides by the problems. The batch
+// solves on every processor of the machine unless arguments say otherwise, while the single
+// calls run one after another: the ratio is of the time a user waits for one problem, not of
+// the processor time it costs, which the --jobs=1 row shows apart. Nothing is remembered from
+// one line to the next, so repeating one problem measures the same work as varying it.
+void benchmarkBatch(benchmark::State &state, const std::string &cli,
+                    const std::string &jobs)
 {
     const std::string path = "/tmp/tarnwick-bench-batch.jsonl";
     if (std::FILE *file = std::fopen(path.c_str(), "w")) {
@@ -40,7 +47,8 @@ void benchmarkBatch(benchmark::State &state, const std::string &cli)
                        file);
         std::fclose(file);
     }
-    const std::vector<std::string> arguments{"-c", "exec \"$0\" --batch < \"$1\"", cli, path};
+    const std::vector<std::string> arguments{"-c", "exec \"$0\" --batch $2 < \"$1\"", cli, path,
+                                             jobs};
     benchmarkProgram(state, "/bin/sh", arguments, 0);
     std::remove(path.c_str());
 }
@@ -61,6 +69,9 @@ void registerProcessBenchmarks()
                                              "-c", "0:0", "y{4}-5y{2}+4y"};
     asTableRow(benchmark::RegisterBenchmark(cliProcess, benchmarkProgram, cli, arguments, 0))
         ->Unit(benchmark::kMillisecond);
-    asTableRow(benchmark::RegisterBenchmark(cliBatch, benchmarkBatch, cli))
+    asTableRow(benchmark::RegisterBenchmark(cliBatch, benchmarkBatch, cli, std::string()))
+        ->Unit(benchmark::kMillisecond);
+    asTableRow(benchmark::RegisterBenchmark(cliBatchOneJob, benchmarkBatch, cli,
+                                            std::string("--jobs=1")))
         ->Unit(benchmark::kMillisecond);
 }

@@ -3,9 +3,11 @@
 #include "writers/documentwriter.h"
 #include "writers/jsonwriter.h"
 #include "writers/mathwriter.h"
-#include "cli/options.h"
-#include "cli/pipeline.h"
 #include "cli/exitcode.h"
+#include "cli/linereader.h"
+#include "cli/options.h"
+#include "cli/orderedanswers.h"
+#include "cli/pipeline.h"
 #include "report/report.h"
 
 #include <QJsonArray>
@@ -16,8 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
-#include <string>
 
 namespace {
 
@@ -140,7 +140,7 @@ QString documentSection(const QByteArray &line, int lineNumber, OutputFormat for
 
 } // namespace
 
-int runBatch(OutputFormat format)
+int runBatch(OutputFormat format, int jobs)
 {
     // A line that is no problem outranks a partial answer, which outranks a message.
     auto rank = [](int code) {
@@ -149,24 +149,27 @@ int runBatch(OutputFormat format)
     const bool document = format == OutputFormat::Latex || format == OutputFormat::Markdown;
     QVector<QString> sections;
     int worst = ExitSolution;
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(std::cin, line)) {
-        ++lineNumber;
-        if (line.find_first_not_of(" \t\r") == std::string::npos)
-            continue;
-        int exitCode = ExitSolution;
-        const QByteArray bytes = QByteArray::fromStdString(line);
+    const LineAnswering answer = [format, document](const QByteArray &line, int lineNumber) {
+        LineAnswer result;
+        if (document)
+            result.section = documentSection(line, lineNumber, format, &result.exitCode);
+        else
+            result.json = answerBatchLine(line, lineNumber, &result.exitCode);
+        return result;
+    };
+    const AnswerDelivery deliver = [document, &sections, &worst, &rank](const LineAnswer &answer) {
         if (document) {
-            sections.append(documentSection(bytes, lineNumber, format, &exitCode));
+            sections.append(answer.section);
         } else {
-            const QByteArray answer = answerBatchLine(bytes, lineNumber, &exitCode);
-            std::fwrite(answer.constData(), 1, static_cast<size_t>(answer.size()), stdout);
+            std::fwrite(answer.json.constData(), 1, static_cast<size_t>(answer.json.size()),
+                        stdout);
             std::fputc('\n', stdout);
         }
-        if (rank(exitCode) > rank(worst))
-            worst = exitCode;
-    }
+        if (rank(answer.exitCode) > rank(worst))
+            worst = answer.exitCode;
+    };
+    LineReader reader(0, maximumBatchLineBytes);
+    answerInOrder(&reader, jobs, answer, deliver, [] { std::fflush(stdout); });
     if (document) {
         const QByteArray text = (format == OutputFormat::Latex ? latexDocument(sections)
                                                                : markdownDocument(sections))

@@ -17,7 +17,8 @@ QByteArray answerBatchLine(const QByteArray &line, int lineNumber, int *exitCode
 
 // Reads problems as JSON Lines from standard input until its end and writes one answer per
 // non-blank line to standard output, in order; with Latex or Markdown, one document with a
-// section per non-blank line instead. Returns 0 when every line had a checked
-// solution; else 2 when a line was no problem (not JSON, wrong fields, refused input), 3 when
-// an answer was partial, 1 when a line got a message.
-int runBatch(OutputFormat format);
+// section per non-blank line instead. Up to jobs lines are solved at once, and the output is
+// the same for every number of jobs. Returns 0 when every line had a checked solution; else 2
+// when a line was no problem (not JSON, wrong fields, refused input), 3 when an answer was
+// partial, 1 when a line got a message.
+int runBatch(OutputFormat format, int jobs);

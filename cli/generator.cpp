@@ -255,6 +255,39 @@ void complexPower(qint64 a, qint64 b, int n, qint64 *re, qint64 *im)
     *im = y;
 }
 
+// A whole complex number: the exponent of an exponential right side is one, and so is every
+// value computed from it, which keeps the right side and the conditions exact.
+struct Gaussian
+{
+    qint64 re = 0;
+    qint64 im = 0;
+};
+
+Gaussian operator+(const Gaussian &a, const Gaussian &b)
+{
+    return {a.re + b.re, a.im + b.im};
+}
+
+Gaussian operator*(const Gaussian &a, const Gaussian &b)
+{
+    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+
+Gaussian power(const Gaussian &base, int exponent)
+{
+    Gaussian result;
+    complexPower(base.re, base.im, exponent, &result.re, &result.im);
+    return result;
+}
+
+// A particular solution Re(w(x) e^(lambda x)) with whole coefficients: a polynomial has
+// lambda = 0, and with lambda = a + bi and w = P - iQ it is e^(ax)(P cos(bx) + Q sin(bx)).
+struct Particular
+{
+    Gaussian exponent;
+    QVector<Gaussian> coefficients;     // w: the coefficient of x^k at index k
+};
+
 // A whole number from -3 to 3 for a constant; a 0 drops its term from the answer.
 int drawConstant(SplitMix64 *random)
 {
@@ -263,7 +296,7 @@ int drawConstant(SplitMix64 *random)
 
 // y^(k)(0) for k below the order, of the answer with the drawn constants and the particular
 // solution: whole numbers times powers of the roots, hence exact.
-QVector<Rational> valuesAtZero(const QVector<RootGroup> &roots, const QVector<qint64> &particular,
+QVector<Rational> valuesAtZero(const QVector<RootGroup> &roots, const Particular &particular,
                                int order, SplitMix64 *random)
 {
     QVector<Rational> values(order, Rational{0, 1});
@@ -291,35 +324,158 @@ QVector<Rational> valuesAtZero(const QVector<RootGroup> &roots, const QVector<qi
             }
         }
     }
-    for (int k = 0; k < order && k < particular.size(); ++k)
-        values[k] = values[k] + Rational{particular.at(k) * factorialRatio(k, k), 1};
+    // d^k/dx^k x^m e^(lambda x) at 0 is k!/(k-m)! lambda^(k-m) for k >= m, as above.
+    const QVector<Gaussian> &w = particular.coefficients;
+    for (int k = 0; k < order; ++k) {
+        Gaussian derivative;
+        for (int m = 0; m <= k && m < w.size(); ++m)
+            derivative = derivative + w.at(m) * Gaussian{factorialRatio(k, m), 0}
+                                          * power(particular.exponent, k - m);
+        values[k] = values[k] + Rational{derivative.re, 1};
+    }
     return values;
 }
 
-// x^z (q0 + q1 x + ... + qd x^d), z the multiplicity of the root 0: the form of the particular
-// solution the solver seeks, so that its whole coefficients are the ones the answer shows.
-QVector<qint64> drawParticular(int zeroMultiplicity, SplitMix64 *random)
+QVector<qint64> withoutTrailingZeros(QVector<qint64> coefficients)
 {
-    const int degree = random->below(3);
-    QVector<qint64> particular(zeroMultiplicity + degree + 1, 0);
-    for (int j = 0; j <= degree; ++j)
-        particular[zeroMultiplicity + j] = random->between(-3, 3);
-    while (particular.last() == 0)
-        particular.last() = random->between(-3, 3);
-    return particular;
+    while (!coefficients.isEmpty() && coefficients.last() == 0)
+        coefficients.removeLast();
+    return coefficients;
 }
 
-// L[p] for the left side's coefficients: the right side that has p as a particular solution.
-QVector<qint64> appliedLeft(const QVector<qint64> &left, const QVector<qint64> &p)
+// L[y_p] for the left side's coefficients c_k: with y_p = Re(w e^(lambda x)) it is
+// Re(v e^(lambda x)) with v = sum_j p^(j)(lambda)/j! w^(j), p the characteristic polynomial,
+// whose j-th Taylor coefficient sum_k c_k C(k, j) lambda^(k-j) is whole.
+QVector<Gaussian> appliedLeft(const QVector<qint64> &left, const Particular &particular)
 {
-    QVector<qint64> result(p.size(), 0);
-    for (int k = 0; k < left.size(); ++k) {
-        for (int i = 0; i + k < p.size(); ++i)
-            result[i] += left.at(k) * p.at(i + k) * factorialRatio(i + k, k);
+    const QVector<Gaussian> &w = particular.coefficients;
+    QVector<Gaussian> v(w.size());
+    for (int j = 0; j < left.size() && j < w.size(); ++j) {
+        Gaussian taylor;
+        for (int k = j; k < left.size(); ++k) {
+            const qint64 binomial = factorialRatio(k, j) / factorialRatio(j, j);
+            taylor = taylor + Gaussian{left.at(k) * binomial, 0}
+                                  * power(particular.exponent, k - j);
+        }
+        for (int i = 0; i + j < w.size(); ++i)
+            v[i] = v[i] + taylor * w.at(i + j) * Gaussian{factorialRatio(i + j, j), 0};
     }
-    while (!result.isEmpty() && result.last() == 0)
-        result.removeLast();
-    return result;
+    return v;
+}
+
+// Re(v e^(lambda x)) = e^(ax) (Re v cos(bx) - Im v sin(bx)) for lambda = a + bi.
+RightSide rightSideOf(const Gaussian &exponent, const QVector<Gaussian> &v)
+{
+    RightSide right;
+    right.rate = static_cast<int>(exponent.re);
+    right.frequency = static_cast<int>(exponent.im);
+    QVector<qint64> cosine;
+    QVector<qint64> sine;
+    for (const Gaussian &coefficient : v) {
+        cosine.append(coefficient.re);
+        sine.append(-coefficient.im);
+    }
+    right.cosine = withoutTrailingZeros(cosine);
+    right.sine = withoutTrailingZeros(sine);
+    return right;
+}
+
+// The largest coefficient of a right side with a cosine or a sine alone: beyond it, a sheet
+// reads better with both.
+const qint64 largestSingleCoefficient = 100;
+
+// c x^s e^(lambda x) whose right side is a cosine or a sine alone, m cos(bx) e^(ax) or
+// m sin(bx) e^(ax), as textbooks pose them. With lambda a root of multiplicity s, L[c x^s
+// e^(lambda x)] = c q e^(lambda x) for q = p^(s)(lambda); c = F / q = F conj(q) / |q|^2 is
+// whole for F = m or -mi once m = |q|^2 / gcd(Re q, Im q). False when m would pass the largest.
+bool drawSingleTrigonometric(const QVector<qint64> &left, const Gaussian &exponent,
+                             int multiplicity, SplitMix64 *random, Particular *particular)
+{
+    Particular unit;
+    unit.exponent = exponent;
+    unit.coefficients.resize(multiplicity + 1);
+    unit.coefficients.last() = {1, 0};
+    const Gaussian q = appliedLeft(left, unit).value(0);
+    const qint64 divisor = greatestCommonDivisor(q.re, q.im);
+    const bool sine = random->below(2) == 0;
+    const qint64 sign = random->below(2) == 0 ? 1 : -1;
+    if (divisor == 0 || (q.re * q.re + q.im * q.im) / divisor > largestSingleCoefficient)
+        return false;
+    const Gaussian conjugate{sign * q.re / divisor, -sign * q.im / divisor};
+    unit.coefficients.last() = sine ? Gaussian{0, -1} * conjugate : conjugate;
+    *particular = unit;
+    return true;
+}
+
+// The exponent a + bi of a right side e^(ax) (P cos(bx) + Q sin(bx)): whole, and within the
+// drawn roots' range so that it can meet any whole root. Half the time it meets one of them, a
+// resonance that the solver answers with x to the root's multiplicity; *multiplicity is then
+// that multiplicity, else 0.
+Gaussian drawExponent(const QVector<RootGroup> &roots, SplitMix64 *random, int *multiplicity)
+{
+    QVector<int> resonant;
+    for (int i = 0; i < roots.size(); ++i) {
+        const RootGroup &root = roots.at(i);
+        // The root 0 would make the right side a polynomial.
+        if (root.re.den == 1 && (root.re.num != 0 || root.imaginary != 0))
+            resonant.append(i);
+    }
+    if (!resonant.isEmpty() && random->below(2) == 0) {
+        const RootGroup &root = roots.at(resonant.at(random->below(resonant.size())));
+        *multiplicity = root.multiplicity;
+        return {root.re.num, root.imaginary};
+    }
+    QVector<Gaussian> others;
+    for (int a = -3; a <= 3; ++a) {
+        for (int b = 0; b <= 3; ++b) {
+            bool isRoot = a == 0 && b == 0;
+            for (const RootGroup &root : roots)
+                isRoot = isRoot || (root.re == Rational{a, 1} && root.imaginary == b);
+            if (!isRoot)
+                others.append({a, b});
+        }
+    }
+    *multiplicity = 0;
+    return others.at(random->below(others.size()));
+}
+
+// x^s (q0 + q1 x + ... + qd x^d) times e^(lambda x), s the multiplicity of lambda as a root
+// (of 0 for a polynomial): the form of the particular solution the solver seeks, so that its
+// whole coefficients are the ones the answer shows. Polynomials have degree up to 2; beside an
+// exponential or a sine the degree stays at most 1, since every power of x doubles the terms of
+// the right side.
+Particular drawParticular(const QVector<qint64> &left, const QVector<RootGroup> &roots,
+                          int zeroMultiplicity, RightSideKind kind, SplitMix64 *random)
+{
+    Particular particular;
+    int multiplicity = zeroMultiplicity;
+    int degree = 0;
+    if (kind == RightSideKind::Polynomial) {
+        degree = random->below(3);
+    } else {
+        particular.exponent = drawExponent(roots, random, &multiplicity);
+        degree = random->below(3) == 0 ? 1 : 0;
+    }
+    const bool withSine = particular.exponent.im != 0;
+    // Half the trigonometric right sides without x are a cosine or a sine alone.
+    if (withSine && degree == 0 && random->below(2) == 0
+        && drawSingleTrigonometric(left, particular.exponent, multiplicity, random, &particular))
+        return particular;
+    QVector<Gaussian> &w = particular.coefficients;
+    w.resize(multiplicity + degree + 1);
+    auto draw = [random, withSine]() {
+        Gaussian coefficient;
+        coefficient.re = random->between(-3, 3);
+        // -Q: the imaginary part of w = P - iQ.
+        if (withSine)
+            coefficient.im = -random->between(-3, 3);
+        return coefficient;
+    };
+    for (int j = 0; j <= degree; ++j)
+        w[multiplicity + j] = draw();
+    while (w.last().re == 0 && w.last().im == 0)
+        w.last() = draw();
+    return particular;
 }
 
 QString signedTerm(qint64 coefficient, const QString &symbol, bool first)
@@ -348,16 +504,47 @@ QString leftSideText(const QVector<qint64> &left)
     return text;
 }
 
-QString rightSideText(const QVector<qint64> &right)
+// The factor that follows x^k in every term of a polynomial: "e^(-2x)cos(3x)", or nothing.
+QString rateText(int rate)
 {
-    QString text;
-    for (int k = right.size() - 1; k >= 0; --k) {
-        if (right.at(k) == 0)
+    if (rate == 0)
+        return QString();
+    if (rate == 1 || rate == -1)
+        return rate > 0 ? QStringLiteral("e^(x)") : QStringLiteral("e^(-x)");
+    return QStringLiteral("e^(%1x)").arg(rate);
+}
+
+QString frequencyText(const char *name, int frequency)
+{
+    const QString argument = frequency == 1 ? QStringLiteral("x")
+                                            : QStringLiteral("%1x").arg(frequency);
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name), argument);
+}
+
+void appendPolynomialText(QString *text, const QVector<qint64> &polynomial,
+                          const QString &factor)
+{
+    for (int k = polynomial.size() - 1; k >= 0; --k) {
+        if (polynomial.at(k) == 0)
             continue;
-        const QString symbol = k == 0   ? QString()
-                               : k == 1 ? QStringLiteral("x")
-                                        : QStringLiteral("x^%1").arg(k);
-        text += signedTerm(right.at(k), symbol, text.isEmpty());
+        const QString power = k == 0   ? QString()
+                              : k == 1 ? QStringLiteral("x")
+                                       : QStringLiteral("x^%1").arg(k);
+        *text += signedTerm(polynomial.at(k), power + factor, text->isEmpty());
+    }
+}
+
+QString rightSideText(const RightSide &right)
+{
+    const QString exponential = rateText(right.rate);
+    QString text;
+    if (right.frequency == 0) {
+        appendPolynomialText(&text, right.cosine, exponential);
+    } else {
+        appendPolynomialText(&text, right.cosine,
+                             exponential + frequencyText("cos", right.frequency));
+        appendPolynomialText(&text, right.sine,
+                             exponential + frequencyText("sin", right.frequency));
     }
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
@@ -445,10 +632,11 @@ GeneratedProblem drawProblem(const GeneratorOptions &options, const QVector<int>
         return problem;
     problem.roots = chooseRoots(plan, random);
     problem.left = characteristicPolynomial(problem.roots);
-    QVector<qint64> particular;
-    if (options.right == RightSideKind::Polynomial) {
-        particular = drawParticular(plan.zeroMultiplicity, random);
-        problem.right = appliedLeft(problem.left, particular);
+    Particular particular;
+    if (options.right != RightSideKind::None) {
+        particular = drawParticular(problem.left, problem.roots, plan.zeroMultiplicity,
+                                    options.right, random);
+        problem.right = rightSideOf(particular.exponent, appliedLeft(problem.left, particular));
     }
     switch (options.conditions) {
     case ConditionPlace::None:
@@ -467,7 +655,7 @@ GeneratedProblem drawProblem(const GeneratorOptions &options, const QVector<int>
                 problem.conditionValues.append({random->between(-3, 3), 1});
                 allZero = allZero && problem.conditionValues.last().num == 0;
             }
-            allZero = allZero && problem.right.isEmpty();
+            allZero = allZero && !hasRightSide(problem.right);
         }
         break;
     }
@@ -494,6 +682,11 @@ QVector<int> ordersFor(const GeneratorOptions &options)
 }
 
 } // namespace
+
+bool hasRightSide(const RightSide &right)
+{
+    return !right.cosine.isEmpty() || !right.sine.isEmpty();
+}
 
 int leastOrderFor(int kinds)
 {

@@ -15,12 +15,12 @@ enum RootKindBit
     ZeroRoot = 8        // the root 0, of any multiplicity
 };
 
-// The right sides a problem may have. Only these can be drawn so far: the solver's particular
-// solutions cover polynomial right sides alone.
+// The right sides a problem may have.
 enum class RightSideKind
 {
     None,
-    Polynomial
+    Polynomial,
+    Exponential     // e^(ax) with cos(bx) or sin(bx) or both, times a polynomial of degree <= 1
 };
 
 // Where the conditions of a problem hold.
@@ -62,23 +62,36 @@ struct RootGroup
     int multiplicity = 1;
 };
 
+// The right side e^(rate x) (P(x) cos(frequency x) + Q(x) sin(frequency x)): a polynomial when
+// rate and frequency are 0, and 0 when P and Q are empty too.
+struct RightSide
+{
+    int rate = 0;
+    int frequency = 0;          // 0, or positive with Q beside P
+    QVector<qint64> cosine;     // P: the coefficient of x^k at index k; no trailing zeros
+    QVector<qint64> sine;       // Q, likewise; empty without a frequency
+};
+
 // One generated problem: values first, then the texts the solver reads, then its answer.
 struct GeneratedProblem
 {
     int order = 0;
     QVector<RootGroup> roots;
     QVector<qint64> left;           // coefficient of y^(k) at index k; primitive, leading > 0
-    QVector<qint64> right;          // coefficient of x^k at index k; empty for 0
+    RightSide right;
     Rational conditionPoint;
     QVector<Rational> conditionValues;  // y^(k)(point) at index k; empty without conditions
 
     QString leftText;               // in the program's notation, e.g. y{2}+3y{1}+2y
-    QString rightText;              // e.g. 3x^2-1; "0" without a right side
+    QString rightText;              // e.g. 3x^2-1, 2xe^(-x)cos(3x); "0" without a right side
     QString pointText;
     QVector<QString> valueTexts;
 
     QVector<ReportedTerm> answer;   // the engine's answer, which passed its check
 };
+
+// Whether the right side is other than 0.
+bool hasRightSide(const RightSide &right);
 
 // The least order that holds every kind in kinds, and whether the order can hold them: the
 // complex roots alone fill even orders only.

@@ -93,26 +93,21 @@ bool readKinds(const QString &text, int *kinds, QString *error)
     return true;
 }
 
-// Exponential and trigonometric right sides are named already, so that a sheet asking for
-// them learns that they are not drawn yet rather than that they do not exist.
 bool readRight(const QString &text, RightSideKind *right, QString *error)
 {
-    if (text == QLatin1String("none")) {
+    if (text == QLatin1String("none"))
         *right = RightSideKind::None;
-        return true;
-    }
-    if (text == QLatin1String("polynomial")) {
+    else if (text == QLatin1String("polynomial"))
         *right = RightSideKind::Polynomial;
-        return true;
-    }
-    if (text == QLatin1String("exponential") || text == QLatin1String("trigonometric")) {
-        *error = QStringLiteral("--right: %1 right sides cannot be generated yet; use none or "
-                                "polynomial")
+    else if (text == QLatin1String("exponential"))
+        *right = RightSideKind::Exponential;
+    else {
+        *error = QStringLiteral("--right: unknown kind \"%1\": use none, polynomial or "
+                                "exponential")
                      .arg(text);
         return false;
     }
-    *error = QStringLiteral("--right: unknown kind \"%1\": use none or polynomial").arg(text);
-    return false;
+    return true;
 }
 
 bool readPlace(const QString &text, ConditionPlace *place, QString *error)
@@ -189,7 +184,7 @@ QString formatName(SheetFormat format)
 // The options as a command that draws the same set again, for the sheet's header.
 QString reproducingCommand(const GeneratorOptions &options)
 {
-    const char *const rights[] = {"none", "polynomial"};
+    const char *const rights[] = {"none", "polynomial", "exponential"};
     const char *const places[] = {"none", "at-zero", "elsewhere"};
     const QString orders =
         options.minimumOrder == options.maximumOrder
@@ -319,7 +314,11 @@ QString generatorHelpText()
         "                                 and zero, or any (the default) for a mix drawn\n"
         "                                 anew for each problem (the root 0 alone only\n"
         "                                 when asked for)\n"
-        "      --right=KIND             the right side: none (the default) or polynomial\n"
+        "      --right=KIND             the right side: none (the default), polynomial,\n"
+        "                                 or exponential: e^(ax), cos(bx), sin(bx) and\n"
+        "                                 their products, with whole a and b and times\n"
+        "                                 a polynomial of degree 0 or 1; some meet a\n"
+        "                                 root of the left side (resonance)\n"
         "      --conditions=PLACE       none (the default), at-zero, or elsewhere (all at\n"
         "                                 one point other than 0)\n"
         "      --seed=SEED              the seed of the draw, 0 to 2^64-1 (default 1);\n"

@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     case OptionsResult::Error:
         return usageError(text);
     case OptionsResult::Batch:
-        return runBatch(options.format);
+        return runBatch(options.format, options.jobs);
     case OptionsResult::Generate:
         return runGenerator(options.generator);
     case OptionsResult::Run:

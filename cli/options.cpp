@@ -6,6 +6,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cmath>
 
@@ -33,6 +34,23 @@ bool sideFits(const QString &name, const QString &side, QString *error)
                  .arg(side.size())
                  .arg(maximumSideLength);
     return false;
+}
+
+// More threads than this would only share the same few processors.
+const int maximumJobs = 256;
+
+bool readJobs(const QString &text, int *jobs, QString *error)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 1 || value > maximumJobs) {
+        *error = QStringLiteral("--jobs: \"%1\" is not a whole number from 1 to %2")
+                     .arg(text)
+                     .arg(maximumJobs);
+        return false;
+    }
+    *jobs = value;
+    return true;
 }
 
 bool readFormat(const QString &name, OutputFormat *format)
@@ -81,6 +99,9 @@ QString helpText()
         "                                 and write one JSON answer per line, or with\n"
         "                                 -f latex or -f markdown one document with\n"
         "                                 every problem and its worked solution\n"
+        "  -j, --jobs=N                 with --batch, solve up to N lines at once (1 to\n"
+        "                                 256; default: one per processor); the answers\n"
+        "                                 keep the order of the lines\n"
         "  -h, --help                   display this help and exit\n"
         "  -v, --version                output version information and exit\n"
         "\n")
@@ -154,6 +175,10 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
     const QCommandLineOption batchOption(QStringLiteral("batch"),
                                          QStringLiteral("Read problems as JSON Lines."));
     parser.addOption(batchOption);
+    const QCommandLineOption jobsOption({QStringLiteral("j"), QStringLiteral("jobs")},
+                                        QStringLiteral("Lines solved at once."),
+                                        QStringLiteral("N"));
+    parser.addOption(jobsOption);
     addGeneratorOptions(&parser);
 
     if (!parser.parse(arguments)) {
@@ -169,6 +194,10 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
         return OptionsResult::Version;
     }
 
+    if (parser.isSet(jobsOption) && !parser.isSet(batchOption)) {
+        *text = QStringLiteral("--jobs goes with --batch");
+        return OptionsResult::Error;
+    }
     if (asksToGenerate(parser))
         return readGeneratorOptions(parser, &options->generator, text) ? OptionsResult::Generate
                                                                        : OptionsResult::Error;
@@ -190,6 +219,10 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
                                    "LEFT, RIGHT or -c");
             return OptionsResult::Error;
         }
+        options->jobs = QThread::idealThreadCount();
+        if (parser.isSet(jobsOption)
+            && !readJobs(parser.value(jobsOption), &options->jobs, text))
+            return OptionsResult::Error;
         return OptionsResult::Batch;
     }
 

@@ -24,6 +24,7 @@ struct CliOptions
     QVector<InitialCondition> conditions;   // in derivative order, from the function itself up
     bool notApplied = false;                // the Apply button unchecked
     OutputFormat format = OutputFormat::Text;
+    int jobs = 1;                           // lines a batch solves at once
     GeneratorOptions generator;             // what --generate asks for
 };
 

@@ -113,22 +113,48 @@ QString derivativeTex(int order)
     return QStringLiteral("y^{(%1)}").arg(order);
 }
 
-// a_0 s_0 + a_1 s_1 + ... from the highest index down, with the symbols of symbol(k).
+// Appends a_k s_k from the highest index k down, with the symbols of symbol(k), each term with
+// its sign as it continues *text.
 template <typename Symbol>
-QString polynomialTex(const QVector<qint64> &coefficients, Symbol symbol)
+void appendPolynomialTex(QString *text, const QVector<qint64> &coefficients, Symbol symbol)
 {
-    QString text;
     for (int k = coefficients.size() - 1; k >= 0; --k) {
         const qint64 coefficient = coefficients.at(k);
         if (coefficient == 0)
             continue;
-        if (!text.isEmpty())
-            text += coefficient < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
+        if (!text->isEmpty())
+            *text += coefficient < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
         else if (coefficient < 0)
-            text += QLatin1Char('-');
+            *text += QLatin1Char('-');
         const QString name = symbol(k);
         const qint64 size = std::llabs(coefficient);
-        text += (size == 1 && !name.isEmpty() ? QString() : QString::number(size)) + name;
+        *text += (size == 1 && !name.isEmpty() ? QString() : QString::number(size)) + name;
+    }
+}
+
+QString powerOfXTex(int k)
+{
+    return k == 0 ? QString() : k == 1 ? QStringLiteral("x") : QStringLiteral("x^{%1}").arg(k);
+}
+
+// Each polynomial of the right side term by term, "2xe^{-x}\cos(3x) - e^{-x}\sin(3x)", as the
+// program reads it rather than factored: the sheet shows what --batch is given.
+QString rightSideTex(const RightSide &right)
+{
+    const QString exponential =
+        right.rate == 0 ? QString()
+                        : QStringLiteral("e^{%1}").arg(multipleOfX(right.rate, nullptr));
+    QString text;
+    auto appendWith = [&text](const QVector<qint64> &polynomial, const QString &factor) {
+        appendPolynomialTex(&text, polynomial,
+                            [&factor](int k) { return powerOfXTex(k) + factor; });
+    };
+    if (right.frequency == 0) {
+        appendWith(right.cosine, exponential);
+    } else {
+        const QString argument = multipleOfX(right.frequency, nullptr);
+        appendWith(right.cosine, exponential + QStringLiteral("\\cos(%1)").arg(argument));
+        appendWith(right.sine, exponential + QStringLiteral("\\sin(%1)").arg(argument));
     }
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
@@ -254,11 +280,9 @@ QString solutionTex(const QVector<ReportedTerm> &terms, bool *rounded)
 
 QStringList problemTex(const GeneratedProblem &problem)
 {
-    const QString left = polynomialTex(problem.left, derivativeTex);
-    const QString right = polynomialTex(problem.right, [](int k) {
-        return k == 0 ? QString() : k == 1 ? QStringLiteral("x") : QStringLiteral("x^{%1}").arg(k);
-    });
-    QStringList pieces = {left + QStringLiteral(" = ") + right};
+    QString left;
+    appendPolynomialTex(&left, problem.left, derivativeTex);
+    QStringList pieces = {left + QStringLiteral(" = ") + rightSideTex(problem.right)};
     for (int k = 0; k < problem.valueTexts.size(); ++k)
         pieces.append(QStringLiteral("%1(%2) = %3")
                           .arg(derivativeTex(k), problem.pointText, problem.valueTexts.at(k)));

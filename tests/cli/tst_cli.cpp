@@ -124,6 +124,10 @@ private slots:
     void partialAnswers_data();
     void partialAnswers();
     void batchAnswersEveryLine();
+    void batchInParallelAsInSeries_data();
+    void batchInParallelAsInSeries();
+    void batchAnswersBeforeTheInputEnds_data();
+    void batchAnswersBeforeTheInputEnds();
     void batchOptions_data();
     void batchOptions();
     void sidesAsTyped();
@@ -397,24 +401,62 @@ void TestCli::partialAnswers()
 
 namespace {
 
-// tarnwick-cli --batch with input on its standard input: the exit code and the answers, one
-// parsed JSON object per line.
-int runBatch(const QByteArray &input, QVector<QJsonObject> *answers)
+// tarnwick-cli --batch and the arguments with input on its standard input: the exit code and
+// the output as written.
+int runBatchRaw(const QByteArray &input, const QStringList &arguments, QByteArray *output)
 {
     QProcess process;
-    process.start(QStringLiteral(TARNWICK_CLI_PATH), {QStringLiteral("--batch")});
+    process.start(QStringLiteral(TARNWICK_CLI_PATH), QStringList{QStringLiteral("--batch")}
+                                                       + arguments);
     if (!process.waitForStarted(60000))
         return -1;
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return -1;
-    const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+    *output = process.readAllStandardOutput();
+    return process.exitCode();
+}
+
+// The same, with the answers parsed, one JSON object per line.
+int runBatch(const QByteArray &input, QVector<QJsonObject> *answers)
+{
+    QByteArray output;
+    const int exitCode = runBatchRaw(input, {}, &output);
+    const QList<QByteArray> lines = output.split('\n');
     for (const QByteArray &line : lines) {
         if (!line.isEmpty())
             answers->append(QJsonDocument::fromJson(line).object());
     }
-    return process.exitCode();
+    return exitCode;
+}
+
+// Good and bad lines of every cost and form: blank, CRLF, over-long, not JSON, wrong fields,
+// refused, a message, a partial answer, order 9 beside order 1, and a last line without '\n'.
+QByteArray mixedBatch()
+{
+    const QByteArray lines[] = {
+        "{\"left\": \"y{9}+y{8}+3y{7}+2y{6}+5y{5}+y{4}+2y{3}+y{2}+y{1}+y\", \"conditions\": "
+        "[[0, 1], [0, 0], [0, 0], [0, 0], [0, 0], [0, 0], [0, 0], [0, 0], [0, 0]]}",
+        "{\"left\": \"y{1}+2y\"}",
+        "not JSON",
+        "",
+        "{\"left\": \"y{2}+y\", \"right\": \"sin(x)\", \"conditions\": [[0, 1], [0, 0]]}\r",
+        "{\"right\": \"x\"}",
+        "{\"left\": \"Y{2}\"}",
+        "{\"left\": \"y{2}^2+y\"}",
+        "{\"left\": \"y{2}+y\", \"right\": \"a\"}",
+        "   \t",
+        "{\"left\": \"" + QByteArray(1 << 20, 'y') + "\"}",
+        "{\"left\": \"y{4}-5y{2}+4y\", \"right\": \"x^2+3e^(-x)\", \"conditions\": [[0.5, 1], "
+        "[0.5, 0], [0.5, 0], [0.5, 2]], \"applied\": false}",
+    };
+    QByteArray input;
+    for (int round = 0; round < 12; ++round) {
+        for (const QByteArray &line : lines)
+            input += line + '\n';
+    }
+    return input + "{\"left\": \"y{3}-y\", \"right\": \"e^(x)\"}";
 }
 
 } // namespace
@@ -464,21 +506,90 @@ void TestCli::batchAnswersEveryLine()
     QCOMPARE(good.size(), 2);
 }
 
+// However many lines are solved at once, the output is the one a single thread writes, byte for
+// byte, and so is the exit code.
+void TestCli::batchInParallelAsInSeries_data()
+{
+    QTest::addColumn<QStringList>("format");
+    QTest::newRow("JSON Lines") << QStringList{};
+    QTest::newRow("LaTeX document") << QStringList{QStringLiteral("-flatex")};
+    QTest::newRow("Markdown document") << QStringList{QStringLiteral("-fmarkdown")};
+}
+
+void TestCli::batchInParallelAsInSeries()
+{
+    QFETCH(QStringList, format);
+    const QByteArray input = mixedBatch();
+    QByteArray serial;
+    QCOMPARE(runBatchRaw(input, format + QStringList{QStringLiteral("--jobs=1")}, &serial), 2);
+    if (format.isEmpty()) {
+        // Every non-blank line is answered once, in order.
+        const QList<QByteArray> answers = serial.trimmed().split('\n');
+        QCOMPARE(answers.size(), 12 * 10 + 1);
+        QCOMPARE(QJsonDocument::fromJson(answers.last()).object().value(QStringLiteral("line")),
+                 QJsonValue(12 * 12 + 1));
+    }
+    for (const QString &jobs : {QStringLiteral("-j2"), QStringLiteral("--jobs=5")}) {
+        QByteArray parallel;
+        QCOMPARE(runBatchRaw(input, format + QStringList{jobs}, &parallel), 2);
+        QVERIFY2(parallel == serial, qPrintable(jobs));
+    }
+}
+
+// Each answer is written once its line is solved, not when the input ends: a program that
+// sends one problem and waits for its answer is not left waiting for ever.
+void TestCli::batchAnswersBeforeTheInputEnds_data()
+{
+    QTest::addColumn<QString>("jobs");
+    QTest::newRow("one thread") << QStringLiteral("--jobs=1");
+    QTest::newRow("three threads") << QStringLiteral("--jobs=3");
+}
+
+void TestCli::batchAnswersBeforeTheInputEnds()
+{
+    QFETCH(QString, jobs);
+    QProcess process;
+    process.start(QStringLiteral(TARNWICK_CLI_PATH), {QStringLiteral("--batch"), jobs});
+    QVERIFY(process.waitForStarted(60000));
+    for (int line = 1; line <= 2; ++line) {
+        process.write("{\"left\": \"y{2}+3y{1}+2y\"}\n");
+        QByteArray answer;
+        while (!answer.endsWith('\n') && process.waitForReadyRead(60000))
+            answer += process.readAllStandardOutput();
+        QCOMPARE(QJsonDocument::fromJson(answer).object().value(QStringLiteral("line")),
+                 QJsonValue(line));
+    }
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+}
+
 void TestCli::batchOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("a document format") << QStringList{QStringLiteral("--batch"),
-                                                      QStringLiteral("-ftext")};
-    QTest::newRow("an equation beside it") << QStringList{QStringLiteral("--batch"),
-                                                          QStringLiteral("y{2}+y")};
+    QTest::addColumn<QString>("message");   // standard error contains it
+    const QString batch = QStringLiteral("--batch");
+    QTest::newRow("a document format") << QStringList{batch, QStringLiteral("-ftext")} << batch;
+    QTest::newRow("an equation beside it") << QStringList{batch, QStringLiteral("y{2}+y")}
+                                           << batch;
+    QTest::newRow("no jobs")
+        << QStringList{batch, QStringLiteral("-j0")}
+        << QStringLiteral("tarnwick-cli: --jobs: \"0\" is not a whole number from 1 to 256");
+    QTest::newRow("jobs that are no number")
+        << QStringList{batch, QStringLiteral("--jobs=all")}
+        << QStringLiteral("tarnwick-cli: --jobs: \"all\" is not a whole number from 1 to 256");
+    QTest::newRow("jobs without a batch")
+        << QStringList{QStringLiteral("--jobs=2"), QStringLiteral("y{2}+y")}
+        << QStringLiteral("tarnwick-cli: --jobs goes with --batch");
 }
 
 void TestCli::batchOptions()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
     const Run run = runCli(arguments);
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.err.contains(QLatin1String("--batch")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
 }
 
 void TestCli::sidesAsTyped()

@@ -20,8 +20,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 Q_DECLARE_METATYPE(ReportedTerm)
+Q_DECLARE_METATYPE(RightSide)
 
 namespace {
 
@@ -141,8 +143,17 @@ long double residual(const GeneratedProblem &problem, const QVector<ReportedTerm
         }
     }
     if (withRight) {
-        for (int k = 0; k < problem.right.size(); ++k) {
-            const long double value = static_cast<long double>(problem.right.at(k)) * powl(x, k);
+        // f(x) = e^(ax) (P(x) cos(bx) + Q(x) sin(bx)), term by term from the drawn values.
+        const RightSide &right = problem.right;
+        const long double growth = expl(static_cast<long double>(right.rate) * x);
+        const long double angle = static_cast<long double>(right.frequency) * x;
+        for (int k = 0; k < right.cosine.size() + right.sine.size(); ++k) {
+            const bool isCosine = k < right.cosine.size();
+            const int power = isCosine ? k : k - right.cosine.size();
+            const long double coefficient = static_cast<long double>(
+                isCosine ? right.cosine.at(power) : right.sine.at(power));
+            const long double value = coefficient * powl(x, power) * growth
+                                      * (isCosine ? cosl(angle) : sinl(angle));
             sum -= value;
             size += fabsl(value);
         }
@@ -194,12 +205,16 @@ private slots:
     void splitMixMatchesItsPublishedOutput();
     void problemsHaveTheKindsAskedFor_data();
     void problemsHaveTheKindsAskedFor();
+    void exponentialRightSidesTakeEveryShape();
     void sameSeedSameBytes_data();
     void sameSeedSameBytes();
+    void jsonLinesAreSolvedByBatch_data();
     void jsonLinesAreSolvedByBatch();
     void fewPossibleProblemsStillFillTheSet();
     void solutionTex_data();
     void solutionTex();
+    void problemTex_data();
+    void problemTex();
     void worksheetAndKeyNumberEveryProblem();
     void latexCompiles();
     void optionErrors_data();
@@ -260,7 +275,7 @@ void TestGenerator::problemsHaveTheKindsAskedFor_data()
             // Pairs alone cannot make an odd degree.
             if (order < kinds.least || (kinds.bits == ComplexRoots && order % 2 == 1))
                 continue;
-            for (int seed : {1, 2, 3, 4}) {
+            for (int seed : {1, 2, 3, 4, 5}) {
                 QTest::addRow("order %d, %s, seed %d", order, kinds.name, seed)
                     << order << kinds.bits << seed;
             }
@@ -279,10 +294,14 @@ void TestGenerator::problemsHaveTheKindsAskedFor()
     options.maximumOrder = order;
     options.rootKinds = kinds;
     options.seed = static_cast<quint64>(seed);
-    // Each seed a different set of right side and conditions.
-    options.right = seed % 2 == 0 ? RightSideKind::Polynomial : RightSideKind::None;
+    // Each seed a different pair of right side and conditions.
+    const RightSideKind rights[] = {RightSideKind::None, RightSideKind::Polynomial,
+                                    RightSideKind::Exponential, RightSideKind::Exponential,
+                                    RightSideKind::Polynomial};
     const ConditionPlace places[] = {ConditionPlace::None, ConditionPlace::AtZero,
-                                     ConditionPlace::Elsewhere, ConditionPlace::AtZero};
+                                     ConditionPlace::Elsewhere, ConditionPlace::AtZero,
+                                     ConditionPlace::Elsewhere};
+    options.right = rights[seed - 1];
     options.conditions = places[seed - 1];
     QVector<GeneratedProblem> problems;
     QString error;
@@ -302,7 +321,15 @@ void TestGenerator::problemsHaveTheKindsAskedFor()
         QCOMPARE(degree, order);
         if (kinds != 0)
             QCOMPARE(kindsFromMeaning(problem.roots), kinds);
-        QCOMPARE(problem.right.isEmpty(), options.right == RightSideKind::None);
+        // The right side is of the kind asked for: the exponent a + bi is 0 for a polynomial,
+        // and small and whole otherwise.
+        const RightSide &right = problem.right;
+        const bool hasRight = !right.cosine.isEmpty() || !right.sine.isEmpty();
+        QCOMPARE(hasRight, options.right != RightSideKind::None);
+        const bool hasExponent = right.rate != 0 || right.frequency != 0;
+        QCOMPARE(hasExponent, options.right == RightSideKind::Exponential);
+        QVERIFY(std::abs(right.rate) <= 3 && right.frequency >= 0 && right.frequency <= 3);
+        QVERIFY(right.frequency > 0 || right.sine.isEmpty());
         QCOMPARE(problem.valueTexts.size(), options.conditions == ConditionPlace::None ? 0 : order);
         if (options.conditions == ConditionPlace::Elsewhere)
             QVERIFY(problem.pointText != QLatin1String("0"));
@@ -350,6 +377,50 @@ void TestGenerator::problemsHaveTheKindsAskedFor()
     }
 }
 
+// Across a set, every shape of exponential right side turns up, and some meet a root of the
+// left side while others do not: the two ways the solver's trial function is built.
+void TestGenerator::exponentialRightSidesTakeEveryShape()
+{
+    GeneratorOptions options;
+    options.count = 80;
+    options.minimumOrder = 1;
+    options.maximumOrder = 4;
+    options.right = RightSideKind::Exponential;
+    options.seed = 11;
+    QVector<GeneratedProblem> problems;
+    QString error;
+    QVERIFY2(generateProblems(options, &problems, &error), qPrintable(error));
+    QSet<QString> shapes;
+    for (const GeneratedProblem &problem : problems) {
+        const RightSide &right = problem.right;
+        const bool withPolynomial = right.cosine.size() > 1 || right.sine.size() > 1;
+        shapes.insert(right.frequency == 0 ? QStringLiteral("e^(ax)")
+                      : right.rate == 0    ? QStringLiteral("cos(bx), sin(bx)")
+                                           : QStringLiteral("e^(ax) cos(bx), sin(bx)"));
+        if (withPolynomial)
+            shapes.insert(QStringLiteral("times x"));
+        if (right.frequency > 0 && right.sine.isEmpty())
+            shapes.insert(QStringLiteral("cosine alone"));
+        if (right.frequency > 0 && right.cosine.isEmpty())
+            shapes.insert(QStringLiteral("sine alone"));
+        qint64 re = 0;
+        qint64 im = 0;
+        polynomialAt(problem.left, Rational{right.rate, 1}, right.frequency, &re, &im);
+        const bool resonant = re == 0 && im == 0;
+        shapes.insert(!resonant              ? QStringLiteral("no resonance")
+                      : right.frequency == 0 ? QStringLiteral("resonance with a real root")
+                                             : QStringLiteral("resonance with a pair"));
+    }
+    const QStringList expected = {
+        QStringLiteral("e^(ax)"), QStringLiteral("cos(bx), sin(bx)"),
+        QStringLiteral("e^(ax) cos(bx), sin(bx)"), QStringLiteral("times x"),
+        QStringLiteral("cosine alone"), QStringLiteral("sine alone"),
+        QStringLiteral("no resonance"), QStringLiteral("resonance with a real root"),
+        QStringLiteral("resonance with a pair")};
+    for (const QString &shape : expected)
+        QVERIFY2(shapes.contains(shape), qPrintable(shape));
+}
+
 void TestGenerator::sameSeedSameBytes_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -361,6 +432,12 @@ void TestGenerator::sameSeedSameBytes_data()
     QTest::newRow("LaTeX, conditions elsewhere")
         << mixed + QStringList{QStringLiteral("--conditions=elsewhere"), QStringLiteral("-f"),
                                QStringLiteral("latex")};
+    const QStringList exponential = {QStringLiteral("--generate=20"), QStringLiteral("--order=1-9"),
+                                     QStringLiteral("--right=exponential")};
+    QTest::newRow("JSON Lines, exponential right sides, conditions at 0")
+        << exponential + QStringList{QStringLiteral("--conditions=at-zero")};
+    QTest::newRow("LaTeX, exponential right sides")
+        << exponential + QStringList{QStringLiteral("-f"), QStringLiteral("latex")};
     QTest::newRow("Markdown, complex and zero roots")
         << QStringList{QStringLiteral("--generate=10"), QStringLiteral("--order=3-5"),
                        QStringLiteral("--roots=complex,zero"), QStringLiteral("-f"),
@@ -381,12 +458,19 @@ void TestGenerator::sameSeedSameBytes()
     QVERIFY(other.out != first.out);
 }
 
+void TestGenerator::jsonLinesAreSolvedByBatch_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::newRow("polynomial") << QStringLiteral("--right=polynomial");
+    QTest::newRow("exponential") << QStringLiteral("--right=exponential");
+}
+
 void TestGenerator::jsonLinesAreSolvedByBatch()
 {
+    QFETCH(QString, right);
     const Run generated =
-        runCli({QStringLiteral("--generate=12"), QStringLiteral("--order=1-6"),
-                QStringLiteral("--right=polynomial"), QStringLiteral("--conditions=at-zero"),
-                QStringLiteral("--seed=7")});
+        runCli({QStringLiteral("--generate=12"), QStringLiteral("--order=1-6"), right,
+                QStringLiteral("--conditions=at-zero"), QStringLiteral("--seed=7")});
     QCOMPARE(generated.exitCode, 0);
     QCOMPARE(generated.out.count('\n'), 12);
     // A set repeats no problem while the options allow others.
@@ -463,6 +547,33 @@ void TestGenerator::solutionTex()
     QCOMPARE(wasRounded, rounded);
 }
 
+void TestGenerator::problemTex_data()
+{
+    QTest::addColumn<RightSide>("right");
+    QTest::addColumn<QString>("tex");
+
+    // fields: rate, frequency, cosine, sine (coefficients from x^0 up)
+    QTest::newRow("none") << RightSide{} << QStringLiteral("0");
+    QTest::newRow("polynomial") << RightSide{0, 0, {-1, 0, 3}, {}}
+                                << QStringLiteral("3x^{2} - 1");
+    QTest::newRow("exponential times x, a lone -1 left out")
+        << RightSide{2, 0, {0, -1}, {}} << QStringLiteral("-xe^{2x}");
+    QTest::newRow("sine alone") << RightSide{0, 1, {}, {3}} << QStringLiteral("3\\sin(x)");
+    QTest::newRow("both, cosine first, each from its highest power")
+        << RightSide{-1, 3, {1, 2}, {-4}}
+        << QStringLiteral("2xe^{-x}\\cos(3x) + e^{-x}\\cos(3x) - 4e^{-x}\\sin(3x)");
+}
+
+void TestGenerator::problemTex()
+{
+    QFETCH(RightSide, right);
+    QFETCH(QString, tex);
+    GeneratedProblem problem;
+    problem.left = {2, 3, 1};
+    problem.right = right;
+    QCOMPARE(::problemTex(problem), QStringList{QStringLiteral("y'' + 3y' + 2y = ") + tex});
+}
+
 void TestGenerator::worksheetAndKeyNumberEveryProblem()
 {
     QTemporaryDir dir;
@@ -501,6 +612,7 @@ void TestGenerator::latexCompiles()
     const QStringList sets[] = {
         {QStringLiteral("--conditions=elsewhere"), QStringLiteral("--right=polynomial")},
         {QStringLiteral("--conditions=none"), QStringLiteral("--right=polynomial")},
+        {QStringLiteral("--conditions=elsewhere"), QStringLiteral("--right=exponential")},
     };
     int n = 0;
     for (const QStringList &set : sets) {
@@ -560,17 +672,14 @@ void TestGenerator::optionErrors_data()
                        QStringLiteral("--order=2-3")}
         << QStringLiteral("--roots=distinct,complex,zero needs an order of at least 4, and "
                           "--order=2-3 stays below it");
-    QTest::newRow("exponential right side")
-        << QStringList{g, QStringLiteral("--right=exponential")}
-        << QStringLiteral("--right: exponential right sides cannot be generated yet; use none or "
-                          "polynomial");
+    // Sines and cosines come with --right=exponential.
     QTest::newRow("trigonometric right side")
         << QStringList{g, QStringLiteral("--right=trigonometric")}
-        << QStringLiteral("--right: trigonometric right sides cannot be generated yet; use none "
-                          "or polynomial");
+        << QStringLiteral("--right: unknown kind \"trigonometric\": use none, polynomial or "
+                          "exponential");
     QTest::newRow("unknown right side")
         << QStringList{g, QStringLiteral("--right=x^2")}
-        << QStringLiteral("--right: unknown kind \"x^2\": use none or polynomial");
+        << QStringLiteral("--right: unknown kind \"x^2\": use none, polynomial or exponential");
     QTest::newRow("unknown place")
         << QStringList{g, QStringLiteral("--conditions=0")}
         << QStringLiteral("--conditions: unknown place \"0\": use none, at-zero or elsewhere");
