@@ -275,7 +275,8 @@ void appendGroupSteps(Equation *equation)
     const QVector<ParticularGroup> &groups = equation->particular.groups;
     const QString letterP = equation->letter % QStringLiteral("<sub>p</sub>");
     if (groups.size() > 1)
-        equation->steps.append(Step(StepKind::ParticularGroups, {letterP}, {groups.size()}));
+        equation->steps.append(
+            Step(StepKind::ParticularGroups, {letterP}, {static_cast<int>(groups.size())}));
     for (int i = 0; i < groups.size(); ++i) {
         const ParticularGroup &group = groups.at(i);
         const RightSideGroup &right = group.rightSide;
@@ -361,7 +362,8 @@ bool Equation::solveEquation(MatrixData *matrix)
         return true;
     // One condition per derivative order is needed; with fewer the constants are undetermined.
     if (conditions.size() < order) {
-        steps.append(Step(StepKind::ConditionsTooFew, {}, {order, conditions.size()}));
+        steps.append(
+            Step(StepKind::ConditionsTooFew, {}, {order, static_cast<int>(conditions.size())}));
         return true;
     }
     if (!particularKnown) {

@@ -38,8 +38,17 @@ Step tokensStep(const Equation &equation)
 {
     QVector<QString> tokens;
     tokens.reserve(equation.tokens.size());
-    for (const Token &token : equation.tokens)
+    for (int i = 0; i < equation.tokens.size(); ++i) {
+        Token token = equation.tokens.at(i);
+        // An order the left side does not use keeps a NUL for its letter and order 0, which
+        // would reach the report as an invisible character and a wrong order; it is a term of
+        // the same function with 0, and the list runs from the highest order down.
+        if (token.letter == QChar(0)) {
+            token.letter = equation.letter;
+            token.derivative = static_cast<quint8>(equation.tokens.size() - 1 - i);
+        }
         tokens.append(tokenText(token));
+    }
     return Step(StepKind::Tokens, tokens);
 }
 

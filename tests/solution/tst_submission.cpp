@@ -20,6 +20,7 @@ private slots:
     void supportedEquationReport();
     void conditionsLine_data();
     void conditionsLine();
+    void tokensOfMissingOrders();
     void moreVariables();
     void parseFailure();
     void unsupportedTypeResetsMatrix();
@@ -203,6 +204,14 @@ void TestSubmission::conditionsLine()
                                     {{0.0L, 1.0L}, {0.5L, -2.25L}}, applied);
     QVERIFY(result.steps.size() >= 4);
     QCOMPARE(result.steps.at(3), line);
+}
+
+// An order the left side leaves out is a zero term of the same function, not a NUL character.
+void TestSubmission::tokensOfMissingOrders()
+{
+    const Submitted result = submit(QStringLiteral("y{3}-y{1}"), QString());
+    QVERIFY(result.steps.contains(
+        QStringLiteral("tokens: 1.000000y{3}^1, 0.000000y{2}^1, -1.000000y{1}^1, 0.000000y{0}^1")));
 }
 
 void TestSubmission::moreVariables()
