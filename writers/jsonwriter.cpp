@@ -5,8 +5,8 @@
 
 #include <QStringList>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -162,53 +162,60 @@ QString jsonString(const QString &text)
     QString out;
     out.reserve(text.size() + 8);
     out += QLatin1Char('"');
-    for (const QChar c : text) {
-        // Most characters stand for themselves; only these few need an escape.
-        if (c.unicode() >= 0x20 && c != QLatin1Char('"') && c != QLatin1Char('\\')) {
-            out += c;
+    const QChar *data = text.constData();
+    const int size = static_cast<int>(text.size());
+    // Most characters stand for themselves: they are copied in runs, and only the few that need
+    // an escape break a run.
+    int runStart = 0;
+    for (int i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\')
             continue;
-        }
-        switch (c.unicode()) {
-        case '"':
-            out += QStringLiteral("\\\"");
+        out.append(data + runStart, i - runStart);
+        runStart = i + 1;
+        switch (c) {
+        case u'"':
+            out += QLatin1String("\\\"");
             break;
-        case '\\':
-            out += QStringLiteral("\\\\");
+        case u'\\':
+            out += QLatin1String("\\\\");
             break;
-        case '\n':
-            out += QStringLiteral("\\n");
+        case u'\n':
+            out += QLatin1String("\\n");
             break;
-        case '\r':
-            out += QStringLiteral("\\r");
+        case u'\r':
+            out += QLatin1String("\\r");
             break;
-        case '\t':
-            out += QStringLiteral("\\t");
+        case u'\t':
+            out += QLatin1String("\\t");
             break;
         default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
+            out += QStringLiteral("\\u%1").arg(static_cast<int>(c), 4, 16, QLatin1Char('0'));
         }
     }
-    return out + QLatin1Char('"');
+    out.append(data + runStart, size - runStart);
+    out += QLatin1Char('"');
+    return out;
 }
 
 QString jsonNumber(long double value)
 {
     // 21 significant digits are enough for every 64-bit mantissa to read back unchanged;
-    // QString::number would narrow to double first.
+    // QString::number would narrow to double first. to_chars writes what printf's %.21Lg
+    // writes, without parsing a format at every call.
     char text[64];
-    // Whole numbers of a moderate size are common (0, 1, -2) and exact in both forms; printf of
-    // an 80-bit value is the costly path.
+    // Whole numbers of a moderate size are common (0, 1, -2) and exact in both forms.
     if (value == std::trunc(value) && fabsl(value) < 1e15L) {
-        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
         if (value == 0.0L && std::signbit(value))
-            return jsonString(QStringLiteral("-0"));
-        return jsonString(QString::fromLatin1(text));
+            return QStringLiteral("\"-0\"");
+        const auto end = std::to_chars(text, text + sizeof text, static_cast<long long>(value));
+        return QLatin1Char('"') + QLatin1String(text, static_cast<int>(end.ptr - text))
+               + QLatin1Char('"');
     }
-    std::snprintf(text, sizeof text, "%.21Lg", value);
-    return jsonString(QString::fromLatin1(text));
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 21);
+    return QLatin1Char('"') + QLatin1String(text, static_cast<int>(end.ptr - text))
+           + QLatin1Char('"');
 }
 
 QString jsonReport(const Report &report, JsonLayout layout)
