@@ -4,6 +4,7 @@
 #include "equation/inputcheck.h"
 #include "report/submit.h"
 #include "writers/htmlwriter.h"
+#include "writers/jsonwriter.h"
 #include "writers/textwriter.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,8 @@
 const char *const engineTargetCase = "engine/order 4 biquadratic, conditions";
 const char *const engineHtmlCase = "engine/order 4 biquadratic, conditions, html written";
 const char *const engineTextCase = "engine/order 4 biquadratic, conditions, text written";
+// Shown beside the two above without a target: the batch writes this form for every line.
+const char *const engineJsonCase = "engine/order 4 biquadratic, conditions, json written";
 
 namespace {
 
@@ -111,9 +114,16 @@ void benchmarkSubmission(benchmark::State &state, const SubmissionCase &submissi
     benchmarkInput(state, input);
 }
 
-// The submission and then the report as a front end writes it: the window's html, or the
-// plain text whose result line is written from the values.
-void benchmarkWritten(benchmark::State &state, bool html)
+enum class Written
+{
+    Html,
+    Text,
+    Json
+};
+
+// The submission and then the report as a front end writes it: the window's html, the plain
+// text whose result line is written from the values, or the batch's JSON line.
+void benchmarkWritten(benchmark::State &state, Written written)
 {
     SubmitInput input;
     input.leftField = QStringLiteral("y{4}-5y{2}+4y");
@@ -121,7 +131,12 @@ void benchmarkWritten(benchmark::State &state, bool html)
     input.conditionsApplied = true;
     for (auto _ : state) {
         const Report report = submitOnce(input);
-        QStringList lines = html ? htmlLines(report) : textLines(report);
+        if (written == Written::Json) {
+            QString line = jsonReport(report, JsonLayout::OneLine);
+            benchmark::DoNotOptimize(line);
+            continue;
+        }
+        QStringList lines = written == Written::Html ? htmlLines(report) : textLines(report);
         benchmark::DoNotOptimize(lines);
     }
 }
@@ -141,9 +156,11 @@ void registerEngineBenchmarks()
         asTableRow(benchmark::RegisterBenchmark(submission.name, benchmarkSubmission,
                                                 submission))
             ->Unit(benchmark::kMicrosecond);
-    asTableRow(benchmark::RegisterBenchmark(engineHtmlCase, benchmarkWritten, true))
+    asTableRow(benchmark::RegisterBenchmark(engineHtmlCase, benchmarkWritten, Written::Html))
         ->Unit(benchmark::kMicrosecond);
-    asTableRow(benchmark::RegisterBenchmark(engineTextCase, benchmarkWritten, false))
+    asTableRow(benchmark::RegisterBenchmark(engineTextCase, benchmarkWritten, Written::Text))
+        ->Unit(benchmark::kMicrosecond);
+    asTableRow(benchmark::RegisterBenchmark(engineJsonCase, benchmarkWritten, Written::Json))
         ->Unit(benchmark::kMicrosecond);
     for (const LongCase &longCase : longCases)
         asTableRow(benchmark::RegisterBenchmark(longCase.name, benchmarkLongSide, longCase))

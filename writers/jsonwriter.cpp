@@ -3,165 +3,15 @@
 #include "report/report.h"
 #include "writers/steptext.h"
 
-#include <QStringList>
 
 #include <charconv>
 #include <cmath>
 
 namespace {
 
-QString indent(int level)
+void appendJsonString(QString *out, const QString &text)
 {
-    return QString(2 * level, QLatin1Char(' '));
-}
-
-QString member(const char *name, const QString &value)
-{
-    return jsonString(QLatin1String(name)) + QStringLiteral(": ") + value;
-}
-
-QString inlineArray(const QStringList &items)
-{
-    return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
-}
-
-QString numberArray(const QVector<long double> &values)
-{
-    QStringList items;
-    for (const long double value : values)
-        items.append(jsonNumber(value));
-    return inlineArray(items);
-}
-
-// The break before an item at the given depth: a new line and its indentation, or nothing
-// when the whole report goes on one line.
-QString lineBreak(JsonLayout layout, int level)
-{
-    return layout == JsonLayout::Indented ? QLatin1Char('\n') + indent(level) : QString();
-}
-
-// One step per line: the steps are the part of the report people read in the JSON too.
-QString stepsArray(const QVector<QString> &steps, JsonLayout layout)
-{
-    if (steps.isEmpty())
-        return QStringLiteral("[]");
-    QStringList items;
-    for (const QString &step : steps)
-        items.append(lineBreak(layout, 2) + jsonString(step));
-    return QLatin1Char('[') + items.join(QLatin1Char(',')) + lineBreak(layout, 1)
-           + QLatin1Char(']');
-}
-
-// A solution is rich text for the result pane, the other two kinds are plain lines.
-QString resultObject(const Report &report)
-{
-    const char *kind = "stopped";
-    if (report.kind == ResultKind::Solution)
-        kind = report.status == AnswerStatus::Complete ? "solution" : "partial";
-    else if (report.kind == ResultKind::Message)
-        kind = "message";
-    const char *field = report.kind == ResultKind::Solution ? "html" : "text";
-    return QLatin1Char('{') + member("kind", jsonString(QLatin1String(kind)))
-           + QStringLiteral(", ") + member(field, jsonString(report.resultText)) + QLatin1Char('}');
-}
-
-QString rootsArray(const QVector<Root> &roots)
-{
-    QStringList items;
-    for (const Root &root : roots)
-        items.append(QLatin1Char('{') + member("re", jsonNumber(root.re)) + QStringLiteral(", ")
-                     + member("im", jsonNumber(root.im)) + QLatin1Char('}'));
-    return inlineArray(items);
-}
-
-QString matrixArray(const QVector<QVector<long double>> &matrix)
-{
-    QStringList rows;
-    for (const QVector<long double> &row : matrix)
-        rows.append(numberArray(row));
-    return inlineArray(rows);
-}
-
-// One group x^power e^(exp x) (cos(x) cos(freq x) + sin(x) sin(freq x)), each polynomial as
-// its coefficients from x^0 up.
-QString groupObject(const ParticularGroup &group)
-{
-    return QLatin1Char('{') + member("exp", jsonNumber(group.rightSide.rate))
-           + QStringLiteral(", ") + member("freq", jsonNumber(group.rightSide.frequency))
-           + QStringLiteral(", ") + member("power", QString::number(group.power))
-           + QStringLiteral(", ") + member("cos", numberArray(group.cosPart))
-           + QStringLiteral(", ") + member("sin", numberArray(group.sinPart)) + QLatin1Char('}');
-}
-
-// y_p = x^power (q0 + q1 x + ...): the power as a JSON number, the coefficients as full-precision
-// strings like every other computed number; a right side with exponentials, sines or cosines
-// adds its groups, and its coefficients are then empty.
-QString particularObject(const ParticularSolution &particular)
-{
-    QString object = QLatin1Char('{') + member("power", QString::number(particular.power))
-                     + QStringLiteral(", ")
-                     + member("coefficients", numberArray(particular.coefficients));
-    if (!particular.groups.isEmpty()) {
-        QStringList groups;
-        for (const ParticularGroup &group : particular.groups)
-            groups.append(groupObject(group));
-        object += QStringLiteral(", ") + member("groups", inlineArray(groups));
-    }
-    return object + QLatin1Char('}');
-}
-
-const char *trigName(TrigKind trig)
-{
-    switch (trig) {
-    case TrigKind::Cos:
-        return "cos";
-    case TrigKind::Sin:
-        return "sin";
-    case TrigKind::None:
-        break;
-    }
-    return "";
-}
-
-// Each term as coefficient * c_constant * x^power * e^(exp x) * trig(freq x), one per line.
-QString termsArray(const QVector<ReportedTerm> &terms, JsonLayout layout)
-{
-    if (terms.isEmpty())
-        return QStringLiteral("[]");
-    QStringList items;
-    for (const ReportedTerm &term : terms) {
-        items.append(lineBreak(layout, 2) + QLatin1Char('{')
-                     + member("coefficient", jsonNumber(term.coefficient)) + QStringLiteral(", ")
-                     + member("constant", QString::number(term.constant)) + QStringLiteral(", ")
-                     + member("power", QString::number(term.power)) + QStringLiteral(", ")
-                     + member("exp", jsonNumber(term.rate)) + QStringLiteral(", ")
-                     + member("freq", jsonNumber(term.frequency)) + QStringLiteral(", ")
-                     + member("trig", jsonString(QLatin1String(trigName(term.trig))))
-                     + QLatin1Char('}'));
-    }
-    return QLatin1Char('[') + items.join(QLatin1Char(',')) + lineBreak(layout, 1)
-           + QLatin1Char(']');
-}
-
-// The residuals as full-precision strings; the conditions' one is empty when no constants
-// were fitted to conditions.
-QString checkObject(const CheckResult &check)
-{
-    const QString conditions = check.conditionsChecked ? jsonNumber(check.conditionResidual)
-                                                       : jsonString(QString());
-    return QLatin1Char('{') + member("equation", jsonNumber(check.equationResidual))
-           + QStringLiteral(", ") + member("conditions", conditions) + QStringLiteral(", ")
-           + member("passed", check.passed ? QStringLiteral("true") : QStringLiteral("false"))
-           + QLatin1Char('}');
-}
-
-} // namespace
-
-QString jsonString(const QString &text)
-{
-    QString out;
-    out.reserve(text.size() + 8);
-    out += QLatin1Char('"');
+    *out += QLatin1Char('"');
     const QChar *data = text.constData();
     const int size = static_cast<int>(text.size());
     // Most characters stand for themselves: they are copied in runs, and only the few that need
@@ -171,80 +21,340 @@ QString jsonString(const QString &text)
         const char16_t c = data[i].unicode();
         if (c >= 0x20 && c != u'"' && c != u'\\')
             continue;
-        out.append(data + runStart, i - runStart);
+        out->append(data + runStart, i - runStart);
         runStart = i + 1;
         switch (c) {
         case u'"':
-            out += QLatin1String("\\\"");
+            *out += QLatin1String("\\\"");
             break;
         case u'\\':
-            out += QLatin1String("\\\\");
+            *out += QLatin1String("\\\\");
             break;
         case u'\n':
-            out += QLatin1String("\\n");
+            *out += QLatin1String("\\n");
             break;
         case u'\r':
-            out += QLatin1String("\\r");
+            *out += QLatin1String("\\r");
             break;
         case u'\t':
-            out += QLatin1String("\\t");
+            *out += QLatin1String("\\t");
             break;
         default:
-            out += QStringLiteral("\\u%1").arg(static_cast<int>(c), 4, 16, QLatin1Char('0'));
+            *out += QStringLiteral("\\u%1").arg(static_cast<int>(c), 4, 16, QLatin1Char('0'));
         }
     }
-    out.append(data + runStart, size - runStart);
-    out += QLatin1Char('"');
-    return out;
+    out->append(data + runStart, size - runStart);
+    *out += QLatin1Char('"');
 }
 
-QString jsonNumber(long double value)
+void appendJsonNumber(QString *out, long double value)
 {
     // 21 significant digits are enough for every 64-bit mantissa to read back unchanged;
     // QString::number would narrow to double first. to_chars writes what printf's %.21Lg
     // writes, without parsing a format at every call.
     char text[64];
+    std::to_chars_result end{};
     // Whole numbers of a moderate size are common (0, 1, -2) and exact in both forms.
-    if (value == std::trunc(value) && fabsl(value) < 1e15L) {
-        if (value == 0.0L && std::signbit(value))
-            return QStringLiteral("\"-0\"");
-        const auto end = std::to_chars(text, text + sizeof text, static_cast<long long>(value));
-        return QLatin1Char('"') + QLatin1String(text, static_cast<int>(end.ptr - text))
-               + QLatin1Char('"');
+    if (value == 0.0L && std::signbit(value)) {
+        *out += QLatin1String("\"-0\"");
+        return;
     }
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 21);
-    return QLatin1Char('"') + QLatin1String(text, static_cast<int>(end.ptr - text))
-           + QLatin1Char('"');
+    if (value == std::trunc(value) && fabsl(value) < 1e15L)
+        end = std::to_chars(text, text + sizeof text, static_cast<long long>(value));
+    else
+        end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 21);
+    *out += QLatin1Char('"');
+    *out += QLatin1String(text, static_cast<int>(end.ptr - text));
+    *out += QLatin1Char('"');
+}
+
+// The report written member by member into one string, which grows in place instead of being
+// put together from copies of its parts.
+class JsonWriter
+{
+public:
+    explicit JsonWriter(JsonLayout layout) : layout(layout) { out.reserve(8192); }
+
+    QString out;
+
+    // The break before an item at the given depth: a new line and its indentation, or nothing
+    // when the whole report goes on one line.
+    void lineBreak(int level)
+    {
+        if (layout == JsonLayout::Indented) {
+            out += QLatin1Char('\n');
+            out += QString(2 * level, QLatin1Char(' '));
+        }
+    }
+
+    // The name of a member and its colon; the caller writes the value. Every member but the
+    // first of its object is preceded by separator.
+    void name(const char *key, const char *separator = ", ")
+    {
+        out += QLatin1String(separator);
+        out += QLatin1Char('"');
+        out += QLatin1String(key);
+        out += QLatin1String("\": ");
+    }
+
+    void firstName(const char *key) { name(key, ""); }
+
+    void string(const QString &text) { appendJsonString(&out, text); }
+    void number(long double value) { appendJsonNumber(&out, value); }
+    void integer(int value) { out += QString::number(value); }
+    void boolean(bool value) { out += value ? QLatin1String("true") : QLatin1String("false"); }
+
+    void numbers(const QVector<long double> &values)
+    {
+        out += QLatin1Char('[');
+        for (int i = 0; i < values.size(); ++i) {
+            if (i > 0)
+                out += QLatin1String(", ");
+            number(values.at(i));
+        }
+        out += QLatin1Char(']');
+    }
+
+    // One step per line: the steps are the part of the report people read in the JSON too.
+    void steps(const QVector<QString> &texts)
+    {
+        if (texts.isEmpty()) {
+            out += QLatin1String("[]");
+            return;
+        }
+        out += QLatin1Char('[');
+        for (int i = 0; i < texts.size(); ++i) {
+            if (i > 0)
+                out += QLatin1Char(',');
+            lineBreak(2);
+            string(texts.at(i));
+        }
+        lineBreak(1);
+        out += QLatin1Char(']');
+    }
+
+    // A solution is rich text for the result pane, the other two kinds are plain lines.
+    void result(const Report &report)
+    {
+        const char *kind = "stopped";
+        if (report.kind == ResultKind::Solution)
+            kind = report.status == AnswerStatus::Complete ? "solution" : "partial";
+        else if (report.kind == ResultKind::Message)
+            kind = "message";
+        out += QLatin1Char('{');
+        firstName("kind");
+        string(QLatin1String(kind));
+        name(report.kind == ResultKind::Solution ? "html" : "text");
+        string(report.resultText);
+        out += QLatin1Char('}');
+    }
+
+    void roots(const QVector<Root> &roots)
+    {
+        out += QLatin1Char('[');
+        for (int i = 0; i < roots.size(); ++i) {
+            if (i > 0)
+                out += QLatin1String(", ");
+            out += QLatin1Char('{');
+            firstName("re");
+            number(roots.at(i).re);
+            name("im");
+            number(roots.at(i).im);
+            out += QLatin1Char('}');
+        }
+        out += QLatin1Char(']');
+    }
+
+    void matrix(const QVector<QVector<long double>> &rows)
+    {
+        out += QLatin1Char('[');
+        for (int i = 0; i < rows.size(); ++i) {
+            if (i > 0)
+                out += QLatin1String(", ");
+            numbers(rows.at(i));
+        }
+        out += QLatin1Char(']');
+    }
+
+    // One group x^power e^(exp x) (cos(x) cos(freq x) + sin(x) sin(freq x)), each polynomial as
+    // its coefficients from x^0 up.
+    void group(const ParticularGroup &group)
+    {
+        out += QLatin1Char('{');
+        firstName("exp");
+        number(group.rightSide.rate);
+        name("freq");
+        number(group.rightSide.frequency);
+        name("power");
+        integer(group.power);
+        name("cos");
+        numbers(group.cosPart);
+        name("sin");
+        numbers(group.sinPart);
+        out += QLatin1Char('}');
+    }
+
+    // y_p = x^power (q0 + q1 x + ...): the power as a JSON number, the coefficients as
+    // full-precision strings like every other computed number; a right side with exponentials,
+    // sines or cosines adds its groups, and its coefficients are then empty.
+    void particular(const ParticularSolution &particular)
+    {
+        out += QLatin1Char('{');
+        firstName("power");
+        integer(particular.power);
+        name("coefficients");
+        numbers(particular.coefficients);
+        if (!particular.groups.isEmpty()) {
+            name("groups");
+            out += QLatin1Char('[');
+            for (int i = 0; i < particular.groups.size(); ++i) {
+                if (i > 0)
+                    out += QLatin1String(", ");
+                group(particular.groups.at(i));
+            }
+            out += QLatin1Char(']');
+        }
+        out += QLatin1Char('}');
+    }
+
+    // Each term as coefficient * c_constant * x^power * e^(exp x) * trig(freq x), one per line.
+    void terms(const QVector<ReportedTerm> &terms)
+    {
+        if (terms.isEmpty()) {
+            out += QLatin1String("[]");
+            return;
+        }
+        out += QLatin1Char('[');
+        for (int i = 0; i < terms.size(); ++i) {
+            const ReportedTerm &term = terms.at(i);
+            if (i > 0)
+                out += QLatin1Char(',');
+            lineBreak(2);
+            out += QLatin1Char('{');
+            firstName("coefficient");
+            number(term.coefficient);
+            name("constant");
+            integer(term.constant);
+            name("power");
+            integer(term.power);
+            name("exp");
+            number(term.rate);
+            name("freq");
+            number(term.frequency);
+            name("trig");
+            string(QLatin1String(trigName(term.trig)));
+            out += QLatin1Char('}');
+        }
+        lineBreak(1);
+        out += QLatin1Char(']');
+    }
+
+    // The residuals as full-precision strings; the conditions' one is empty when no constants
+    // were fitted to conditions.
+    void check(const CheckResult &check)
+    {
+        out += QLatin1Char('{');
+        firstName("equation");
+        number(check.equationResidual);
+        name("conditions");
+        if (check.conditionsChecked)
+            number(check.conditionResidual);
+        else
+            out += QLatin1String("\"\"");
+        name("passed");
+        boolean(check.passed);
+        out += QLatin1Char('}');
+    }
+
+    // The next member of the report object, on its own line when indented.
+    void member(const char *key)
+    {
+        out += QLatin1Char(',');
+        lineBreak(1);
+        name(key, "");
+    }
+
+private:
+    static const char *trigName(TrigKind trig)
+    {
+        switch (trig) {
+        case TrigKind::Cos:
+            return "cos";
+        case TrigKind::Sin:
+            return "sin";
+        case TrigKind::None:
+            break;
+        }
+        return "";
+    }
+
+    JsonLayout layout;
+};
+
+} // namespace
+
+QString jsonString(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    appendJsonString(&out, text);
+    return out;
+}
+
+QString jsonNumber(long double value)
+{
+    QString out;
+    appendJsonNumber(&out, value);
+    return out;
 }
 
 QString jsonReport(const Report &report, JsonLayout layout)
 {
-    QStringList members;
-    members << member("left", jsonString(report.left))
-            << member("right", jsonString(report.right))
-            << member("steps", stepsArray(stepTexts(report.steps), layout))
-            << member("result", resultObject(report));
+    JsonWriter json(layout);
+    QString &out = json.out;
+    out += QLatin1Char('{');
+    json.lineBreak(1);
+    json.firstName("left");
+    json.string(report.left);
+    json.member("right");
+    json.string(report.right);
+    json.member("steps");
+    json.steps(stepTexts(report.steps));
+    json.member("result");
+    json.result(report);
     if (report.classified) {
-        members << member("type", jsonString(report.typeSentence))
-                << member("solvable", report.solvable ? QStringLiteral("true")
-                                                      : QStringLiteral("false"));
+        json.member("type");
+        json.string(report.typeSentence);
+        json.member("solvable");
+        json.boolean(report.solvable);
     }
-    if (report.characteristicSolved)
-        members << member("roots", rootsArray(report.roots));
-    if (report.particular.found)
-        members << member("particular", particularObject(report.particular));
-    if (report.wronskianKnown)
-        members << member("wronskian", jsonNumber(report.wronskian));
-    if (report.matrixAvailable)
-        members << member("matrix", matrixArray(report.matrix));
-    if (report.constantsKnown)
-        members << member("constants", numberArray(report.constants));
+    if (report.characteristicSolved) {
+        json.member("roots");
+        json.roots(report.roots);
+    }
+    if (report.particular.found) {
+        json.member("particular");
+        json.particular(report.particular);
+    }
+    if (report.wronskianKnown) {
+        json.member("wronskian");
+        json.number(report.wronskian);
+    }
+    if (report.matrixAvailable) {
+        json.member("matrix");
+        json.matrix(report.matrix);
+    }
+    if (report.constantsKnown) {
+        json.member("constants");
+        json.numbers(report.constants);
+    }
     if (report.kind == ResultKind::Solution) {
-        members << member("terms", termsArray(report.terms, layout))
-                << member("check", checkObject(report.check));
+        json.member("terms");
+        json.terms(report.terms);
+        json.member("check");
+        json.check(report.check);
     }
-    return QLatin1Char('{') + lineBreak(layout, 1)
-           + members.join(QLatin1Char(',') + lineBreak(layout, 1)) + lineBreak(layout, 0)
-           + QLatin1Char('}');
+    json.lineBreak(0);
+    out += QLatin1Char('}');
+    return out;
 }
