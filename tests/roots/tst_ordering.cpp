@@ -1,4 +1,5 @@
 #include "roots/ordering.h"
+#include "writers/steptext.h"
 
 #include "tests/roots/rootcheck.h"
 
@@ -133,6 +134,15 @@ void TestOrdering::typeSentence_data()
     QTest::newRow("alike at six decimals") << RootList{{1, 0}, {1.000000000001L, 0}}
                                            << QStringLiteral(
                                                   "type of roots: 2 real distinct roots");
+    QTest::newRow("one real root") << RootList{{3, 0}}
+                                   << QStringLiteral("type of roots: 1 real distinct root");
+    QTest::newRow("five times") << RootList{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}
+                                << QStringLiteral(
+                                       "type of roots: 5 real roots (1x 5-times repeated root)");
+    QTest::newRow("two doubles, a triple, a pair")
+        << RootList{{-1, 0}, {-1, 0}, {0, 0}, {0, 0}, {0, 0}, {2, 0}, {2, 0}, {0, 1}, {0, -1}}
+        << QStringLiteral("type of roots: 7 real roots (2x double root, 1x triple root), "
+                          "2 complex roots");
     QTest::newRow("triple then simple") << RootList{{0, 0}, {0, 0}, {0, 0}, {5, 0}}
                                         << QStringLiteral(
                                                "type of roots: 4 real roots (1x triple root)");
@@ -143,6 +153,8 @@ void TestOrdering::typeSentence()
     QFETCH(RootList, roots);
     QFETCH(QString, text);
     QCOMPARE(rootTypeText(tagged(roots)), text);
+    // The report words the same roots from their counts; both must say the same.
+    QCOMPARE(stepText(rootTypeStep(tagged(roots))), text);
 }
 
 QTEST_GUILESS_MAIN(TestOrdering)
