@@ -6,9 +6,38 @@
 
 namespace {
 
+// The pattern with %1 to %9 replaced by the arguments of those numbers, in one pass, so that a
+// formula which happens to contain a % sign is never read as a placeholder. Unlike
+// QString::arg, the numbers are positions: a translation may leave one out or reorder them.
+// This is also most of what wording a report costs, which is why it is not QString::arg.
+QString fill(const QString &pattern, std::initializer_list<QString> arguments)
+{
+    const int count = static_cast<int>(arguments.size());
+    int length = static_cast<int>(pattern.size());
+    for (const QString &argument : arguments)
+        length += static_cast<int>(argument.size());
+    QString text;
+    text.reserve(length);
+    const QChar *data = pattern.constData();
+    const int size = static_cast<int>(pattern.size());
+    int runStart = 0;
+    for (int i = 0; i + 1 < size; ++i) {
+        if (data[i] != QLatin1Char('%'))
+            continue;
+        const int number = data[i + 1].unicode() - u'0';
+        if (number < 1 || number > count)
+            continue;
+        text.append(data + runStart, i - runStart);
+        text += *(arguments.begin() + (number - 1));
+        runStart = i + 2;
+        ++i;
+    }
+    text.append(data + runStart, size - runStart);
+    return text;
+}
+
 // The sentences of the report, one per kind of step, through the translator of the context
-// "Step". The mathematics inside them is placed with arg() in one pass, so a formula that
-// happens to contain a % sign is never read as a placeholder.
+// "Step".
 class StepWriter
 {
     Q_DECLARE_TR_FUNCTIONS(Step)
@@ -37,12 +66,12 @@ QString StepWriter::ordinalText(int n)
     if (n == 0)
         return number;
     if (n == 1)
-        return tr("%1st").arg(number);
+        return fill(tr("%1st"), {number});
     if (n == 2)
-        return tr("%1nd").arg(number);
+        return fill(tr("%1nd"), {number});
     if (n == 3)
-        return tr("%1rd").arg(number);
-    return tr("%1th").arg(number);
+        return fill(tr("%1rd"), {number});
+    return fill(tr("%1th"), {number});
 }
 
 QString StepWriter::list(const QVector<QString> &items)
@@ -74,11 +103,11 @@ QString StepWriter::typeSentence(const QVector<int> &counts)
     const bool constant = counts.value(4) != 0;
     // The trailing blank of the non-constant case belongs to the sentence as the report has
     // always written it.
-    return tr("%1 order %2%3%4differential equation %5")
-        .arg(ordinalText(counts.value(0)), linear ? tr("linear ") : tr("nonlinear "),
-             homogeneous ? tr("homogeneous ") : tr("nonhomogeneous "),
-             ordinary ? tr("ordinary ") : QString(),
-             constant ? tr("with constant coefficients") : tr("with non-constant coefficients "));
+    return fill(tr("%1 order %2%3%4differential equation %5"),
+        {ordinalText(counts.value(0)), linear ? tr("linear ") : tr("nonlinear "),
+            homogeneous ? tr("homogeneous ") : tr("nonhomogeneous "),
+            ordinary ? tr("ordinary ") : QString(),
+            constant ? tr("with constant coefficients") : tr("with non-constant coefficients ")});
 }
 
 QString StepWriter::characteristicDescription(const Step &step)
@@ -89,19 +118,19 @@ QString StepWriter::characteristicDescription(const Step &step)
     case CharacteristicMethod::Linear:
         return tr("linear equation");
     case CharacteristicMethod::Quadratic:
-        return tr("quadratic equation (discriminant %1)").arg(relationText);
+        return fill(tr("quadratic equation (discriminant %1)"), {relationText});
     case CharacteristicMethod::Biquadratic:
         return tr("quartic (biquadratic) equation");
     case CharacteristicMethod::Cubic:
-        return tr("cubic equation (discriminant %1)").arg(relationText);
+        return fill(tr("cubic equation (discriminant %1)"), {relationText});
     case CharacteristicMethod::Quartic:
-        return tr("quartic equation (discriminant %1)").arg(relationText);
+        return fill(tr("quartic equation (discriminant %1)"), {relationText});
     case CharacteristicMethod::Numerical:
-        return tr("polynomial equation of %1th degree (roots found numerically, backward "
-                  "error %2)")
-            .arg(degree, step.math(0));
+        return fill(tr("polynomial equation of %1th degree (roots found numerically, backward "
+                       "error %2)"),
+            {degree, step.math(0)});
     case CharacteristicMethod::DegreeOnly:
-        return tr("polynomial equation of %1th degree").arg(degree);
+        return fill(tr("polynomial equation of %1th degree"), {degree});
     case CharacteristicMethod::NotDetermined:
         break;
     case CharacteristicMethod::NoNumericalRoots:
@@ -125,30 +154,30 @@ QString StepWriter::rootTypes(const Step &step)
     if (real > 0) {
         const QString count = integerText(real);
         if (distinct) {
-            text = real == 1 ? tr("%1 real distinct root").arg(count)
-                             : tr("%1 real distinct roots").arg(count);
+            text = real == 1 ? fill(tr("%1 real distinct root"), {count})
+                             : fill(tr("%1 real distinct roots"), {count});
         } else {
             QVector<QString> repetitions;
             for (int i = 3; i + 1 < step.counts.size(); i += 2) {
                 const int times = step.count(i);
                 const QString howMany = integerText(step.count(i + 1));
                 if (times == 2)
-                    repetitions.append(tr("%1x double root").arg(howMany));
+                    repetitions.append(fill(tr("%1x double root"), {howMany}));
                 else if (times == 3)
-                    repetitions.append(tr("%1x triple root").arg(howMany));
+                    repetitions.append(fill(tr("%1x triple root"), {howMany}));
                 else
                     repetitions.append(
-                        tr("%1x %2-times repeated root").arg(howMany, integerText(times)));
+                        fill(tr("%1x %2-times repeated root"), {howMany, integerText(times)}));
             }
-            text = tr("%1 real roots (%2)").arg(count, list(repetitions));
+            text = fill(tr("%1 real roots (%2)"), {count, list(repetitions)});
         }
     }
     if (complex > 0) {
         if (real > 0)
             text += QStringLiteral(", ");
-        text += tr("%1 complex roots").arg(integerText(complex));
+        text += fill(tr("%1 complex roots"), {integerText(complex)});
     }
-    return tr("type of roots: %1").arg(text);
+    return fill(tr("type of roots: %1"), {text});
 }
 
 QString StepWriter::particularReason(const Step &step)
@@ -156,15 +185,16 @@ QString StepWriter::particularReason(const Step &step)
     const QString term = step.math(0);
     switch (static_cast<ParticularFailure>(step.count(0))) {
     case ParticularFailure::NotPolynomialTerm:
-        return tr("the term %1 of the right side is not a number or a number times a power of x")
-            .arg(term);
+        return fill(
+            tr("the term %1 of the right side is not a number or a number times a power of x"),
+            {term});
     case ParticularFailure::OutsideClass:
-        return tr("the term %1 of the right side is not a product of a number, a power of x, "
-                  "e^(ax) and one sin(bx) or cos(bx), the terms the method of undetermined "
-                  "coefficients solves")
-            .arg(term);
+        return fill(tr("the term %1 of the right side is not a product of a number, a power of x, "
+                       "e^(ax) and one sin(bx) or cos(bx), the terms the method of undetermined "
+                       "coefficients solves"),
+            {term});
     case ParticularFailure::PowerTooHigh:
-        return tr("the right side has a power of x above %1").arg(integerText(step.count(1)));
+        return fill(tr("the right side has a power of x above %1"), {integerText(step.count(1))});
     case ParticularFailure::NoCoefficient:
         return tr("the left side has no coefficient other than 0");
     case ParticularFailure::Overflow:
@@ -176,16 +206,15 @@ QString StepWriter::particularReason(const Step &step)
 QString StepWriter::groupTrial(const Step &step)
 {
     const int power = step.count(0);
-    QString text =
-        power == 0
-            ? tr("undetermined coefficients for the right side's %1: %2 is not a root of the "
-                 "characteristic equation, so %3 = %4")
-                  .arg(step.math(0), step.math(1), step.math(2), step.math(3))
-            : tr("undetermined coefficients for the right side's %1: %2 is a root of "
-                 "multiplicity %5 of the characteristic equation, so the trial function gets a "
-                 "factor %6: %3 = %4")
-                  .arg(step.math(0), step.math(1), step.math(2), step.math(3),
-                       integerText(power), step.math(4));
+    QString text = power == 0
+        ? fill(tr("undetermined coefficients for the right side's %1: %2 is not a root of the "
+                  "characteristic equation, so %3 = %4"),
+            {step.math(0), step.math(1), step.math(2), step.math(3)})
+        : fill(tr("undetermined coefficients for the right side's %1: %2 is a root of "
+                  "multiplicity %5 of the characteristic equation, so the trial function gets a "
+                  "factor %6: %3 = %4"),
+            {step.math(0), step.math(1), step.math(2), step.math(3), integerText(power),
+                step.math(4)});
     if (step.count(1) != 0)
         text += tr(", with both the cosine and the sine because each derivative turns one into "
                    "the other");
@@ -199,12 +228,12 @@ QString StepWriter::check(const Step &step)
     const QString letter = step.math(1);
     switch (static_cast<CheckOutcome>(step.count(0))) {
     case CheckOutcome::NoFiniteValue:
-        return general ? tr("check failed: substituting each solution into %1 gives no finite "
-                            "value at any point checked")
-                             .arg(equation)
-                       : tr("check failed: substituting %2 into %1 gives no finite value at "
-                            "any point checked")
-                             .arg(equation, letter);
+        return general ? fill(tr("check failed: substituting each solution into %1 gives no finite "
+                                 "value at any point checked"),
+                   {equation})
+                       : fill(tr("check failed: substituting %2 into %1 gives no finite value at "
+                                 "any point checked"),
+                           {equation, letter});
     case CheckOutcome::Passed:
     case CheckOutcome::Failed:
         break;
@@ -221,12 +250,13 @@ QString StepWriter::check(const Step &step)
                             "of the size of its terms")
                        : tr("check failed: substituting %2 into %1 leaves at most %3 of the "
                             "size of its terms");
-    text = general ? text.arg(equation, step.math(2)) : text.arg(equation, letter, step.math(2));
+    // The general templates leave out %2, the letter, which is then empty.
+    text = fill(text, {equation, letter, step.math(2)});
     if (step.count(2) != 0)
-        text += tr("; the conditions hold to %1").arg(step.math(3));
+        text += fill(tr("; the conditions hold to %1"), {step.math(3)});
     if (!passed)
-        text += tr(", more than the tolerance of %1, so what was found is not a solution")
-                    .arg(step.math(4));
+        text += fill(tr(", more than the tolerance of %1, so what was found is not a solution"),
+            {step.math(4)});
     return text;
 }
 
@@ -239,7 +269,7 @@ QString StepWriter::longTerm(const Step &step)
     switch (static_cast<Trend>(step.count(1))) {
     case Trend::TendsToConstant:
         return general ? tr("long-term behaviour: as x → ∞ the solutions tend to a constant")
-                       : tr("long-term behaviour: as x → ∞ %1 tends to a constant").arg(letter);
+                       : fill(tr("long-term behaviour: as x → ∞ %1 tends to a constant"), {letter});
     case Trend::Decays:
         text = general ? tr("long-term behaviour: as x → ∞ the solutions decay to 0%2; the "
                             "dominant term goes like %3")
@@ -259,9 +289,8 @@ QString StepWriter::longTerm(const Step &step)
                             "term goes like %3");
         break;
     }
-    // A template without %1 takes its arguments from %2 on.
-    return general ? text.arg(oscillating, step.math(1))
-                   : text.arg(letter, oscillating, step.math(1));
+    // The general templates leave out %1, the letter, which is then empty.
+    return fill(text, {letter, oscillating, step.math(1)});
 }
 
 QString StepWriter::damping(const Step &step)
@@ -284,9 +313,9 @@ QString StepWriter::damping(const Step &step)
         relationText = QStringLiteral(" > 1");
         break;
     }
-    return tr("damping: %1, damping ratio ζ = b/(2√(ac)) = %2, natural frequency "
-              "ω<sub>0</sub> = √(c/a) = %3")
-        .arg(kind, step.math(0) + relationText, step.math(1));
+    return fill(tr("damping: %1, damping ratio ζ = b/(2√(ac)) = %2, natural frequency "
+                   "ω<sub>0</sub> = √(c/a) = %3"),
+        {kind, step.math(0) + relationText, step.math(1)});
 }
 
 QString StepWriter::text(const Step &step)
@@ -295,94 +324,99 @@ QString StepWriter::text(const Step &step)
     const QString m1 = step.math(1);
     switch (step.kind) {
     case StepKind::OriginalInput:
-        return tr("original input: %1 = %2").arg(m0, m1);
+        return fill(tr("original input: %1 = %2"), {m0, m1});
     case StepKind::DifferentiateMoreVariables:
         return tr("differentiate according to (more variables)");
     case StepKind::DifferentiateBy:
-        return tr("differentiate according to %1").arg(m0);
+        return fill(tr("differentiate according to %1"), {m0});
     case StepKind::Regrouping:
-        return tr("regrouping: %1 = %2").arg(m0, m1);
+        return fill(tr("regrouping: %1 = %2"), {m0, m1});
     case StepKind::SymbolicForm:
-        return tr("symbolically expressed as: %1 = %2").arg(m0, m1);
+        return fill(tr("symbolically expressed as: %1 = %2"), {m0, m1});
     case StepKind::ConditionsNotSet:
         return tr("initial conditions: not set");
     case StepKind::Conditions:
-        return step.count(0) != 0 ? tr("initial conditions: %1").arg(list(step.maths))
-                                  : tr("initial conditions: %1 (not applied)").arg(list(step.maths));
+        return step.count(0) != 0
+            ? fill(tr("initial conditions: %1"), {list(step.maths)})
+            : fill(tr("initial conditions: %1 (not applied)"), {list(step.maths)});
     case StepKind::Parsed:
         return tr("equation successfully parsed");
     case StepKind::Tokens:
-        return tr("tokens: %1").arg(list(step.maths));
+        return fill(tr("tokens: %1"), {list(step.maths)});
     case StepKind::Type:
-        return tr("type: %1").arg(typeSentence(step.counts));
+        return fill(tr("type: %1"), {typeSentence(step.counts)});
     case StepKind::Unsupported:
         return tr("This type of equation cannot be solved using this software.");
     case StepKind::CharacteristicPolynomial:
-        return tr("characteristic polynomial: %1 = 0").arg(m0);
+        return fill(tr("characteristic polynomial: %1 = 0"), {m0});
     case StepKind::CharacteristicEquation:
-        return tr("characteristic equation: %1").arg(characteristicDescription(step));
+        return fill(tr("characteristic equation: %1"), {characteristicDescription(step)});
     case StepKind::Discriminant: {
         // A value of exactly 0 shows no relation: "D = 0 = 0" would say the same twice.
         const int sign = step.count(0);
         const QString value = sign == 2 ? m0 : m0 + relation(sign);
-        return tr("discriminant: D = b<sup>2</sup>-4ac = %1").arg(value);
+        return fill(tr("discriminant: D = b<sup>2</sup>-4ac = %1"), {value});
     }
     case StepKind::Biquadratic:
-        return tr("substituting z = r<sup>2</sup> gives the quadratic equation %1 = 0 with the "
-                  "roots z = %2 and z = %3; each z gives the two roots r with r<sup>2</sup> = z")
-            .arg(m0, m1, step.math(2));
+        return fill(
+            tr("substituting z = r<sup>2</sup> gives the quadratic equation %1 = 0 with the "
+               "roots z = %2 and z = %3; each z gives the two roots r with r<sup>2</sup> = z"),
+            {m0, m1, step.math(2)});
     case StepKind::DepressedQuartic:
-        return tr("depressed quartic: r = t%1 gives %2 = 0").arg(m0, m1);
+        return fill(tr("depressed quartic: r = t%1 gives %2 = 0"), {m0, m1});
     case StepKind::DepressedQuarticNoLinear:
         return tr("the depressed quartic has no t term: a quadratic equation in t<sup>2</sup>");
     case StepKind::ResolventCubic:
-        return tr("resolvent cubic: %1 = 0, its largest real root u = %2 gives s = √u = %3")
-            .arg(m0, m1, step.math(2));
+        return fill(tr("resolvent cubic: %1 = 0, its largest real root u = %2 gives s = √u = %3"),
+            {m0, m1, step.math(2)});
     case StepKind::QuadraticFactors:
-        return tr("two quadratic factors: %1 = 0 and %2 = 0").arg(m0, m1);
+        return fill(tr("two quadratic factors: %1 = 0 and %2 = 0"), {m0, m1});
     case StepKind::TypeOfRoots:
         return rootTypes(step);
     case StepKind::RootList:
-        return tr("roots of characteristic equation: %1").arg(list(step.maths));
+        return fill(tr("roots of characteristic equation: %1"), {list(step.maths)});
     case StepKind::SolutionList:
-        return tr("solutions of differential equation: %1").arg(list(step.maths));
+        return fill(tr("solutions of differential equation: %1"), {list(step.maths)});
     case StepKind::Superposition:
-        return tr("according to Principle of superposition: %1").arg(m0);
+        return fill(tr("according to Principle of superposition: %1"), {m0});
     case StepKind::ConditionsTooFew:
-        return tr("initial conditions not applied: %1 needed, %2 given")
-            .arg(integerText(step.count(0)), integerText(step.count(1)));
+        return fill(tr("initial conditions not applied: %1 needed, %2 given"),
+            {integerText(step.count(0)), integerText(step.count(1))});
     case StepKind::ConditionsNeedParticular:
         return tr("initial conditions not applied: they hold for the solution of the "
                   "nonhomogeneous equation, which needs the particular solution");
     case StepKind::ParticularNotDetermined:
-        return tr("particular solution not determined: %1").arg(particularReason(step));
+        return fill(tr("particular solution not determined: %1"), {particularReason(step)});
     case StepKind::ParticularGroups:
-        return tr("undetermined coefficients: the right side has %1 groups of terms, one for each "
-                  "exponential and frequency; each group gets its own trial function, and %2 is "
-                  "the sum of their particular solutions")
-            .arg(integerText(step.count(0)), m0);
+        return fill(
+            tr("undetermined coefficients: the right side has %1 groups of terms, one for each "
+               "exponential and frequency; each group gets its own trial function, and %2 is "
+               "the sum of their particular solutions"),
+            {integerText(step.count(0)), m0});
     case StepKind::GroupTrial:
         return groupTrial(step);
     case StepKind::GroupCoefficients:
-        return tr("substituting %1 and comparing coefficients: %2, so %1 = %3")
-            .arg(m0, m1, step.math(2));
+        return fill(tr("substituting %1 and comparing coefficients: %2, so %1 = %3"),
+            {m0, m1, step.math(2)});
     case StepKind::PolynomialZero:
-        return tr("undetermined coefficients: the right side is the polynomial 0, so %1 = 0")
-            .arg(m0);
+        return fill(
+            tr("undetermined coefficients: the right side is the polynomial 0, so %1 = 0"), {m0});
     case StepKind::PolynomialTrial:
         if (step.count(1) == 0)
-            return tr("undetermined coefficients: the right side is a polynomial of degree %1 and "
-                      "0 is not a root of the characteristic equation, so %2 = %3")
-                .arg(integerText(step.count(0)), m0, m1);
-        return tr("undetermined coefficients: the right side is a polynomial of degree %1 and 0 "
-                  "is a root of multiplicity %4 of the characteristic equation, so %2 = %3")
-            .arg(integerText(step.count(0)), m0, m1, integerText(step.count(1)));
+            return fill(
+                tr("undetermined coefficients: the right side is a polynomial of degree %1 and "
+                   "0 is not a root of the characteristic equation, so %2 = %3"),
+                {integerText(step.count(0)), m0, m1});
+        return fill(
+            tr("undetermined coefficients: the right side is a polynomial of degree %1 and 0 "
+               "is a root of multiplicity %4 of the characteristic equation, so %2 = %3"),
+            {integerText(step.count(0)), m0, m1, integerText(step.count(1))});
     case StepKind::ParticularSolution:
-        return tr("particular solution: %1 = %2").arg(m0, m1);
+        return fill(tr("particular solution: %1 = %2"), {m0, m1});
     case StepKind::GeneralSolution:
-        return tr("general solution: %1 = %2").arg(m0, m1);
+        return fill(tr("general solution: %1 = %2"), {m0, m1});
     case StepKind::Derivative:
-        return tr("%1 derivative: %2 = %3").arg(ordinalText(step.count(0)), m0, m1);
+        return fill(tr("%1 derivative: %2 = %3"), {ordinalText(step.count(0)), m0, m1});
     case StepKind::WronskianUndetermined:
         return tr("wronskian: W = cannot be determined");
     case StepKind::ValuesOverflow:
@@ -391,9 +425,9 @@ QString StepWriter::text(const Step &step)
         return tr("constants cannot be determined because the values leave the range of the "
                   "arithmetic");
     case StepKind::DeterminantAtPoints:
-        return tr("the conditions are at different points, so the determinant of their matrix "
-                  "takes the place of the Wronskian: D = %1 (see fundamental matrix)")
-            .arg(m0);
+        return fill(tr("the conditions are at different points, so the determinant of their matrix "
+                       "takes the place of the Wronskian: D = %1 (see fundamental matrix)"),
+            {m0});
     case StepKind::DeterminantZero:
         return tr("the determinant is 0 => these conditions do not determine the constants");
     case StepKind::DeterminantNonZero:
@@ -404,19 +438,20 @@ QString StepWriter::text(const Step &step)
     case StepKind::FundamentalSetFromRoots:
         return tr("the roots give a fundamental set => solutions form a general solution");
     case StepKind::Wronskian:
-        return tr("wronskian: W(%1) = %2 (see fundamental matrix)").arg(m0, m1);
+        return fill(tr("wronskian: W(%1) = %2 (see fundamental matrix)"), {m0, m1});
     case StepKind::WronskianNonZero:
         return tr("wronskian is non-zero => solutions form a general solution");
     case StepKind::HomogeneousConditions:
-        return tr("the constants solve the system with each condition's value minus %1 (or its "
-                  "derivative) at that point: %2")
-            .arg(m0, list(step.maths.mid(1)));
+        return fill(
+            tr("the constants solve the system with each condition's value minus %1 (or its "
+               "derivative) at that point: %2"),
+            {m0, list(step.maths.mid(1))});
     case StepKind::ConditionSystem:
-        return tr("the conditions as equations in the constants: %1").arg(list(step.maths));
+        return fill(tr("the conditions as equations in the constants: %1"), {list(step.maths)});
     case StepKind::Constants:
-        return tr("constants: %1").arg(list(step.maths));
+        return fill(tr("constants: %1"), {list(step.maths)});
     case StepKind::ActualSolution:
-        return tr("actual solution: %1 = %2").arg(m0, m1);
+        return fill(tr("actual solution: %1 = %2"), {m0, m1});
     case StepKind::Check:
         return check(step);
     case StepKind::LongTermBehaviour:
