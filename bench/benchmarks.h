@@ -25,6 +25,10 @@ extern const char *const bareWindowShown;
 extern const char *const mainWindowShown;
 extern const char *const submitThroughWidgets;
 extern const char *const bareCoreProcess;
+// The whole program from its start to the first paint of its window, and a bare widgets program
+// doing the same.
+extern const char *const mainWindowProcess;
+extern const char *const bareWindowProcess;
 extern const char *const cliProcess;
 extern const char *const cliBatch;
 extern const char *const cliBatchOneJob;

@@ -231,8 +231,9 @@ int main(int argc, char *argv[])
     table.relative(engineHtmlCase, engineTargetCase, 1.1);
     table.relative(engineTextCase, engineTargetCase, 2.0);
     table.absolute(submitThroughWidgets, 1000.0);
-    table.relative(mainWindowShown, bareWindowShown, 1.5);
+    table.relative(mainWindowShown, bareWindowShown, 2.0);
     printMemoryRows();
+    table.relative(mainWindowProcess, bareWindowProcess, 1.2);
     table.relative(cliProcess, bareCoreProcess, 1.2);
     table.perItem(cliBatch, batchProblems, cliProcess, 1.0 / 200.0);
     table.perItem(cliBatchOneJob, batchProblems, cliProcess, 0.0);

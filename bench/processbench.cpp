@@ -9,6 +9,8 @@
 #include <vector>
 
 const char *const bareCoreProcess = "process/bare QtCore program";
+const char *const mainWindowProcess = "process/tarnwick to first paint";
+const char *const bareWindowProcess = "process/bare window to first paint";
 const char *const cliProcess = "process/tarnwick-cli, order 4 with conditions";
 const char *const cliBatch = "process/tarnwick-cli --batch, 10,000 such problems";
 const char *const cliBatchOneJob = "process/tarnwick-cli --batch --jobs=1, 10,000 such";
@@ -59,6 +61,14 @@ void registerProcessBenchmarks()
 {
     asTableRow(benchmark::RegisterBenchmark(bareCoreProcess, benchmarkProgram,
                                             std::string(TARNWICK_BARE_CORE_PROGRAM),
+                                            std::vector<std::string>(), 0))
+        ->Unit(benchmark::kMillisecond);
+    asTableRow(benchmark::RegisterBenchmark(bareWindowProcess, benchmarkProgram,
+                                            std::string(TARNWICK_BARE_WINDOW_PROCESS),
+                                            std::vector<std::string>(), 0))
+        ->Unit(benchmark::kMillisecond);
+    asTableRow(benchmark::RegisterBenchmark(mainWindowProcess, benchmarkProgram,
+                                            std::string(TARNWICK_MAIN_WINDOW_PROCESS),
                                             std::vector<std::string>(), 0))
         ->Unit(benchmark::kMillisecond);
     // Without a command-line front end in the build there is nothing to set against the floor.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks with optimisation and runs them: one submission through the engine for a
 # table of equations, the main window against a bare window of the same kind, one Submit through
-# the widgets, peak memory, and tarnwick-cli against a bare QtCore process. Google Benchmark's
-# progress goes to standard error; the table with the medians, targets and ratios to standard
-# output, closed by a count of the targets missed. Extra arguments go to the benchmark (e.g.
+# the widgets, peak memory, the program from its start to its first paint against a bare widgets
+# program, and tarnwick-cli against a bare QtCore process. Google Benchmark's progress goes to
+# standard error; the table with the medians, targets and ratios to standard output, closed by a
+# count of the targets missed. Extra arguments go to the benchmark (e.g.
 # --benchmark_filter=engine).
 set -euo pipefail
 cd "$(dirname "$0")/.."

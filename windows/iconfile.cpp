@@ -1,6 +1,7 @@
 #include "windows/iconfile.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmapCache>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <QtEndian>
@@ -32,6 +34,22 @@ int area(const QSize &size)
     return size.width() * size.height();
 }
 
+// The file's bytes: a resource compiled in without compression is read in place, without a copy
+// or a file handle; anything else is read whole. Empty when it cannot be read.
+QByteArray fileBytes(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.data() != nullptr
+        && resource.compressionAlgorithm() == QResource::NoCompression) {
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                       static_cast<int>(resource.size()));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
 } // namespace
 
 QIcon IconFile::icon(const QString &path)
@@ -53,27 +71,25 @@ IconFile::IconFile(const QString &path)
 
 bool IconFile::readDirectory()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    bytes = fileBytes(path);
+    if (bytes.size() < headerBytes)
         return false;
-    const QByteArray header = file.read(headerBytes);
-    if (header.size() != headerBytes)
-        return false;
-    const auto *head = reinterpret_cast<const uchar *>(header.constData());
+    const auto *head = reinterpret_cast<const uchar *>(bytes.constData());
     const int count = qFromLittleEndian<quint16>(head + 4);
     if (qFromLittleEndian<quint16>(head) != 0 || qFromLittleEndian<quint16>(head + 2) != 1
         || count == 0)
         return false;
-    const QByteArray directory = file.read(qint64(count) * entryBytes);
-    if (directory.size() != count * entryBytes)
+    if (bytes.size() < headerBytes + count * entryBytes)
         return false;
 
     for (int i = 0; i < count; ++i) {
-        const auto *raw = reinterpret_cast<const uchar *>(directory.constData()) + i * entryBytes;
+        const uchar *raw = head + headerBytes + i * entryBytes;
         Entry entry;
         entry.index = i;
         entry.size = QSize(side(raw[0]), side(raw[1]));
         entry.bitCount = qFromLittleEndian<quint16>(raw + 6);
+        entry.byteCount = qFromLittleEndian<quint32>(raw + 8);
+        entry.offset = qFromLittleEndian<quint32>(raw + 12);
         // Like QIcon, keep one image per size, the one with the most colours.
         auto same = std::find_if(entries.begin(), entries.end(),
                                  [&entry](const Entry &e) { return e.size == entry.size; });
@@ -113,11 +129,14 @@ QPixmap IconFile::decoded(int entry)
     Entry &e = entries[entry];
     if (!e.pixmap.isNull() || e.failed)
         return e.pixmap;
-    // Naming the format skips probing every image plugin; jumping decodes only this image.
-    QImageReader reader(path, QByteArrayLiteral("ico"));
-    QImage image;
-    if (reader.jumpToImage(e.index))
-        image = reader.read();
+    QImage image = decodedBitmap(e);
+    if (image.isNull()) {
+        // Naming the format skips probing every image plugin; jumping decodes only this image.
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, QByteArrayLiteral("ico"));
+        if (reader.jumpToImage(e.index))
+            image = reader.read();
+    }
     if (image.isNull()) {
         e.failed = true;
         return QPixmap();
@@ -125,6 +144,41 @@ QPixmap IconFile::decoded(int entry)
     e.pixmap = QPixmap::fromImage(image);
     e.size = e.pixmap.size();
     return e.pixmap;
+}
+
+// The common image of an .ico, an uncompressed 32-bit bitmap whose alpha is its own, decoded
+// straight from the bytes as Qt's ico reader decodes it (bottom-up rows of blue, green, red,
+// alpha; the AND mask after them left unread), without the reader's setting up. A null image
+// for any other kind of image, which the reader then decodes.
+QImage IconFile::decodedBitmap(const Entry &entry) const
+{
+    // BITMAPINFOHEADER: size, width, height (of colour and mask together), planes, bits per
+    // pixel, compression.
+    constexpr int infoBytes = 40;
+    if (entry.offset > quint32(bytes.size()) || bytes.size() - entry.offset < quint32(infoBytes))
+        return QImage();
+    const auto *info = reinterpret_cast<const uchar *>(bytes.constData()) + entry.offset;
+    const quint32 headerSize = qFromLittleEndian<quint32>(info);
+    const qint32 width = qFromLittleEndian<qint32>(info + 4);
+    const qint32 height = qFromLittleEndian<qint32>(info + 8) / 2;
+    if (headerSize != quint32(infoBytes) || qFromLittleEndian<quint16>(info + 14) != 32
+        || qFromLittleEndian<quint32>(info + 16) != 0 || width <= 0 || height <= 0
+        || width > 256 || height > 256)
+        return QImage();
+    const qint64 rowBytes = qint64(width) * 4;
+    if (bytes.size() - entry.offset - infoBytes < rowBytes * height)
+        return QImage();
+
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    const uchar *row = info + infoBytes;
+    for (int y = height - 1; y >= 0; --y, row += rowBytes) {
+        auto *pixel = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (const uchar *b = row; b < row + rowBytes; b += 4)
+            *pixel++ = qRgba(b[2], b[1], b[0], b[3]);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QPixmap IconFile::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)

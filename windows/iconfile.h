@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -11,7 +13,9 @@
 // QIcon's own engine reads and decodes every image of an .ico as soon as the file is added,
 // which made the main window several times slower to show than the widgets themselves. This
 // engine reads only the file's directory up front and then picks, scales and tints exactly as
-// QIcon's pixmap engine does, so the icons look the same.
+// QIcon's pixmap engine does, so the icons look the same. A file compiled into the program
+// without compression is read in place, and its plain 32-bit bitmaps are decoded without an
+// image reader, whose setting up cost more than the small images it decodes.
 // Qt 6 dropped the const of QIconEngine::availableSizes; the override follows the base.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #define ICONFILE_SIZES_CONST
@@ -46,6 +50,9 @@ private:
         int index = 0;
         QSize size;
         int bitCount = 0;
+        // Where the image's bytes lie in the file, as the directory says.
+        quint32 offset = 0;
+        quint32 byteCount = 0;
         QPixmap pixmap;
         bool failed = false;
     };
@@ -55,7 +62,10 @@ private:
     bool readDirectory();
     int bestEntry(const QSize &size) const;
     QPixmap decoded(int entry);
+    QImage decodedBitmap(const Entry &entry) const;
 
     QString path;
+    // The whole file; for a resource compiled in without compression, the resource's own memory.
+    QByteArray bytes;
     QVector<Entry> entries;
 };

@@ -72,16 +72,23 @@ void TestIconFile::listsTheNineSizesInFileOrder()
 
 void TestIconFile::exactSizesAreTheDecodedImages_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("side");
-    QTest::newRow("16") << 16;
-    QTest::newRow("32") << 32;
+    // Every stored size of icons that differ in their pictures: the engine decodes the bitmaps
+    // itself, and each size is a bitmap of its own.
+    for (const char *name : {"clear", "app", "ok"}) {
+        for (int side : {16, 24, 32, 48, 64, 72, 96, 128, 256}) {
+            QTest::addRow("%s %d", name, side) << QString::fromLatin1(name) << side;
+        }
+    }
 }
 
 void TestIconFile::exactSizesAreTheDecodedImages()
 {
+    QFETCH(QString, name);
     QFETCH(int, side);
 
-    const QString path = icoPath(QStringLiteral("clear"));
+    const QString path = icoPath(name);
     QImageReader reader(path);
     QImage expected;
     for (int i = 0; i < reader.imageCount() && expected.width() != side; ++i) {
@@ -91,7 +98,8 @@ void TestIconFile::exactSizesAreTheDecodedImages()
     QCOMPARE(expected.size(), QSize(side, side));
 
     const QPixmap pixmap = IconFile::icon(path).pixmap(QSize(side, side));
-    QCOMPARE(argb(pixmap), expected.convertToFormat(QImage::Format_ARGB32));
+    // Through the same conversion to a pixmap, so that the alpha is compared unrounded.
+    QCOMPARE(pixmap.toImage(), QPixmap::fromImage(expected).toImage());
 }
 
 void TestIconFile::pixmapsMatchQIcon_data()
