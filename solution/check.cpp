@@ -97,6 +97,9 @@ public:
               long double rootScale, int maxOrder)
         : rightSide(rightSide), maxOrder(maxOrder)
     {
+        // Each exponential holds its powers inline, which growing the list would copy.
+        exponentials.reserve(terms.size() + rightSide.size());
+        shapes.reserve(terms.size());
         termShapes.reserve(terms.size());
         for (const ReportedTerm &term : terms) {
             const int exponential = exponentialOf(term.rate, term.frequency, rootScale);
