@@ -78,4 +78,7 @@ public:
     QVector<long double> constants;
     // The particular solution of a nonhomogeneous equation, when one was found.
     ParticularSolution particular;
+    // Its r-th derivative at the point of condition r, kept with it while the conditions are
+    // applied, for each condition up to the order; empty otherwise.
+    QVector<long double> particularAtConditions;
 };

@@ -3,6 +3,7 @@
 #include <QStringBuilder>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -76,6 +77,25 @@ int writeSixDecimals(double v, char *buffer)
     return length + 6;
 }
 
+// residual / 10^exponent as residualText has always rounded it, through powl, whose general
+// path costs as much as the rest of the text. Within 10^27 the power is exact, and one
+// multiplication or division by it lands within a few units of the last place of the old
+// quotient; the two can round to different digits only right at a half, where powl decides.
+long double residualMantissa(long double residual, int exponent)
+{
+    const int exactPowers = 27;     // 5^27 < 2^64: 10^27 fits the 64-bit mantissa
+    if (exponent < -exactPowers || exponent > exactPowers)
+        return residual / powl(10.0L, exponent);
+    long double power = 1.0L;
+    for (int i = 0; i < std::abs(exponent); ++i)
+        power *= 10.0L;
+    const long double quotient = exponent < 0 ? residual * power : residual / power;
+    // Far wider than the few units of the last place by which the quotients can differ.
+    if (fabsl(quotient - floorl(quotient) - 0.5L) < 1e-12L)
+        return residual / powl(10.0L, exponent);
+    return quotient;
+}
+
 } // namespace
 
 QString integerText(int value)
@@ -135,8 +155,10 @@ long double roundToDecimals(long double v, quint8 n)
 
 bool isZeroAtSixDecimals(long double v)
 {
-    // A NaN compares unequal to 0 and therefore never counts as zero.
-    return roundToDecimals(v, 6) == 0.0L;
+    // roundToDecimals(v, 6) == 0 without a call to roundl, which every text of a sum pays for
+    // each of its terms: v * 10^6 rounds to 0 exactly when it lies below one half (a half
+    // rounds away from 0), and neither a NaN nor a product that overflowed lies below it.
+    return fabsl(v * powersOfTen[6]) < 0.5L;
 }
 
 bool equalAtSixDecimals(long double a, long double b)
@@ -269,7 +291,7 @@ QString residualText(long double residual)
     if (!std::isfinite(residual))
         return QStringLiteral("∞");
     int exponent = static_cast<int>(floorl(log10l(residual)));
-    int mantissa = static_cast<int>(roundl(residual / powl(10.0L, exponent)));
+    int mantissa = static_cast<int>(roundl(residualMantissa(residual, exponent)));
     if (mantissa >= 10) {
         mantissa = 1;
         ++exponent;

@@ -472,7 +472,8 @@ bool readRightSide(const QString &rightText, QChar letter, QVector<RightSideGrou
     return true;
 }
 
-long double rightSideGroupValue(const RightSideGroup &group, long double x)
+long double rightSideGroupValue(const RightSideGroup &group, long double x, long double growth,
+                                long double sine, long double cosine)
 {
     const auto horner = [x](const QVector<long double> &part) {
         long double sum = 0.0L;
@@ -482,10 +483,7 @@ long double rightSideGroupValue(const RightSideGroup &group, long double x)
     };
     long double value = horner(group.cosPart);
     // Exact on purpose: the reader writes a literal 0 for a group without sine or cosine.
-    if (group.frequency != 0.0L) {
-        long double sine = 0.0L, cosine = 0.0L;
-        sincosl(group.frequency * x, &sine, &cosine);
+    if (group.frequency != 0.0L)
         value = value * cosine + horner(group.sinPart) * sine;
-    }
-    return value * expl(group.rate * x);
+    return value * growth;
 }

@@ -74,6 +74,8 @@ bool readPolynomialTerm(const TextView &term, QChar letter, long double *coeffic
 bool readRightSide(const QString &rightText, QChar letter, QVector<RightSideGroup> *groups,
                    ParticularReason *reason);
 
-// The value of the group at x in extended precision (inf or NaN where the exponential
-// overflows).
-long double rightSideGroupValue(const RightSideGroup &group, long double x);
+// The value of the group at x in extended precision, from growth = e^(rate x) and, for a group
+// with a frequency, sine and cosine of frequency x, which the caller shares with every other
+// function of the same rate and frequency (inf or NaN where the exponential overflows).
+long double rightSideGroupValue(const RightSideGroup &group, long double x, long double growth,
+                                long double sine, long double cosine);

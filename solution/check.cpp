@@ -29,43 +29,145 @@ struct TermDerivative
     long double size = 0.0L;
 };
 
-// One term at one point, with what every derivative order shares computed once: the
-// exponential, the powers of x and of lambda. The size is taken with |lambda| raised to the
-// scale of the roots: a root that is zero up to rounding (1e-20 where its neighbours are 0.05)
-// leaves a residual of 1e-20 times the others, which is nothing at the scale of the problem
-// but everything against its own tiny terms.
-class TermAtPoint
+// e^(lambda x) with lambda = rate + i frequency, shared by every term and right-side group of
+// the same rate and frequency (the two solutions of a complex pair, a resonant group and its
+// root): the powers of lambda and of rho hold at every point, and the exponential with its sine
+// and cosine is evaluated once per point. The size is taken with |lambda| raised to the scale
+// of the roots: a root that is zero up to rounding (1e-20 where its neighbours are 0.05) leaves
+// a residual of 1e-20 times the others, which is nothing at the scale of the problem but
+// everything against its own tiny terms.
+struct Exponential
 {
-public:
-    TermAtPoint(const ReportedTerm &term, long double x, long double rootScale, int maxOrder)
-        : power(term.power), growth(expl(term.rate * x))
+    Exponential() = default;
+
+    Exponential(long double rate, long double frequency, long double rootScale, int maxOrder)
+        : rate(rate), frequency(frequency)
     {
-        // Exact on purpose: a real root's term has no trigonometric factor to evaluate.
-        if (term.frequency == 0.0L) {
-            eRe = growth;
-        } else {
-            long double sine = 0.0L, cosine = 0.0L;
-            sincosl(term.frequency * x, &sine, &cosine);
-            eRe = growth * cosine;
-            eIm = growth * sine;
-        }
-        const long double rho = std::max(hypotl(term.rate, term.frequency), rootScale);
+        const long double rho = std::max(hypotl(rate, frequency), rootScale);
         lambdaRe.append(1.0L);
         lambdaIm.append(0.0L);
         rhoPowers.append(1.0L);
         for (int t = 1; t <= maxOrder; ++t) {
             const long double re = lambdaRe.last(), im = lambdaIm.last();
-            lambdaRe.append(re * term.rate - im * term.frequency);
-            lambdaIm.append(re * term.frequency + im * term.rate);
+            lambdaRe.append(re * rate - im * frequency);
+            lambdaIm.append(re * frequency + im * rate);
             rhoPowers.append(rhoPowers.last() * rho);
         }
-        xPowers.append(1.0L);
-        for (int m = 1; m <= power; ++m)
-            xPowers.append(xPowers.last() * x);
     }
 
-    TermDerivative derivative(int k) const
+    void evaluateAt(long double x)
     {
+        growth = expl(rate * x);
+        // Exact on purpose: a real root's term has no trigonometric factor to evaluate.
+        if (frequency == 0.0L) {
+            eRe = growth;
+            eIm = 0.0L;
+            return;
+        }
+        sincosl(frequency * x, &sine, &cosine);
+        eRe = growth * cosine;
+        eIm = growth * sine;
+    }
+
+    long double rate = 0.0L;
+    long double frequency = 0.0L;
+    QVarLengthArray<long double, 16> lambdaRe, lambdaIm, rhoPowers;
+    // At the point last evaluated; sine and cosine only with a frequency.
+    long double growth = 1.0L;
+    long double sine = 0.0L;
+    long double cosine = 1.0L;
+    long double eRe = 1.0L;
+    long double eIm = 0.0L;
+};
+
+// Terms of one exponential and one power of x have the same derivatives; only their
+// coefficients, and whether they take the cosine or the sine part, differ.
+struct Shape
+{
+    int exponential = 0;
+    int power = 0;
+};
+
+// The derivatives of every term at one point at a time, each computed once there and read by
+// the check of the equation, of each function and of the conditions alike.
+class TermTable
+{
+public:
+    TermTable(const QVector<ReportedTerm> &terms, const QVector<RightSideGroup> &rightSide,
+              long double rootScale, int maxOrder)
+        : rightSide(rightSide), maxOrder(maxOrder)
+    {
+        // Each exponential holds its powers inline, which growing the list would copy.
+        exponentials.reserve(terms.size() + rightSide.size());
+        shapes.reserve(terms.size());
+        termShapes.reserve(terms.size());
+        for (const ReportedTerm &term : terms) {
+            const int exponential = exponentialOf(term.rate, term.frequency, rootScale);
+            termShapes.append(shapeOf(exponential, term.power));
+            maxPower = std::max<int>(maxPower, term.power);
+        }
+        groupExponentials.reserve(rightSide.size());
+        for (const RightSideGroup &group : rightSide)
+            groupExponentials.append(exponentialOf(group.rate, group.frequency, rootScale));
+    }
+
+    void moveTo(long double x)
+    {
+        for (Exponential &exponential : exponentials)
+            exponential.evaluateAt(x);
+        xPowers.resize(maxPower + 1);
+        xPowers[0] = 1.0L;
+        for (int m = 1; m <= maxPower; ++m)
+            xPowers[m] = xPowers[m - 1] * x;
+        const int stride = maxOrder + 1;
+        derivatives.resize(shapes.size() * stride);
+        for (int i = 0; i < shapes.size(); ++i) {
+            for (int k = 0; k <= maxOrder; ++k)
+                derivatives[i * stride + k] = derivativeOf(shapes.at(i), k);
+        }
+        groupValues.resize(rightSide.size());
+        for (int g = 0; g < rightSide.size(); ++g) {
+            const Exponential &e = exponentials.at(groupExponentials.at(g));
+            groupValues[g] = rightSideGroupValue(rightSide.at(g), x, e.growth, e.sine, e.cosine);
+        }
+    }
+
+    // The k-th derivative of term t at the point, k up to the table's order.
+    const TermDerivative &derivative(int t, int k) const
+    {
+        Q_ASSERT(k >= 0 && k <= maxOrder);
+        return derivatives[termShapes.at(t) * (maxOrder + 1) + k];
+    }
+
+    // The right side's groups at the point, in their order.
+    const QVarLengthArray<long double, 8> &rightSideValues() const { return groupValues; }
+
+private:
+    // Exact on purpose: only the same rate and frequency give the same values.
+    int exponentialOf(long double rate, long double frequency, long double rootScale)
+    {
+        for (int i = 0; i < exponentials.size(); ++i) {
+            if (exponentials.at(i).rate == rate && exponentials.at(i).frequency == frequency)
+                return i;
+        }
+        exponentials.append(Exponential(rate, frequency, rootScale, maxOrder));
+        return exponentials.size() - 1;
+    }
+
+    int shapeOf(int exponential, int power)
+    {
+        for (int i = 0; i < shapes.size(); ++i) {
+            if (shapes.at(i).exponential == exponential && shapes.at(i).power == power)
+                return i;
+        }
+        shapes.append(Shape{exponential, power});
+        return shapes.size() - 1;
+    }
+
+    TermDerivative derivativeOf(const Shape &shape, int k) const
+    {
+        const Exponential &e = exponentials.at(shape.exponential);
+        const int power = shape.power;
         TermDerivative result;
         long double binomial = 1.0L;  // C(k, j)
         long double falling = 1.0L;   // power! / (power - j)!
@@ -75,28 +177,31 @@ public:
                            / static_cast<long double>(j);
                 falling *= static_cast<long double>(power - j + 1);
             }
-            const long double factor = binomial * falling * xPowers.at(power - j);
-            const long double lRe = lambdaRe.at(k - j), lIm = lambdaIm.at(k - j);
-            result.re += factor * (lRe * eRe - lIm * eIm);
-            result.im += factor * (lRe * eIm + lIm * eRe);
-            result.size += fabsl(factor) * rhoPowers.at(k - j) * growth;
+            const long double factor = binomial * falling * xPowers[power - j];
+            const long double lRe = e.lambdaRe[k - j], lIm = e.lambdaIm[k - j];
+            result.re += factor * (lRe * e.eRe - lIm * e.eIm);
+            result.im += factor * (lRe * e.eIm + lIm * e.eRe);
+            result.size += fabsl(factor) * e.rhoPowers[k - j] * e.growth;
         }
         return result;
     }
 
-private:
-    int power;
-    long double growth;
-    long double eRe = 0.0L;
-    long double eIm = 0.0L;
-    QVarLengthArray<long double, 16> lambdaRe, lambdaIm, rhoPowers, xPowers;
+    const QVector<RightSideGroup> &rightSide;
+    int maxOrder = 0;
+    int maxPower = 0;
+    QVector<Exponential> exponentials;
+    QVector<Shape> shapes;
+    QVector<int> termShapes;
+    QVector<int> groupExponentials;
+    QVarLengthArray<long double, 16> xPowers;
+    QVarLengthArray<TermDerivative, 64> derivatives;
+    QVarLengthArray<long double, 8> groupValues;
 };
 
-// The term's k-th derivative at x (coefficient included) and its size, added to the sums.
-void addTerm(const ReportedTerm &term, const TermAtPoint &at, int k, long double weight,
+// The term's derivative (coefficient included) and its size, added to the sums.
+void addTerm(const ReportedTerm &term, const TermDerivative &d, long double weight,
              long double *value, long double *size)
 {
-    const TermDerivative d = at.derivative(k);
     const long double part = term.trig == TrigKind::Sin ? d.im : d.re;
     *value += weight * term.coefficient * part;
     *size += fabsl(weight * term.coefficient) * d.size;
@@ -111,25 +216,25 @@ long double rootScaleOf(const Equation &equation)
     return scale;
 }
 
-// |L[terms](x) - R(x)| relative to the size of what was added, with R the sum of the groups
+// |L[function](x) - R(x)| relative to the size of what was added, with R the sum of the groups
 // (none while only the homogeneous part is checked); false when a value overflowed. Each group
 // counts with its own size, so that groups that cancel at x do not hide a wrong one.
 bool equationResidualAt(const Equation &equation, const QVector<ReportedTerm> &terms,
-                        const QVector<RightSideGroup> &rightSide, long double x,
-                        long double *residual)
+                        const QVector<int> &function, bool withRightSide,
+                        const TermTable &table, long double *residual)
 {
     long double value = 0.0L;
     long double size = 0.0L;
-    for (const RightSideGroup &group : rightSide) {
-        const long double part = rightSideGroupValue(group, x);
-        value -= part;
-        size += fabsl(part);
+    if (withRightSide) {
+        for (long double part : table.rightSideValues()) {
+            value -= part;
+            size += fabsl(part);
+        }
     }
-    const long double rootScale = rootScaleOf(equation);
-    for (const ReportedTerm &term : terms) {
-        const TermAtPoint at(term, x, rootScale, equation.order);
+    for (int t : function) {
         for (const Token &token : equation.tokens)
-            addTerm(term, at, token.derivative, token.value, &value, &size);
+            addTerm(terms.at(t), table.derivative(t, token.derivative), token.value, &value,
+                    &size);
     }
     if (!std::isfinite(value) || !std::isfinite(size))
         return false;
@@ -153,33 +258,54 @@ QVector<long double> checkPoints(const Equation &equation)
     const PlotRange range = plotRange(equation.roots, center);
     for (int i = 0; i < rangePoints; ++i) {
         const long double t = -1.0L + 2.0L * i / (rangePoints - 1);
-        points.append(center + t * range.halfWidth);
+        // The centre is usually the conditions' point already, and a point met twice would
+        // only give the same residual again.
+        const long double point = center + t * range.halfWidth;
+        if (!points.contains(point))
+            points.append(point);
     }
     return points;
 }
 
-// Each function checked against the equation on its own: the actual solution, or each
-// fundamental solution and the particular solution of a general solution.
-QVector<QVector<ReportedTerm>> functionsToCheck(const Equation &equation,
-                                                const QVector<ReportedTerm> &terms)
+// Each function checked against the equation on its own, as indices into the terms: the actual
+// solution, or each fundamental solution and the particular solution of a general solution.
+QVector<QVector<int>> functionsToCheck(const Equation &equation,
+                                       const QVector<ReportedTerm> &terms)
 {
-    if (!equation.constants.isEmpty())
-        return {terms};
-    QVector<QVector<ReportedTerm>> functions;
-    QVector<ReportedTerm> particular;
-    for (const ReportedTerm &term : terms) {
-        if (term.constant == 0)
-            particular.append(term);
+    QVector<int> particular;
+    QVector<QVector<int>> functions;
+    for (int t = 0; t < terms.size(); ++t) {
+        if (!equation.constants.isEmpty() || terms.at(t).constant == 0)
+            particular.append(t);
         else
-            functions.append({term});
+            functions.append(QVector<int>{t});
     }
+    if (!equation.constants.isEmpty())
+        return {particular};
     if (equation.particular.found)
         functions.append(particular);
     return functions;
 }
 
-long double conditionResidual(const Equation &equation, const QVector<ReportedTerm> &terms,
-                              bool *finite)
+// What one condition leaves, y^(r)(x_r) - v_r, and the size of what was added.
+struct ConditionSum
+{
+    long double value = 0.0L;
+    long double size = 0.0L;
+};
+
+ConditionSum conditionSumAt(const InitialCondition &condition, int r,
+                            const QVector<ReportedTerm> &terms, const TermTable &table)
+{
+    ConditionSum sum;
+    sum.value = -condition.value;
+    sum.size = fabsl(condition.value);
+    for (int t = 0; t < terms.size(); ++t)
+        addTerm(terms.at(t), table.derivative(t, r), 1.0L, &sum.value, &sum.size);
+    return sum;
+}
+
+long double conditionResidual(const QVector<ConditionSum> &sums, bool *finite)
 {
     // Normwise, as the elimination that found the constants guarantees its result: every
     // condition's residual against the largest size of any condition. A condition whose value
@@ -188,32 +314,24 @@ long double conditionResidual(const Equation &equation, const QVector<ReportedTe
     long double worst = 0.0L;
     long double largestSize = 0.0L;
     *finite = true;
-    const int count = std::min<int>(equation.conditions.size(), equation.order);
-    const long double rootScale = rootScaleOf(equation);
-    // The terms at the point of the previous condition, reused while the point stays the same.
-    QVector<TermAtPoint> atPoint;
-    long double lastPoint = 0.0L;
-    for (int r = 0; r < count; ++r) {
-        const InitialCondition &condition = equation.conditions.at(r);
-        // Exact on purpose: only the very same point shares the terms' values.
-        if (atPoint.isEmpty() || condition.point != lastPoint) {
-            atPoint.clear();
-            for (const ReportedTerm &term : terms)
-                atPoint.append(TermAtPoint(term, condition.point, rootScale, equation.order));
-            lastPoint = condition.point;
-        }
-        long double value = -condition.value;
-        long double size = fabsl(condition.value);
-        for (int t = 0; t < terms.size(); ++t)
-            addTerm(terms.at(t), atPoint.at(t), r, 1.0L, &value, &size);
-        if (!std::isfinite(value) || !std::isfinite(size)) {
+    for (const ConditionSum &sum : sums) {
+        if (!std::isfinite(sum.value) || !std::isfinite(sum.size)) {
             *finite = false;
             return 0.0L;
         }
-        worst = std::max(worst, fabsl(value));
-        largestSize = std::max(largestSize, size);
+        worst = std::max(worst, fabsl(sum.value));
+        largestSize = std::max(largestSize, sum.size);
     }
     return largestSize > 0.0L ? worst / largestSize : 0.0L;
+}
+
+// The highest derivative the check reads: the order, or a token's if one were higher.
+int highestOrder(const Equation &equation)
+{
+    int order = equation.order;
+    for (const Token &token : equation.tokens)
+        order = std::max<int>(order, token.derivative);
+    return order;
 }
 
 // The terms of one group's particular solution, each cosine before its sine.
@@ -291,17 +409,42 @@ CheckResult checkSolution(const Equation &equation)
     if (equation.particular.found
         && !readRightSide(equation.rightText, equation.letter, &rightSide, &reason))
         return result;
-    const QVector<QVector<ReportedTerm>> functions = functionsToCheck(equation, terms);
-    const QVector<long double> points = checkPoints(equation);
-    for (const QVector<ReportedTerm> &function : functions) {
-        // Only the particular solution answers the right side; each fundamental solution
-        // answers 0.
-        const bool withRightSide = function.isEmpty() || function.first().constant == 0;
-        const QVector<RightSideGroup> right =
-            withRightSide ? rightSide : QVector<RightSideGroup>();
-        for (long double x : points) {
+    const QVector<QVector<int>> functions = functionsToCheck(equation, terms);
+    // The equation is checked at the first points; a condition's point is evaluated too when
+    // it is not among them.
+    QVector<long double> points = checkPoints(equation);
+    const int equationPoints = points.size();
+    const int conditionCount = equation.constants.isEmpty()
+                                   ? 0
+                                   : std::min<int>(equation.conditions.size(), equation.order);
+    QVector<int> conditionPoints(conditionCount);
+    for (int r = 0; r < conditionCount; ++r) {
+        const long double point = equation.conditions.at(r).point;
+        int index = points.indexOf(point);
+        if (index < 0) {
+            index = points.size();
+            points.append(point);
+        }
+        conditionPoints[r] = index;
+    }
+
+    TermTable table(terms, rightSide, rootScaleOf(equation), highestOrder(equation));
+    QVector<ConditionSum> conditionSums(conditionCount);
+    for (int i = 0; i < points.size(); ++i) {
+        table.moveTo(points.at(i));
+        for (int r = 0; r < conditionCount; ++r) {
+            if (conditionPoints.at(r) == i)
+                conditionSums[r] = conditionSumAt(equation.conditions.at(r), r, terms, table);
+        }
+        if (i >= equationPoints)
+            continue;
+        for (const QVector<int> &function : functions) {
+            // Only the particular solution answers the right side; each fundamental solution
+            // answers 0.
+            const bool withRightSide =
+                function.isEmpty() || terms.at(function.first()).constant == 0;
             long double residual = 0.0L;
-            if (!equationResidualAt(equation, function, right, x, &residual))
+            if (!equationResidualAt(equation, terms, function, withRightSide, table, &residual))
                 continue;
             result.evaluated = true;
             result.equationResidual = std::max(result.equationResidual, residual);
@@ -312,7 +455,7 @@ CheckResult checkSolution(const Equation &equation)
     bool finite = true;
     if (!equation.constants.isEmpty()) {
         result.conditionsChecked = true;
-        result.conditionResidual = conditionResidual(equation, terms, &finite);
+        result.conditionResidual = conditionResidual(conditionSums, &finite);
     }
     result.passed = result.evaluated && finite && result.equationResidual <= checkTolerance
                     && result.conditionResidual <= checkTolerance;

@@ -97,31 +97,56 @@ QString derivativeText(const Shape &shape, const Coefficients &c, quint8 constan
     return text;
 }
 
+// e^(a x) and the root's two trigonometric functions at one condition's point. Conditions
+// usually share their point, and these calls into the maths library cost far more than the
+// sums that use them, so they are kept for the next derivative.
+struct PointFactors
+{
+    bool known = false;
+    long double point = 0.0L;
+    long double growth = 0.0L;      // e^(a point)
+    long double own = 1.0L;         // F(|b| point), 1 without a trigonometric factor
+    long double swapped = 0.0L;     // G(|b| point), 0 without one
+};
+
+// Exact on purpose, the sign of a zero included: -0 gives sin(-0) = -0, which the matrix and
+// the values written in full precision keep.
+bool isSamePoint(long double a, long double b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
 // The value at the point of condition index; 0 when the conditions are not applied or that
 // condition is missing.
 long double valueAt(const Equation &equation, const Root &root, const Shape &shape,
-                    const Coefficients &c, quint8 index)
+                    const Coefficients &c, quint8 index, PointFactors *factors)
 {
     if (!equation.conditionsApplied || index >= equation.conditions.size())
         return 0.0L;
     const long double point = equation.conditions.at(index).point;
-    const long double beta = fabsl(shape.frequency);
-    const long double own =
-        shape.own != nullptr ? equation.funcAtConditionPoint(beta, index, shape.own) : 1.0L;
-    const long double swapped =
-        shape.swapped != nullptr ? equation.funcAtConditionPoint(beta, index, shape.swapped)
-                                 : 0.0L;
+    if (!factors->known || !isSamePoint(point, factors->point)) {
+        const long double beta = fabsl(shape.frequency);
+        factors->known = true;
+        factors->point = point;
+        factors->growth = equation.expAtConditionPoint(root.re, index, 1.0L);
+        factors->own = shape.own != nullptr
+                           ? equation.funcAtConditionPoint(beta, index, shape.own)
+                           : 1.0L;
+        factors->swapped = shape.swapped != nullptr
+                               ? equation.funcAtConditionPoint(beta, index, shape.swapped)
+                               : 0.0L;
+    }
     long double sum = 0.0L;
     long double pointPower = 1.0L;
     for (int p = 0; p < c.own.size(); ++p) {
         // Exact on purpose: a vanished term must not turn an overflowing power into NaN.
         if (c.own[p] != 0.0L)
-            sum += c.own[p] * own * pointPower;
+            sum += c.own[p] * factors->own * pointPower;
         if (c.swapped[p] != 0.0L)
-            sum += c.swapped[p] * swapped * pointPower;
+            sum += c.swapped[p] * factors->swapped * pointPower;
         pointPower *= point;
     }
-    return equation.expAtConditionPoint(root.re, index, sum);
+    return factors->growth * sum;
 }
 
 void appendDerivatives(const Equation &equation, Root *root, quint8 constantIndex, quint8 power,
@@ -130,12 +155,14 @@ void appendDerivatives(const Equation &equation, Root *root, quint8 constantInde
     Shape shape;
     shapeOf(*root, &shape);
     Coefficients coefficients = solutionCoefficients(power);
+    PointFactors factors;
     root->derivatives.reserve(root->derivatives.size() + count);
     for (int d = 1; d <= count; ++d) {
         differentiate(&coefficients, shape.rate, shape.frequency);
         DerivativeEntry entry;
         entry.text = derivativeText(shape, coefficients, constantIndex);
-        entry.value = valueAt(equation, *root, shape, coefficients, static_cast<quint8>(d));
+        entry.value = valueAt(equation, *root, shape, coefficients, static_cast<quint8>(d),
+                              &factors);
         root->derivatives.append(entry);
     }
 }

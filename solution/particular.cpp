@@ -300,11 +300,10 @@ bool findPolynomialParticular(Equation *equation, const QVector<long double> &po
     return true;
 }
 
-} // namespace
-
-bool findParticularSolution(Equation *equation, ParticularReason *reason)
+// The particular solution of the right side into equation->particular, which the caller has
+// cleared; false, with *reason, as findParticularSolution.
+bool solveRightSide(Equation *equation, ParticularReason *reason)
 {
-    equation->particular = ParticularSolution();
     QVector<RightSideGroup> groups;
     if (!readRightSide(equation->rightText, equation->letter, &groups, reason))
         return false;
@@ -327,6 +326,33 @@ bool findParticularSolution(Equation *equation, ParticularReason *reason)
         particular.groups.append(solved);
     }
     equation->particular = particular;
+    return true;
+}
+
+// The particular solution's r-th derivative at condition r's point, for every condition the
+// constants will be fitted to; none while the conditions are not applied.
+QVector<long double> sharesAtConditions(const Equation &equation)
+{
+    QVector<long double> shares;
+    if (!equation.conditionsApplied)
+        return shares;
+    const int count = std::min<int>(equation.conditions.size(), equation.order);
+    shares.reserve(count);
+    for (int r = 0; r < count; ++r)
+        shares.append(particularDerivative(equation.particular, static_cast<quint8>(r),
+                                           equation.conditions.at(r).point));
+    return shares;
+}
+
+} // namespace
+
+bool findParticularSolution(Equation *equation, ParticularReason *reason)
+{
+    equation->particular = ParticularSolution();
+    equation->particularAtConditions.clear();
+    if (!solveRightSide(equation, reason))
+        return false;
+    equation->particularAtConditions = sharesAtConditions(*equation);
     return true;
 }
 
@@ -391,8 +417,13 @@ long double homogeneousConditionValue(const Equation &equation, int r)
     const InitialCondition &condition = equation.conditions.at(r);
     if (!equation.particular.found)
         return condition.value;
-    return condition.value
-           - particularDerivative(equation.particular, static_cast<quint8>(r), condition.point);
+    // The shares were kept with the particular solution: the step of these values, the system's
+    // step and the constants all ask for each of them.
+    const long double share =
+        r < equation.particularAtConditions.size()
+            ? equation.particularAtConditions.at(r)
+            : particularDerivative(equation.particular, static_cast<quint8>(r), condition.point);
+    return condition.value - share;
 }
 
 QString particularText(const ParticularSolution &particular)

@@ -37,8 +37,9 @@ bool solveParticularGroup(const QVector<Token> &tokens, const QVector<Root> &roo
                           const RightSideGroup &group, ParticularGroup *particular);
 
 // Finds the particular solution of the equation's right side, for the roots already in
-// equation->roots, and stores it in equation->particular with found set. A polynomial right
-// side gives power and coefficients, any other one a group per exponential and frequency.
+// equation->roots, and stores it in equation->particular with found set, and its derivatives at
+// the applied conditions in equation->particularAtConditions. A polynomial right side gives
+// power and coefficients, any other one a group per exponential and frequency.
 // False, with found cleared and *reason saying why, for a right side outside the class of the
 // method of undetermined coefficients or coefficients that overflow the printed range.
 bool findParticularSolution(Equation *equation, ParticularReason *reason);

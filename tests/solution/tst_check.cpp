@@ -313,6 +313,8 @@ void TestCheck::residualText_data()
     QTest::newRow("a power of ten") << 1e-10 << QStringLiteral("10<sup>-10</sup>");
     QTest::newRow("9.7e-5 rounds up") << 9.7e-5 << QStringLiteral("10<sup>-4</sup>");
     QTest::newRow("0.25") << 0.25 << QStringLiteral("3·10<sup>-1</sup>");
+    QTest::newRow("below the exact powers") << 4.4e-30 << QStringLiteral("4·10<sup>-30</sup>");
+    QTest::newRow("above the exact powers") << 7.6e30 << QStringLiteral("8·10<sup>30</sup>");
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << QStringLiteral("∞");
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << QStringLiteral("0");
 }

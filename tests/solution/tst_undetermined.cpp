@@ -120,6 +120,7 @@ QByteArray stepsText(const QVector<QString> &steps)
 
 } // namespace
 
+Q_DECLARE_METATYPE(InitialCondition)
 Q_DECLARE_METATYPE(RealFunction)
 
 class TestUndetermined : public QObject
@@ -136,6 +137,8 @@ private slots:
     void resonanceSteps();
     void threeGroupsSteps();
     void checkCatchesAWrongCoefficient();
+    void conditionsAtDifferentPoints_data();
+    void conditionsAtDifferentPoints();
     void randomProblems();
 };
 
@@ -469,6 +472,37 @@ long double drawnRightSide(const QVector<DrawnGroup> &groups, long double x)
 // (repeated and complex among them), right sides of one to three groups, resonant and not,
 // conditions at 0 and elsewhere. Every answer passes the engine's check and, independently,
 // satisfies the equation and its conditions when evaluated here.
+void TestUndetermined::conditionsAtDifferentPoints_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QVector<InitialCondition>>("conditions");
+    QTest::newRow("order 2, e^x") << QStringLiteral("y{2}+y") << QStringLiteral("e^x")
+                                  << QVector<InitialCondition>{{0.0L, 1.0L}, {1.0L, 2.0L}};
+    QTest::newRow("order 3, three groups")
+        << QStringLiteral("y{3}-y") << QStringLiteral("x^2+sin(x)+xe^(-2x)")
+        << QVector<InitialCondition>{{0.5L, -1.0L}, {-1.0L, 0.0L}, {0.25L, 3.0L}};
+    QTest::newRow("order 2, polynomial") << QStringLiteral("y{2}-4y") << QStringLiteral("x^3")
+                                         << QVector<InitialCondition>{{2.0L, 0.5L}, {0.0L, 1.0L}};
+}
+
+// The share of y_p in each condition is taken at that condition's own point, for its order.
+void TestUndetermined::conditionsAtDifferentPoints()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QVector<InitialCondition>, conditions);
+    const auto run = submit(left, right, conditions);
+    const Equation &equation = *run->equation;
+    QCOMPARE(run->outcome.status, AnswerStatus::Complete);
+    for (int r = 0; r < conditions.size(); ++r) {
+        const long double point = conditions.at(r).point;
+        const long double share = fabsl(particularDerivativeByTerms(equation.particular, r, point));
+        COMPARE_LD(actualDerivative(equation, r, point), conditions.at(r).value,
+                   1e-12L * std::max(1.0L, share));
+    }
+}
+
 void TestUndetermined::randomProblems()
 {
     std::mt19937 random(20261217);
