@@ -3,6 +3,7 @@
 #include "equation/numbertext.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace {
 
@@ -43,10 +44,15 @@ class StepWriter
     Q_DECLARE_TR_FUNCTIONS(Step)
 
 public:
+    // Remembers, per thread, which language its templates were translated for.
+    static void prepare();
     static QString text(const Step &step);
     static QString typeSentence(const QVector<int> &counts);
 
 private:
+    // tr() remembered: a report asks for dozens of templates each time it is worded, and the
+    // translator's lookup (or, in English, the decoding of the source) was most of that cost.
+    static QString say(const char *source);
     static QString ordinalText(int n);
     static QString list(const QVector<QString> &items);
     static QString relation(int sign);
@@ -59,6 +65,35 @@ private:
     static QString damping(const Step &step);
 };
 
+// The translations made so far on this thread, and the language they are in. Only the
+// templates' own addresses are keys: every call passes a string literal.
+struct TemplateCache
+{
+    QString language;
+    QHash<const char *, QString> texts;
+};
+
+thread_local TemplateCache templateCache;
+
+void StepWriter::prepare()
+{
+    // Each translation names its language here, so that a switch of language is seen at the
+    // next report; English, with no translator, keeps the source.
+    const QString language = tr("en", "the code of this translation's language");
+    if (language != templateCache.language) {
+        templateCache.texts.clear();
+        templateCache.language = language;
+    }
+}
+
+QString StepWriter::say(const char *source)
+{
+    auto found = templateCache.texts.constFind(source);
+    if (found == templateCache.texts.constEnd())
+        found = templateCache.texts.insert(source, tr(source));
+    return found.value();
+}
+
 QString StepWriter::ordinalText(int n)
 {
     const QString number = integerText(n);
@@ -66,12 +101,12 @@ QString StepWriter::ordinalText(int n)
     if (n == 0)
         return number;
     if (n == 1)
-        return fill(tr("%1st"), {number});
+        return fill(say("%1st"), {number});
     if (n == 2)
-        return fill(tr("%1nd"), {number});
+        return fill(say("%1nd"), {number});
     if (n == 3)
-        return fill(tr("%1rd"), {number});
-    return fill(tr("%1th"), {number});
+        return fill(say("%1rd"), {number});
+    return fill(say("%1th"), {number});
 }
 
 QString StepWriter::list(const QVector<QString> &items)
@@ -103,11 +138,11 @@ QString StepWriter::typeSentence(const QVector<int> &counts)
     const bool constant = counts.value(4) != 0;
     // The trailing blank of the non-constant case belongs to the sentence as the report has
     // always written it.
-    return fill(tr("%1 order %2%3%4differential equation %5"),
-        {ordinalText(counts.value(0)), linear ? tr("linear ") : tr("nonlinear "),
-            homogeneous ? tr("homogeneous ") : tr("nonhomogeneous "),
-            ordinary ? tr("ordinary ") : QString(),
-            constant ? tr("with constant coefficients") : tr("with non-constant coefficients ")});
+    return fill(say("%1 order %2%3%4differential equation %5"),
+        {ordinalText(counts.value(0)), linear ? say("linear ") : say("nonlinear "),
+            homogeneous ? say("homogeneous ") : say("nonhomogeneous "),
+            ordinary ? say("ordinary ") : QString(),
+            constant ? say("with constant coefficients") : say("with non-constant coefficients ")});
 }
 
 QString StepWriter::characteristicDescription(const Step &step)
@@ -116,33 +151,33 @@ QString StepWriter::characteristicDescription(const Step &step)
     const QString degree = integerText(step.count(2));
     switch (static_cast<CharacteristicMethod>(step.count(0))) {
     case CharacteristicMethod::Linear:
-        return tr("linear equation");
+        return say("linear equation");
     case CharacteristicMethod::Quadratic:
-        return fill(tr("quadratic equation (discriminant %1)"), {relationText});
+        return fill(say("quadratic equation (discriminant %1)"), {relationText});
     case CharacteristicMethod::Biquadratic:
-        return tr("quartic (biquadratic) equation");
+        return say("quartic (biquadratic) equation");
     case CharacteristicMethod::Cubic:
-        return fill(tr("cubic equation (discriminant %1)"), {relationText});
+        return fill(say("cubic equation (discriminant %1)"), {relationText});
     case CharacteristicMethod::Quartic:
-        return fill(tr("quartic equation (discriminant %1)"), {relationText});
+        return fill(say("quartic equation (discriminant %1)"), {relationText});
     case CharacteristicMethod::Numerical:
-        return fill(tr("polynomial equation of %1th degree (roots found numerically, backward "
+        return fill(say("polynomial equation of %1th degree (roots found numerically, backward "
                        "error %2)"),
             {degree, step.math(0)});
     case CharacteristicMethod::DegreeOnly:
-        return fill(tr("polynomial equation of %1th degree"), {degree});
+        return fill(say("polynomial equation of %1th degree"), {degree});
     case CharacteristicMethod::NotDetermined:
         break;
     case CharacteristicMethod::NoNumericalRoots:
-        return tr("not determined (the numerical method found no finite roots)");
+        return say("not determined (the numerical method found no finite roots)");
     case CharacteristicMethod::LeadingZero:
-        return tr("not determined (the coefficient of the highest derivative is zero)");
+        return say("not determined (the coefficient of the highest derivative is zero)");
     case CharacteristicMethod::NoFiniteRoots:
-        return tr("not determined (the formulas give no finite roots)");
+        return say("not determined (the formulas give no finite roots)");
     case CharacteristicMethod::TooLarge:
-        return tr("not determined (the roots are too large to be printed)");
+        return say("not determined (the roots are too large to be printed)");
     }
-    return tr("not determined");
+    return say("not determined");
 }
 
 QString StepWriter::rootTypes(const Step &step)
@@ -154,30 +189,30 @@ QString StepWriter::rootTypes(const Step &step)
     if (real > 0) {
         const QString count = integerText(real);
         if (distinct) {
-            text = real == 1 ? fill(tr("%1 real distinct root"), {count})
-                             : fill(tr("%1 real distinct roots"), {count});
+            text = real == 1 ? fill(say("%1 real distinct root"), {count})
+                             : fill(say("%1 real distinct roots"), {count});
         } else {
             QVector<QString> repetitions;
             for (int i = 3; i + 1 < step.counts.size(); i += 2) {
                 const int times = step.count(i);
                 const QString howMany = integerText(step.count(i + 1));
                 if (times == 2)
-                    repetitions.append(fill(tr("%1x double root"), {howMany}));
+                    repetitions.append(fill(say("%1x double root"), {howMany}));
                 else if (times == 3)
-                    repetitions.append(fill(tr("%1x triple root"), {howMany}));
+                    repetitions.append(fill(say("%1x triple root"), {howMany}));
                 else
                     repetitions.append(
-                        fill(tr("%1x %2-times repeated root"), {howMany, integerText(times)}));
+                        fill(say("%1x %2-times repeated root"), {howMany, integerText(times)}));
             }
-            text = fill(tr("%1 real roots (%2)"), {count, list(repetitions)});
+            text = fill(say("%1 real roots (%2)"), {count, list(repetitions)});
         }
     }
     if (complex > 0) {
         if (real > 0)
             text += QStringLiteral(", ");
-        text += fill(tr("%1 complex roots"), {integerText(complex)});
+        text += fill(say("%1 complex roots"), {integerText(complex)});
     }
-    return fill(tr("type of roots: %1"), {text});
+    return fill(say("type of roots: %1"), {text});
 }
 
 QString StepWriter::particularReason(const Step &step)
@@ -186,37 +221,37 @@ QString StepWriter::particularReason(const Step &step)
     switch (static_cast<ParticularFailure>(step.count(0))) {
     case ParticularFailure::NotPolynomialTerm:
         return fill(
-            tr("the term %1 of the right side is not a number or a number times a power of x"),
+            say("the term %1 of the right side is not a number or a number times a power of x"),
             {term});
     case ParticularFailure::OutsideClass:
-        return fill(tr("the term %1 of the right side is not a product of a number, a power of x, "
+        return fill(say("the term %1 of the right side is not a product of a number, a power of x, "
                        "e^(ax) and one sin(bx) or cos(bx), the terms the method of undetermined "
                        "coefficients solves"),
             {term});
     case ParticularFailure::PowerTooHigh:
-        return fill(tr("the right side has a power of x above %1"), {integerText(step.count(1))});
+        return fill(say("the right side has a power of x above %1"), {integerText(step.count(1))});
     case ParticularFailure::NoCoefficient:
-        return tr("the left side has no coefficient other than 0");
+        return say("the left side has no coefficient other than 0");
     case ParticularFailure::Overflow:
         break;
     }
-    return tr("its coefficients overflow");
+    return say("its coefficients overflow");
 }
 
 QString StepWriter::groupTrial(const Step &step)
 {
     const int power = step.count(0);
     QString text = power == 0
-        ? fill(tr("undetermined coefficients for the right side's %1: %2 is not a root of the "
+        ? fill(say("undetermined coefficients for the right side's %1: %2 is not a root of the "
                   "characteristic equation, so %3 = %4"),
             {step.math(0), step.math(1), step.math(2), step.math(3)})
-        : fill(tr("undetermined coefficients for the right side's %1: %2 is a root of "
+        : fill(say("undetermined coefficients for the right side's %1: %2 is a root of "
                   "multiplicity %5 of the characteristic equation, so the trial function gets a "
                   "factor %6: %3 = %4"),
             {step.math(0), step.math(1), step.math(2), step.math(3), integerText(power),
                 step.math(4)});
     if (step.count(1) != 0)
-        text += tr(", with both the cosine and the sine because each derivative turns one into "
+        text += say(", with both the cosine and the sine because each derivative turns one into "
                    "the other");
     return text;
 }
@@ -228,10 +263,10 @@ QString StepWriter::check(const Step &step)
     const QString letter = step.math(1);
     switch (static_cast<CheckOutcome>(step.count(0))) {
     case CheckOutcome::NoFiniteValue:
-        return general ? fill(tr("check failed: substituting each solution into %1 gives no finite "
+        return general ? fill(say("check failed: substituting each solution into %1 gives no finite "
                                  "value at any point checked"),
                    {equation})
-                       : fill(tr("check failed: substituting %2 into %1 gives no finite value at "
+                       : fill(say("check failed: substituting %2 into %1 gives no finite value at "
                                  "any point checked"),
                            {equation, letter});
     case CheckOutcome::Passed:
@@ -241,21 +276,21 @@ QString StepWriter::check(const Step &step)
     const bool passed = static_cast<CheckOutcome>(step.count(0)) == CheckOutcome::Passed;
     QString text;
     if (passed)
-        text = general ? tr("check: substituting each solution into %1 leaves at most %3 of the "
+        text = general ? say("check: substituting each solution into %1 leaves at most %3 of the "
                             "size of its terms")
-                       : tr("check: substituting %2 into %1 leaves at most %3 of the size of "
+                       : say("check: substituting %2 into %1 leaves at most %3 of the size of "
                             "its terms");
     else
-        text = general ? tr("check failed: substituting each solution into %1 leaves at most %3 "
+        text = general ? say("check failed: substituting each solution into %1 leaves at most %3 "
                             "of the size of its terms")
-                       : tr("check failed: substituting %2 into %1 leaves at most %3 of the "
+                       : say("check failed: substituting %2 into %1 leaves at most %3 of the "
                             "size of its terms");
     // The general templates leave out %2, the letter, which is then empty.
     text = fill(text, {equation, letter, step.math(2)});
     if (step.count(2) != 0)
-        text += fill(tr("; the conditions hold to %1"), {step.math(3)});
+        text += fill(say("; the conditions hold to %1"), {step.math(3)});
     if (!passed)
-        text += fill(tr(", more than the tolerance of %1, so what was found is not a solution"),
+        text += fill(say(", more than the tolerance of %1, so what was found is not a solution"),
             {step.math(4)});
     return text;
 }
@@ -264,28 +299,28 @@ QString StepWriter::longTerm(const Step &step)
 {
     const bool general = step.count(0) != 0;
     const QString letter = step.math(0);
-    const QString oscillating = step.count(2) != 0 ? tr(", oscillating") : QString();
+    const QString oscillating = step.count(2) != 0 ? say(", oscillating") : QString();
     QString text;
     switch (static_cast<Trend>(step.count(1))) {
     case Trend::TendsToConstant:
-        return general ? tr("long-term behaviour: as x → ∞ the solutions tend to a constant")
-                       : fill(tr("long-term behaviour: as x → ∞ %1 tends to a constant"), {letter});
+        return general ? say("long-term behaviour: as x → ∞ the solutions tend to a constant")
+                       : fill(say("long-term behaviour: as x → ∞ %1 tends to a constant"), {letter});
     case Trend::Decays:
-        text = general ? tr("long-term behaviour: as x → ∞ the solutions decay to 0%2; the "
+        text = general ? say("long-term behaviour: as x → ∞ the solutions decay to 0%2; the "
                             "dominant term goes like %3")
-                       : tr("long-term behaviour: as x → ∞ %1 decays to 0%2; the dominant "
+                       : say("long-term behaviour: as x → ∞ %1 decays to 0%2; the dominant "
                             "term goes like %3");
         break;
     case Trend::Grows:
-        text = general ? tr("long-term behaviour: as x → ∞ the solutions grow without bound%2; "
+        text = general ? say("long-term behaviour: as x → ∞ the solutions grow without bound%2; "
                             "the dominant term goes like %3")
-                       : tr("long-term behaviour: as x → ∞ %1 grows without bound%2; the "
+                       : say("long-term behaviour: as x → ∞ %1 grows without bound%2; the "
                             "dominant term goes like %3");
         break;
     case Trend::StaysBounded:
-        text = general ? tr("long-term behaviour: as x → ∞ the solutions stay bounded%2; the "
+        text = general ? say("long-term behaviour: as x → ∞ the solutions stay bounded%2; the "
                             "dominant term goes like %3")
-                       : tr("long-term behaviour: as x → ∞ %1 stays bounded%2; the dominant "
+                       : say("long-term behaviour: as x → ∞ %1 stays bounded%2; the dominant "
                             "term goes like %3");
         break;
     }
@@ -299,21 +334,21 @@ QString StepWriter::damping(const Step &step)
     QString relationText;
     switch (static_cast<DampingKind>(step.count(0))) {
     case DampingKind::Undamped:
-        kind = tr("undamped");
+        kind = say("undamped");
         break;
     case DampingKind::Underdamped:
-        kind = tr("underdamped");
+        kind = say("underdamped");
         relationText = QStringLiteral(" < 1");
         break;
     case DampingKind::CriticallyDamped:
-        kind = tr("critically damped");
+        kind = say("critically damped");
         break;
     case DampingKind::Overdamped:
-        kind = tr("overdamped");
+        kind = say("overdamped");
         relationText = QStringLiteral(" > 1");
         break;
     }
-    return fill(tr("damping: %1, damping ratio ζ = b/(2√(ac)) = %2, natural frequency "
+    return fill(say("damping: %1, damping ratio ζ = b/(2√(ac)) = %2, natural frequency "
                    "ω<sub>0</sub> = √(c/a) = %3"),
         {kind, step.math(0) + relationText, step.math(1)});
 }
@@ -324,134 +359,134 @@ QString StepWriter::text(const Step &step)
     const QString m1 = step.math(1);
     switch (step.kind) {
     case StepKind::OriginalInput:
-        return fill(tr("original input: %1 = %2"), {m0, m1});
+        return fill(say("original input: %1 = %2"), {m0, m1});
     case StepKind::DifferentiateMoreVariables:
-        return tr("differentiate according to (more variables)");
+        return say("differentiate according to (more variables)");
     case StepKind::DifferentiateBy:
-        return fill(tr("differentiate according to %1"), {m0});
+        return fill(say("differentiate according to %1"), {m0});
     case StepKind::Regrouping:
-        return fill(tr("regrouping: %1 = %2"), {m0, m1});
+        return fill(say("regrouping: %1 = %2"), {m0, m1});
     case StepKind::SymbolicForm:
-        return fill(tr("symbolically expressed as: %1 = %2"), {m0, m1});
+        return fill(say("symbolically expressed as: %1 = %2"), {m0, m1});
     case StepKind::ConditionsNotSet:
-        return tr("initial conditions: not set");
+        return say("initial conditions: not set");
     case StepKind::Conditions:
         return step.count(0) != 0
-            ? fill(tr("initial conditions: %1"), {list(step.maths)})
-            : fill(tr("initial conditions: %1 (not applied)"), {list(step.maths)});
+            ? fill(say("initial conditions: %1"), {list(step.maths)})
+            : fill(say("initial conditions: %1 (not applied)"), {list(step.maths)});
     case StepKind::Parsed:
-        return tr("equation successfully parsed");
+        return say("equation successfully parsed");
     case StepKind::Tokens:
-        return fill(tr("tokens: %1"), {list(step.maths)});
+        return fill(say("tokens: %1"), {list(step.maths)});
     case StepKind::Type:
-        return fill(tr("type: %1"), {typeSentence(step.counts)});
+        return fill(say("type: %1"), {typeSentence(step.counts)});
     case StepKind::Unsupported:
-        return tr("This type of equation cannot be solved using this software.");
+        return say("This type of equation cannot be solved using this software.");
     case StepKind::CharacteristicPolynomial:
-        return fill(tr("characteristic polynomial: %1 = 0"), {m0});
+        return fill(say("characteristic polynomial: %1 = 0"), {m0});
     case StepKind::CharacteristicEquation:
-        return fill(tr("characteristic equation: %1"), {characteristicDescription(step)});
+        return fill(say("characteristic equation: %1"), {characteristicDescription(step)});
     case StepKind::Discriminant: {
         // A value of exactly 0 shows no relation: "D = 0 = 0" would say the same twice.
         const int sign = step.count(0);
         const QString value = sign == 2 ? m0 : m0 + relation(sign);
-        return fill(tr("discriminant: D = b<sup>2</sup>-4ac = %1"), {value});
+        return fill(say("discriminant: D = b<sup>2</sup>-4ac = %1"), {value});
     }
     case StepKind::Biquadratic:
         return fill(
-            tr("substituting z = r<sup>2</sup> gives the quadratic equation %1 = 0 with the "
+            say("substituting z = r<sup>2</sup> gives the quadratic equation %1 = 0 with the "
                "roots z = %2 and z = %3; each z gives the two roots r with r<sup>2</sup> = z"),
             {m0, m1, step.math(2)});
     case StepKind::DepressedQuartic:
-        return fill(tr("depressed quartic: r = t%1 gives %2 = 0"), {m0, m1});
+        return fill(say("depressed quartic: r = t%1 gives %2 = 0"), {m0, m1});
     case StepKind::DepressedQuarticNoLinear:
-        return tr("the depressed quartic has no t term: a quadratic equation in t<sup>2</sup>");
+        return say("the depressed quartic has no t term: a quadratic equation in t<sup>2</sup>");
     case StepKind::ResolventCubic:
-        return fill(tr("resolvent cubic: %1 = 0, its largest real root u = %2 gives s = √u = %3"),
+        return fill(say("resolvent cubic: %1 = 0, its largest real root u = %2 gives s = √u = %3"),
             {m0, m1, step.math(2)});
     case StepKind::QuadraticFactors:
-        return fill(tr("two quadratic factors: %1 = 0 and %2 = 0"), {m0, m1});
+        return fill(say("two quadratic factors: %1 = 0 and %2 = 0"), {m0, m1});
     case StepKind::TypeOfRoots:
         return rootTypes(step);
     case StepKind::RootList:
-        return fill(tr("roots of characteristic equation: %1"), {list(step.maths)});
+        return fill(say("roots of characteristic equation: %1"), {list(step.maths)});
     case StepKind::SolutionList:
-        return fill(tr("solutions of differential equation: %1"), {list(step.maths)});
+        return fill(say("solutions of differential equation: %1"), {list(step.maths)});
     case StepKind::Superposition:
-        return fill(tr("according to Principle of superposition: %1"), {m0});
+        return fill(say("according to Principle of superposition: %1"), {m0});
     case StepKind::ConditionsTooFew:
-        return fill(tr("initial conditions not applied: %1 needed, %2 given"),
+        return fill(say("initial conditions not applied: %1 needed, %2 given"),
             {integerText(step.count(0)), integerText(step.count(1))});
     case StepKind::ConditionsNeedParticular:
-        return tr("initial conditions not applied: they hold for the solution of the "
+        return say("initial conditions not applied: they hold for the solution of the "
                   "nonhomogeneous equation, which needs the particular solution");
     case StepKind::ParticularNotDetermined:
-        return fill(tr("particular solution not determined: %1"), {particularReason(step)});
+        return fill(say("particular solution not determined: %1"), {particularReason(step)});
     case StepKind::ParticularGroups:
         return fill(
-            tr("undetermined coefficients: the right side has %1 groups of terms, one for each "
+            say("undetermined coefficients: the right side has %1 groups of terms, one for each "
                "exponential and frequency; each group gets its own trial function, and %2 is "
                "the sum of their particular solutions"),
             {integerText(step.count(0)), m0});
     case StepKind::GroupTrial:
         return groupTrial(step);
     case StepKind::GroupCoefficients:
-        return fill(tr("substituting %1 and comparing coefficients: %2, so %1 = %3"),
+        return fill(say("substituting %1 and comparing coefficients: %2, so %1 = %3"),
             {m0, m1, step.math(2)});
     case StepKind::PolynomialZero:
         return fill(
-            tr("undetermined coefficients: the right side is the polynomial 0, so %1 = 0"), {m0});
+            say("undetermined coefficients: the right side is the polynomial 0, so %1 = 0"), {m0});
     case StepKind::PolynomialTrial:
         if (step.count(1) == 0)
             return fill(
-                tr("undetermined coefficients: the right side is a polynomial of degree %1 and "
+                say("undetermined coefficients: the right side is a polynomial of degree %1 and "
                    "0 is not a root of the characteristic equation, so %2 = %3"),
                 {integerText(step.count(0)), m0, m1});
         return fill(
-            tr("undetermined coefficients: the right side is a polynomial of degree %1 and 0 "
+            say("undetermined coefficients: the right side is a polynomial of degree %1 and 0 "
                "is a root of multiplicity %4 of the characteristic equation, so %2 = %3"),
             {integerText(step.count(0)), m0, m1, integerText(step.count(1))});
     case StepKind::ParticularSolution:
-        return fill(tr("particular solution: %1 = %2"), {m0, m1});
+        return fill(say("particular solution: %1 = %2"), {m0, m1});
     case StepKind::GeneralSolution:
-        return fill(tr("general solution: %1 = %2"), {m0, m1});
+        return fill(say("general solution: %1 = %2"), {m0, m1});
     case StepKind::Derivative:
-        return fill(tr("%1 derivative: %2 = %3"), {ordinalText(step.count(0)), m0, m1});
+        return fill(say("%1 derivative: %2 = %3"), {ordinalText(step.count(0)), m0, m1});
     case StepKind::WronskianUndetermined:
-        return tr("wronskian: W = cannot be determined");
+        return say("wronskian: W = cannot be determined");
     case StepKind::ValuesOverflow:
-        return tr("constants cannot be determined because the values overflow");
+        return say("constants cannot be determined because the values overflow");
     case StepKind::ConstantsOutOfRange:
-        return tr("constants cannot be determined because the values leave the range of the "
+        return say("constants cannot be determined because the values leave the range of the "
                   "arithmetic");
     case StepKind::DeterminantAtPoints:
-        return fill(tr("the conditions are at different points, so the determinant of their matrix "
+        return fill(say("the conditions are at different points, so the determinant of their matrix "
                        "takes the place of the Wronskian: D = %1 (see fundamental matrix)"),
             {m0});
     case StepKind::DeterminantZero:
-        return tr("the determinant is 0 => these conditions do not determine the constants");
+        return say("the determinant is 0 => these conditions do not determine the constants");
     case StepKind::DeterminantNonZero:
-        return tr("the determinant is non-zero => the solutions form a general solution and the "
+        return say("the determinant is non-zero => the solutions form a general solution and the "
                   "conditions determine the constants");
     case StepKind::WronskianUnderflow:
-        return tr("wronskian: W is too small to be represented (it underflows)");
+        return say("wronskian: W is too small to be represented (it underflows)");
     case StepKind::FundamentalSetFromRoots:
-        return tr("the roots give a fundamental set => solutions form a general solution");
+        return say("the roots give a fundamental set => solutions form a general solution");
     case StepKind::Wronskian:
-        return fill(tr("wronskian: W(%1) = %2 (see fundamental matrix)"), {m0, m1});
+        return fill(say("wronskian: W(%1) = %2 (see fundamental matrix)"), {m0, m1});
     case StepKind::WronskianNonZero:
-        return tr("wronskian is non-zero => solutions form a general solution");
+        return say("wronskian is non-zero => solutions form a general solution");
     case StepKind::HomogeneousConditions:
         return fill(
-            tr("the constants solve the system with each condition's value minus %1 (or its "
+            say("the constants solve the system with each condition's value minus %1 (or its "
                "derivative) at that point: %2"),
             {m0, list(step.maths.mid(1))});
     case StepKind::ConditionSystem:
-        return fill(tr("the conditions as equations in the constants: %1"), {list(step.maths)});
+        return fill(say("the conditions as equations in the constants: %1"), {list(step.maths)});
     case StepKind::Constants:
-        return fill(tr("constants: %1"), {list(step.maths)});
+        return fill(say("constants: %1"), {list(step.maths)});
     case StepKind::ActualSolution:
-        return fill(tr("actual solution: %1 = %2"), {m0, m1});
+        return fill(say("actual solution: %1 = %2"), {m0, m1});
     case StepKind::Check:
         return check(step);
     case StepKind::LongTermBehaviour:
@@ -466,6 +501,7 @@ QString StepWriter::text(const Step &step)
 
 QString stepText(const Step &step)
 {
+    StepWriter::prepare();
     return StepWriter::text(step);
 }
 
@@ -473,6 +509,7 @@ QVector<QString> stepTexts(const QVector<Step> &steps)
 {
     QVector<QString> texts;
     texts.reserve(steps.size());
+    StepWriter::prepare();
     for (const Step &step : steps)
         texts.append(StepWriter::text(step));
     return texts;
@@ -480,6 +517,7 @@ QVector<QString> stepTexts(const QVector<Step> &steps)
 
 QString typeSentenceText(const QVector<Step> &steps)
 {
+    StepWriter::prepare();
     for (const Step &step : steps) {
         if (step.kind == StepKind::Type)
             return StepWriter::typeSentence(step.counts);

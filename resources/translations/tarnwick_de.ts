@@ -926,6 +926,11 @@
         <source>actual solution: %1 = %2</source>
         <translation>spezielle Lösung: %1 = %2</translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>the code of this translation&apos;s language</comment>
+        <translation>de</translation>
+    </message>
 </context>
 <context>
     <name>StepsWindow</name>
