@@ -3,6 +3,7 @@
 #include "cli/generator.h"
 #include "cli/exitcode.h"
 #include "report/report.h"
+#include "writers/jsonwriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -157,17 +158,6 @@ QString rightSideTex(const RightSide &right)
         appendWith(right.sine, exponential + QStringLiteral("\\sin(%1)").arg(argument));
     }
     return text.isEmpty() ? QStringLiteral("0") : text;
-}
-
-QString jsonString(const QString &text)
-{
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        quoted += c;
-    }
-    return quoted + QLatin1Char('"');
 }
 
 QString instruction(const GeneratorOptions &options)

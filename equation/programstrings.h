@@ -6,5 +6,7 @@
 extern const QString diffMarkPattern;
 // Characters besides digits and lowercase letters that both sides may contain.
 extern const QString allowedSymbols;
-// Shown in the result pane and the report when an equation cannot be solved.
+// Shown in the result pane and the report when an equation cannot be solved: the source
+// text, which the translator's context "Result" knows, and the same as English text.
+extern const char unsupportedEquationSource[];
 extern const QString unsupportedEquationText;

@@ -57,9 +57,8 @@ SubmitOutcome unsupported(Equation *equation, SubmitOutcome outcome)
     equation->steps.append(Step(StepKind::Unsupported));
     outcome.kind = ResultKind::Message;
     // The pane's texts go through the translator where they are made: the engine has no other
-    // place that knows them. Without one they are the English of unsupportedEquationText.
-    outcome.resultText = QCoreApplication::translate(
-        "Result", "This type of equation cannot be solved using this software.");
+    // place that knows them.
+    outcome.resultText = QCoreApplication::translate("Result", unsupportedEquationSource);
     return outcome;
 }
 
