@@ -37,29 +37,39 @@ struct PendingLine
 
 // The lines between the reader, the workers and the caller. The deque holds the lines read but
 // not yet delivered, in input order: references into it stay valid while lines are appended at
-// its back and delivered ones leave at its front, so a worker fills its entry without the lock.
+// its back and delivered ones leave at its front, so a worker fills its entries without the
+// lock. Lines pass between the threads in runs rather than one by one: at tens of microseconds
+// a line, a lock and a wake-up per line and thread cost as much as a tenth of the work.
 class Pipeline
 {
 public:
-    Pipeline(LineReader *reader, const LineAnswering &answer) : reader(reader), answer(answer) {}
+    Pipeline(LineReader *reader, int jobs, const LineAnswering &answer)
+        : reader(reader), jobs(jobs), answer(answer)
+    {
+    }
 
     void read()
     {
+        std::vector<PendingLine> run;
+        qint64 runBytes = 0;
         QByteArray line;
         int lineNumber = 0;
-        while (reader->readLine(&line)) {
+        for (;;) {
+            // Lines already in the reader's buffer join the run; before a read that may wait,
+            // the run is handed over, so that a slow producer's lines are not held back.
+            if (!run.empty()
+                && (!reader->hasLine() || int(run.size()) >= runLines || runBytes >= runBytesLimit))
+                handOver(&run, &runBytes);
+            if (!reader->readLine(&line))
+                break;
             ++lineNumber;
             if (isBlank(line))
                 continue;
-            std::unique_lock<std::mutex> lock(mutex);
-            roomFree.wait(lock, [this] {
-                return pending.empty()
-                       || (int(pending.size()) < linesAhead && bytesInFlight < bytesAhead);
-            });
-            bytesInFlight += line.size();
-            pending.push_back({line, lineNumber, LineAnswer(), false});
-            workAvailable.notify_one();
+            runBytes += line.size();
+            run.push_back({line, lineNumber, LineAnswer(), false});
         }
+        if (!run.empty())
+            handOver(&run, &runBytes);
         std::lock_guard<std::mutex> lock(mutex);
         inputEnded = true;
         workAvailable.notify_all();
@@ -70,58 +80,103 @@ public:
     {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
-            workAvailable.wait(lock, [this] { return hasUntaken() || inputEnded; });
-            if (!hasUntaken())
+            workAvailable.wait(lock, [this] { return untaken() > 0 || inputEnded; });
+            const qint64 available = untaken();
+            if (available == 0)
                 return;
-            const qint64 sequence = nextUntaken++;
-            PendingLine &entry = pending[static_cast<size_t>(sequence - firstSequence)];
+            // A share of what waits, so that the other workers get theirs and no worker sits on
+            // lines the caller waits for.
+            const qint64 count = qBound<qint64>(1, available / (2 * jobs), runLines);
+            const qint64 first = nextUntaken;
+            nextUntaken += count;
+            std::vector<PendingLine *> entries;
+            entries.reserve(static_cast<size_t>(count));
+            for (qint64 sequence = first; sequence < first + count; ++sequence)
+                entries.push_back(&pending[static_cast<size_t>(sequence - firstSequence)]);
             lock.unlock();
-            LineAnswer result = answer(entry.line, entry.lineNumber);
+            std::vector<LineAnswer> results;
+            results.reserve(entries.size());
+            for (PendingLine *entry : entries)
+                results.push_back(answer(entry->line, entry->lineNumber));
             lock.lock();
-            entry.answer = std::move(result);
-            entry.done = true;
-            if (sequence == firstSequence)
+            for (size_t i = 0; i < entries.size(); ++i) {
+                entries[i]->answer = std::move(results[i]);
+                entries[i]->done = true;
+            }
+            if (first == firstSequence)
                 answerReady.notify_one();
         }
     }
 
     void deliverAll(const AnswerDelivery &deliver, const std::function<void()> &idle)
     {
+        std::vector<PendingLine> ready;
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
             if (!pending.empty() && pending.front().done) {
-                const PendingLine entry = std::move(pending.front());
-                pending.pop_front();
-                ++firstSequence;
-                bytesInFlight -= entry.line.size();
+                qint64 bytes = 0;
+                while (!pending.empty() && pending.front().done) {
+                    bytes += pending.front().line.size();
+                    ready.push_back(std::move(pending.front()));
+                    pending.pop_front();
+                    ++firstSequence;
+                }
+                bytesInFlight -= bytes;
                 roomFree.notify_one();
                 lock.unlock();
-                deliver(entry.answer);
+                for (const PendingLine &entry : ready)
+                    deliver(entry.answer);
+                ready.clear();
                 lock.lock();
                 continue;
             }
             if (pending.empty() && inputEnded)
                 return;
-            const auto ready = [this] {
+            const auto isReady = [this] {
                 return (!pending.empty() && pending.front().done)
                        || (pending.empty() && inputEnded);
             };
             // A pause this long means the input waits for a person or a slow producer, who
             // should see the answers so far; a shorter one is a slow line, and flushing after
             // every line would cost a system call each.
-            if (answerReady.wait_for(lock, idleAfter, ready))
+            if (answerReady.wait_for(lock, idleAfter, isReady))
                 continue;
             lock.unlock();
             idle();
             lock.lock();
-            answerReady.wait(lock, ready);
+            answerReady.wait(lock, isReady);
         }
     }
 
 private:
-    bool hasUntaken() const { return nextUntaken < firstSequence + qint64(pending.size()); }
+    // The most lines passed on at once: enough to make the hand-overs rare, few enough that
+    // the first answers of a short batch come at once and the workers share the lines evenly.
+    static const int runLines = 32;
+    // Long lines are handed over sooner, so that a run never holds much beside the lines ahead.
+    static const qint64 runBytesLimit = 1 << 20;
+
+    qint64 untaken() const { return firstSequence + qint64(pending.size()) - nextUntaken; }
+
+    void handOver(std::vector<PendingLine> *run, qint64 *runBytes)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        roomFree.wait(lock, [this] {
+            return pending.empty()
+                   || (int(pending.size()) < linesAhead && bytesInFlight < bytesAhead);
+        });
+        bytesInFlight += *runBytes;
+        for (PendingLine &entry : *run)
+            pending.push_back(std::move(entry));
+        if (run->size() == 1)
+            workAvailable.notify_one();
+        else
+            workAvailable.notify_all();
+        run->clear();
+        *runBytes = 0;
+    }
 
     LineReader *reader;
+    const int jobs;
     const LineAnswering &answer;
     std::mutex mutex;
     std::condition_variable workAvailable;
@@ -154,7 +209,7 @@ void answerInOrder(LineReader *reader, int jobs, const LineAnswering &answer,
         idle();
         return;
     }
-    Pipeline pipeline(reader, answer);
+    Pipeline pipeline(reader, jobs, answer);
     std::thread readerThread(&Pipeline::read, &pipeline);
     std::vector<std::thread> workers;
     for (int i = 0; i < jobs; ++i)
