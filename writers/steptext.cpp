@@ -22,9 +22,9 @@ QString fill(const QString &pattern, std::initializer_list<QString> arguments)
     const QChar *data = pattern.constData();
     const int size = static_cast<int>(pattern.size());
     int runStart = 0;
-    for (int i = 0; i + 1 < size; ++i) {
-        if (data[i] != QLatin1Char('%'))
-            continue;
+    // indexOf searches many characters at a time; the templates are mostly words.
+    for (int i = static_cast<int>(pattern.indexOf(QLatin1Char('%'))); i >= 0 && i + 1 < size;
+         i = static_cast<int>(pattern.indexOf(QLatin1Char('%'), i + 1))) {
         const int number = data[i + 1].unicode() - u'0';
         if (number < 1 || number > count)
             continue;
@@ -111,7 +111,13 @@ QString StepWriter::ordinalText(int n)
 
 QString StepWriter::list(const QVector<QString> &items)
 {
+    // Sized once: lists of terms and derivatives are the longest texts of a report, and growing
+    // them item by item copied each several times.
+    int length = 2 * static_cast<int>(items.size());
+    for (const QString &item : items)
+        length += static_cast<int>(item.size());
     QString text;
+    text.reserve(length);
     for (int i = 0; i < items.size(); ++i) {
         if (i > 0)
             text += QStringLiteral(", ");
