@@ -85,7 +85,14 @@ int main(int argc, char *argv[])
     case OptionsResult::Error:
         return usageError(text);
     case OptionsResult::Batch:
+    {
+        // A batch writes a few kilobytes per line: stdio's default buffer would make that a
+        // system call for every line or two. The batch flushes whenever its reader waits.
+        // glibc ignores the size unless it is given the buffer too.
+        static char outputBuffer[1 << 18];
+        std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
         return runBatch(options.format, options.jobs);
+    }
     case OptionsResult::Generate:
         return runGenerator(options.generator);
     case OptionsResult::Run:
