@@ -81,4 +81,6 @@ public:
     // Its r-th derivative at the point of condition r, kept with it while the conditions are
     // applied, for each condition up to the order; empty otherwise.
     QVector<long double> particularAtConditions;
+    // Its text, kept with it: the general and the actual solution both end with it.
+    QString particularSolutionText;
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -39,19 +40,26 @@ const double fastFormatLimit = 1e12;
 
 // Writes |v| (finite, below fastFormatLimit) with six decimals into buffer, exactly as
 // QString::number(v, 'f', 6) writes it: the exact binary value rounded to six decimals, an
-// exact half away from zero. Returns the number of characters written, sign excluded.
+// exact half away from zero. Returns the number of characters written, sign excluded. The
+// mantissa and exponent are read from the bits, since every sum of the report writes its
+// numbers through here and frexp and ldexp cost a library call each.
 int writeSixDecimals(double v, char *buffer)
 {
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(v), &exponent);
-    // |v| = mantissa * 2^exponent exactly, with a 53-bit integer mantissa.
-    const quint64 mantissa = static_cast<quint64>(std::ldexp(fraction, 53));
-    exponent -= 53;
+    quint64 bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ffu);
+    quint64 mantissa = bits & ((quint64(1) << 52) - 1u);
+    // |v| = mantissa * 2^exponent exactly; a subnormal has no hidden bit and the least exponent.
+    int exponent = -1074;
+    if (biased != 0) {
+        mantissa |= quint64(1) << 52;
+        exponent = biased - 1075;
+    }
     const Wide scaled = static_cast<Wide>(mantissa) * 1000000u;
     // Below the limit the exponent is always negative; from -100 on even the largest mantissa
     // stays below half a unit, so the rounded value is 0.
     quint64 units = 0;     // |v| * 10^6, rounded
-    if (exponent > -100) {
+    if (mantissa != 0 && exponent > -100) {
         const int shift = -exponent;
         units = static_cast<quint64>(scaled >> shift);
         // The highest dropped bit is the half: set means at least half a unit was dropped.
@@ -184,13 +192,23 @@ QString derivativeMark(quint8 order)
 
 QString numberText(long double value, bool omitUnit)
 {
+    QString text;
+    appendNumberText(&text, value, omitUnit);
+    return text;
+}
+
+void appendNumberText(QString *text, long double value, bool omitUnit)
+{
     // Printing is the one place where the value is narrowed: the report shows six decimals,
     // which double precision carries exactly as far as they matter.
     const double narrowed = static_cast<double>(value);
-    if (!std::isfinite(narrowed) || std::fabs(narrowed) >= fastFormatLimit)
-        return trimmedNumber(QString::number(narrowed, 'f', 6), omitUnit);
+    if (!std::isfinite(narrowed) || std::fabs(narrowed) >= fastFormatLimit) {
+        *text += trimmedNumber(QString::number(narrowed, 'f', 6), omitUnit);
+        return;
+    }
 
-    // The common case is trimmed in a character buffer, so the text is allocated once.
+    // The common case is trimmed in a character buffer and goes into the text without a string
+    // of its own.
     char buffer[32];
     const int sign = narrowed < 0.0 ? 1 : 0;
     buffer[0] = '-';
@@ -201,7 +219,7 @@ QString numberText(long double value, bool omitUnit)
         --length;
     if (omitUnit && length == sign + 1 && buffer[sign] == '1')
         length = sign;
-    return QString::fromLatin1(buffer, length);
+    *text += QLatin1String(buffer, length);
 }
 
 QString constantName(quint8 index)
@@ -238,7 +256,7 @@ void appendTermText(QString *text, const QString &functionText, long double coef
     // A negative coefficient brings its own minus, which takes the place of the sign.
     if (!(coefficient < 0.0L))
         *text += sign;
-    *text += numberText(coefficient, true);
+    appendNumberText(text, coefficient, true);
     *text += constantName(constantIndex);
     if (power == 1) {
         *text += QLatin1Char('x');
@@ -254,8 +272,12 @@ QString trigFunctionText(TrigKind kind, long double frequency)
 {
     if (kind == TrigKind::None)
         return QString();
-    return (kind == TrigKind::Cos ? QStringLiteral("cos(") : QStringLiteral("sin("))
-           % numberText(fabsl(frequency), true) % QStringLiteral("x)");
+    QString text;
+    text.reserve(24);
+    text += kind == TrigKind::Cos ? QLatin1String("cos(") : QLatin1String("sin(");
+    appendNumberText(&text, fabsl(frequency), true);
+    text += QLatin1String("x)");
+    return text;
 }
 
 QString rootText(const Root &root, RootTextKind kind)
@@ -279,8 +301,13 @@ QString rootText(const Root &root, RootTextKind kind)
 
 QString conditionText(quint8 index, const InitialCondition &condition)
 {
-    return derivativeMark(index) % QLatin1Char('(') % numberText(condition.point, false)
-        % QStringLiteral(") = ") % numberText(condition.value, false);
+    QString text;
+    text.reserve(48);
+    text += derivativeMark(index) % QLatin1Char('(');
+    appendNumberText(&text, condition.point, false);
+    text += QLatin1String(") = ");
+    appendNumberText(&text, condition.value, false);
+    return text;
 }
 
 QString residualText(long double residual)

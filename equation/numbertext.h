@@ -32,6 +32,8 @@ QString derivativeMark(quint8 order);
 // The value with six decimals, trailing zeros and point removed; with omitUnit a lone 1
 // (or -1) loses its digit.
 QString numberText(long double value, bool omitUnit);
+// The same text appended to *text, which spares the sums of the report a string per number.
+void appendNumberText(QString *text, long double value, bool omitUnit);
 // "c<sub>" + index + "</sub>"
 QString constantName(quint8 index);
 // One summand of a solution or derivative, or an empty text for a zero coefficient.

@@ -94,6 +94,7 @@ QString relationText(long double x)
 QString characteristicPolynomialText(const QVector<Token> &tokens, QChar variable)
 {
     QString text;
+    text.reserve(128);
     const int degree = tokens.size() - 1;
     for (int i = 0; i < tokens.size(); ++i) {
         const long double value = tokens.at(i).value;
@@ -102,7 +103,7 @@ QString characteristicPolynomialText(const QVector<Token> &tokens, QChar variabl
         const int power = degree - i;
         if (!text.isEmpty() && value > 0.0L)
             text += QLatin1Char('+');
-        text += numberText(value, power > 0);
+        appendNumberText(&text, value, power > 0);
         if (power > 0)
             text += variable;
         if (power > 1)

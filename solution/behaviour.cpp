@@ -20,8 +20,12 @@ const long double sameRateTolerance = 1e-12L;
 QString termFunctionText(const ReportedTerm &term)
 {
     QString text = powerOfXText(term.power);
-    if (!isZeroAtSixDecimals(term.rate))
-        text += QStringLiteral("e<sup>") % numberText(term.rate, true) % QStringLiteral("x</sup>");
+    text.reserve(48);
+    if (!isZeroAtSixDecimals(term.rate)) {
+        text += QLatin1String("e<sup>");
+        appendNumberText(&text, term.rate, true);
+        text += QLatin1String("x</sup>");
+    }
     text += trigFunctionText(term.trig, term.frequency);
     return text.isEmpty() ? QStringLiteral("1") : text;
 }

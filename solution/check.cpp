@@ -6,6 +6,7 @@
 #include "solution/evaluation.h"
 #include "equation/numbertext.h"
 #include "solution/particular.h"
+#include "solution/sinecosine.h"
 
 #include <QStringBuilder>
 #include <QVarLengthArray>
@@ -64,7 +65,7 @@ struct Exponential
             eIm = 0.0L;
             return;
         }
-        sincosl(frequency * x, &sine, &cosine);
+        sineAndCosine(frequency * x, &sine, &cosine);
         eRe = growth * cosine;
         eIm = growth * sine;
     }
@@ -111,7 +112,9 @@ public:
             groupExponentials.append(exponentialOf(group.rate, group.frequency, rootScale));
     }
 
-    void moveTo(long double x)
+    // needed[k] says whether the k-th derivatives are read at this point: the equation reads
+    // the orders of its tokens, a condition its own order, and the rest is left unset.
+    void moveTo(long double x, const QVarLengthArray<bool, 16> &needed)
     {
         for (Exponential &exponential : exponentials)
             exponential.evaluateAt(x);
@@ -122,8 +125,11 @@ public:
         const int stride = maxOrder + 1;
         derivatives.resize(shapes.size() * stride);
         for (int i = 0; i < shapes.size(); ++i) {
-            for (int k = 0; k <= maxOrder; ++k)
-                derivatives[i * stride + k] = derivativeOf(shapes.at(i), k);
+            for (int k = 0; k <= maxOrder; ++k) {
+                // An order not read here holds nothing rather than another point's values.
+                derivatives[i * stride + k] =
+                    needed[k] ? derivativeOf(shapes.at(i), k) : TermDerivative();
+            }
         }
         groupValues.resize(rightSide.size());
         for (int g = 0; g < rightSide.size(); ++g) {
@@ -428,10 +434,23 @@ CheckResult checkSolution(const Equation &equation)
         conditionPoints[r] = index;
     }
 
-    TermTable table(terms, rightSide, rootScaleOf(equation), highestOrder(equation));
+    const int maxOrder = highestOrder(equation);
+    TermTable table(terms, rightSide, rootScaleOf(equation), maxOrder);
+    QVarLengthArray<bool, 16> equationOrders(maxOrder + 1);
+    std::fill(equationOrders.begin(), equationOrders.end(), false);
+    for (const Token &token : equation.tokens)
+        equationOrders[token.derivative] = true;
     QVector<ConditionSum> conditionSums(conditionCount);
     for (int i = 0; i < points.size(); ++i) {
-        table.moveTo(points.at(i));
+        QVarLengthArray<bool, 16> needed(maxOrder + 1);
+        std::fill(needed.begin(), needed.end(), false);
+        if (i < equationPoints)
+            needed = equationOrders;
+        for (int r = 0; r < conditionCount; ++r) {
+            if (conditionPoints.at(r) == i)
+                needed[r] = true;
+        }
+        table.moveTo(points.at(i), needed);
         for (int r = 0; r < conditionCount; ++r) {
             if (conditionPoints.at(r) == i)
                 conditionSums[r] = conditionSumAt(equation.conditions.at(r), r, terms, table);

@@ -25,6 +25,7 @@ QString solutionWithConstantsText(const QVector<QString> &functionTexts,
                                   const QVector<long double> &constants)
 {
     QString text;
+    text.reserve(256);
     const int count = std::min(functionTexts.size(), constants.size());
     for (int k = 0; k < count; ++k) {
         const long double v = constants.at(k);
@@ -42,7 +43,7 @@ QString solutionWithConstantsText(const QVector<QString> &functionTexts,
         } else {
             if (!first && v > 0.0L)
                 text += QLatin1Char('+');
-            text += numberText(v, false);
+            appendNumberText(&text, v, false);
         }
         text += function;
     }

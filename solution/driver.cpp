@@ -124,9 +124,13 @@ bool appendHomogeneousConditions(Equation *equation)
             equation->steps.append(Step(StepKind::ValuesOverflow));
             return false;
         }
-        maths.append(letterH % derivativeMark(static_cast<quint8>(r)) % QLatin1Char('(')
-                     % numberText(equation->conditions.at(r).point, false)
-                     % QStringLiteral(") = ") % numberText(value, false));
+        QString line;
+        line.reserve(64);
+        line += letterH % derivativeMark(static_cast<quint8>(r)) % QLatin1Char('(');
+        appendNumberText(&line, equation->conditions.at(r).point, false);
+        line += QLatin1String(") = ");
+        appendNumberText(&line, value, false);
+        maths.append(line);
     }
     equation->steps.append(Step(StepKind::HomogeneousConditions, maths));
     return true;
@@ -154,16 +158,21 @@ QVector<QString> systemEquations(const Equation &equation,
         if (rowVanished)
             return {};
         QString row;
+        row.reserve(128);
         for (int c = 0; c < cells.at(r).size(); ++c) {
             const long double value = cells.at(r).at(c);
             if (value == 0.0L)  // exact: only a vanished entry drops its constant
                 continue;
             if (!row.isEmpty() && value > 0.0L)
                 row += QLatin1Char('+');
-            row += numberText(value, true) % constantName(static_cast<quint8>(c + 1));
+            appendNumberText(&row, value, true);
+            row += constantName(static_cast<quint8>(c + 1));
         }
-        equations.append((row.isEmpty() ? QStringLiteral("0") : row) % QStringLiteral(" = ")
-                          % numberText(homogeneousConditionValue(equation, r), false));
+        if (row.isEmpty())
+            row = QStringLiteral("0");
+        row += QLatin1String(" = ");
+        appendNumberText(&row, homogeneousConditionValue(equation, r), false);
+        equations.append(row);
     }
     return equations;
 }
@@ -190,16 +199,22 @@ void appendConstants(Equation *equation, const QVector<QVector<long double>> &ce
     }
 
     QVector<QString> values;
-    for (int k = 1; k <= constants.size(); ++k)
-        values.append(constantName(static_cast<quint8>(k)) % QStringLiteral(" = ")
-                      % numberText(constants.at(k - 1), false));
+    values.reserve(constants.size());
+    for (int k = 1; k <= constants.size(); ++k) {
+        QString value;
+        value.reserve(32);
+        value += constantName(static_cast<quint8>(k));
+        value += QLatin1String(" = ");
+        appendNumberText(&value, constants.at(k - 1), false);
+        values.append(value);
+    }
     equation->steps.append(Step(StepKind::Constants, values));
     equation->constants = constants;
 
     QString &text = equation->solutionText;
     text = solutionWithConstantsText(fundamentalFunctionTexts(equation->roots), constants);
     if (equation->particular.found)
-        text = withParticularText(text, particularText(equation->particular));
+        text = withParticularText(text, equation->particularSolutionText);
     if (text.isEmpty())
         text = QStringLiteral("0");
     equation->steps.append(
@@ -296,6 +311,7 @@ void appendGroupSteps(Equation *equation)
                                      particularGroupText(group)}));
     }
     const QString text = particularText(equation->particular);
+    equation->particularSolutionText = text;
     equation->steps.append(particularSolutionStep(letterP, text));
     equation->solutionText = withParticularText(equation->solutionText, text);
     equation->steps.append(generalSolutionStep(*equation));
@@ -329,6 +345,7 @@ bool appendParticular(Equation *equation)
     }
 
     const QString text = particularText(particular);
+    equation->particularSolutionText = text;
     equation->steps.append(particularSolutionStep(letterP, text));
     equation->solutionText = withParticularText(equation->solutionText, text);
     equation->steps.append(generalSolutionStep(*equation));

@@ -5,6 +5,7 @@
 #include "equation/tokenizer.h"
 #include "equation/numbertext.h"
 #include "roots/complexmath.h"
+#include "solution/sinecosine.h"
 
 #include <QStringBuilder>
 
@@ -61,18 +62,49 @@ QString factorReadySum(QChar name, int degree)
     return degree == 0 ? sum : QLatin1Char('(') % sum % QLatin1Char(')');
 }
 
-QString exponentialText(long double rate)
+// The factors below are appended straight to the text they belong to: every sum of the
+// report writes them term by term, and a string per factor would cost more than the term.
+void appendPowerText(QString *text, int power)
+{
+    if (power == 0)
+        return;
+    *text += QLatin1Char('x');
+    if (power == 1)
+        return;
+    *text += QLatin1String("<sup>");
+    *text += integerText(power);
+    *text += QLatin1String("</sup>");
+}
+
+void appendExponentialText(QString *text, long double rate)
 {
     // Exact on purpose: only a group without an exponential has the rate 0 the reader wrote.
     if (rate == 0.0L)
-        return QString();
-    return QStringLiteral("e<sup>") % numberText(rate, true) % QStringLiteral("x</sup>");
+        return;
+    *text += QLatin1String("e<sup>");
+    appendNumberText(text, rate, true);
+    *text += QLatin1String("x</sup>");
+}
+
+void appendTrigonometricText(QString *text, bool sine, long double frequency)
+{
+    *text += sine ? QLatin1String("sin(") : QLatin1String("cos(");
+    appendNumberText(text, frequency, true);
+    *text += QLatin1String("x)");
+}
+
+QString exponentialText(long double rate)
+{
+    QString text;
+    appendExponentialText(&text, rate);
+    return text;
 }
 
 QString trigonometricText(bool sine, long double frequency)
 {
-    return (sine ? QStringLiteral("sin(") : QStringLiteral("cos(")) % numberText(frequency, true)
-           % QStringLiteral("x)");
+    QString text;
+    appendTrigonometricText(&text, sine, frequency);
+    return text;
 }
 
 // Appends coefficient x^power e^(rate x) trig(frequency x) to a sum, left out when it prints as
@@ -82,13 +114,17 @@ void appendGroupTerm(QString *text, long double coefficient, int power, long dou
 {
     if (isZeroAtSixDecimals(coefficient))
         return;
-    // Exact on purpose: only a group without sine or cosine has the frequency 0 the reader wrote.
-    const QString factors = powerText(power) % exponentialText(rate)
-                            % (frequency != 0.0L ? trigonometricText(sine, frequency) : QString());
+    // Exact on purpose: only a group without sine or cosine has the frequency 0 and only one
+    // without an exponential the rate 0 the reader wrote.
+    const bool hasFactors = power != 0 || rate != 0.0L || frequency != 0.0L;
     if (coefficient > 0.0L && !text->isEmpty())
         *text += QLatin1Char('+');
     // A lone 1 is dropped before a factor, never from a constant term.
-    *text += numberText(coefficient, !factors.isEmpty()) % factors;
+    appendNumberText(text, coefficient, hasFactors);
+    appendPowerText(text, power);
+    appendExponentialText(text, rate);
+    if (frequency != 0.0L)
+        appendTrigonometricText(text, sine, frequency);
 }
 
 // Appends cosPart(x) cos + sinPart(x) sin to a sum, each x^k multiplied by x^power, from the
@@ -350,6 +386,7 @@ bool findParticularSolution(Equation *equation, ParticularReason *reason)
 {
     equation->particular = ParticularSolution();
     equation->particularAtConditions.clear();
+    equation->particularSolutionText.clear();
     if (!solveRightSide(equation, reason))
         return false;
     equation->particularAtConditions = sharesAtConditions(*equation);
@@ -385,7 +422,7 @@ long double particularGroupDerivative(const ParticularGroup &group, quint8 r, lo
     long double sine = 0.0L, cosine = 1.0L;
     // Exact on purpose: a group without trigonometric factor has the literal frequency 0.
     if (group.rightSide.frequency != 0.0L)
-        sincosl(group.rightSide.frequency * x, &sine, &cosine);
+        sineAndCosine(group.rightSide.frequency * x, &sine, &cosine);
     const long double growth = expl(group.rightSide.rate * x);
     return growth * (sum.re * cosine - sum.im * sine);
 }
@@ -429,6 +466,7 @@ long double homogeneousConditionValue(const Equation &equation, int r)
 QString particularText(const ParticularSolution &particular)
 {
     QString text;
+    text.reserve(256);
     const int s = particular.power;
     for (int k = particular.coefficients.size() - 1; k >= 0; --k) {
         const long double q = particular.coefficients.at(k);
@@ -439,7 +477,8 @@ QString particularText(const ParticularSolution &particular)
         if (q > 0.0L && !text.isEmpty())
             text += QLatin1Char('+');
         // A lone 1 is dropped before a power of x, never from a constant term.
-        text += numberText(q, power != 0) % powerText(power);
+        appendNumberText(&text, q, power != 0);
+        appendPowerText(&text, power);
     }
     for (const ParticularGroup &group : particular.groups)
         appendGroupSum(&text, group.cosPart, group.sinPart, group.power, group.rightSide.rate,
@@ -450,6 +489,7 @@ QString particularText(const ParticularSolution &particular)
 QString particularGroupText(const ParticularGroup &group)
 {
     QString text;
+    text.reserve(128);
     appendGroupSum(&text, group.cosPart, group.sinPart, group.power, group.rightSide.rate,
                    group.rightSide.frequency);
     return text.isEmpty() ? QStringLiteral("0") : text;
@@ -458,6 +498,7 @@ QString particularGroupText(const ParticularGroup &group)
 QString rightSideGroupText(const RightSideGroup &group)
 {
     QString text;
+    text.reserve(128);
     appendGroupSum(&text, group.cosPart, group.sinPart, 0, group.rate, group.frequency);
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
@@ -499,13 +540,18 @@ QString groupCoefficientsText(const ParticularGroup &group)
     // Without a frequency the polynomial's coefficients are the q_k of the polynomial case.
     const bool pair = group.rightSide.frequency != 0.0L;  // exact: the reader's literal 0
     QString text;
+    text.reserve(128);
     const auto append = [&text](QChar name, const QVector<long double> &part) {
         for (int k = 0; k < part.size(); ++k) {
             if (!text.isEmpty())
                 text += QStringLiteral(", ");
             // A coefficient that prints as 0 is written so, never as -0.
             const long double value = isZeroAtSixDecimals(part.at(k)) ? 0.0L : part.at(k);
-            text += trialCoefficient(name, k) % QStringLiteral(" = ") % numberText(value, false);
+            text += name;
+            text += QLatin1String("<sub>");
+            text += integerText(k);
+            text += QLatin1String("</sub> = ");
+            appendNumberText(&text, value, false);
         }
     };
     append(pair ? QLatin1Char('p') : QLatin1Char('q'), group.cosPart);
