@@ -33,6 +33,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QColor>
 #include <QPalette>
 #include <QIcon>
 #include <QKeySequence>
@@ -105,6 +106,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->result->setMinimumHeight(3 * lineHeight + 2 * (ui->result->frameWidth() + margin));
     resizeWithinScreen(this, size());
     showStatusLinesReadable();
+    colourTag();
     // Each language is named in itself, so that a user lost in the other one finds the way back.
     auto *languages = new QActionGroup(this);
     languages->addAction(ui->actionEnglish);
@@ -138,6 +140,22 @@ void MainWindow::showStatusLinesReadable()
                           readable.color(QPalette::Active, QPalette::Text));
         line->setPalette(readable);
     }
+}
+
+void MainWindow::colourTag()
+{
+    // Black on yellow in every state, a marker rather than a field. Through the palette, not a
+    // style sheet: a sheet hands the field to the style sheet style, whose set-up and polish
+    // cost the window's start more than a colour is worth. Only these two roles are set, so a
+    // change of theme still reaches the rest.
+    QPalette marker;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        marker.setColor(group, QPalette::Base, QColor(255, 255, 0));
+        // Styles draw the field's frame in a shade of the window colour.
+        marker.setColor(group, QPalette::Window, QColor(255, 255, 0));
+        marker.setColor(group, QPalette::Text, QColor(0, 0, 0));
+    }
+    ui->diffVariable->setPalette(marker);
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -85,6 +85,8 @@ private:
     void checkInstalledLanguage();
     // Installs the language and remembers it for the next start.
     void chooseLanguage(const QString &language);
+    // The tag field in its own colours.
+    void colourTag();
     // Gives the disabled status lines the colour of enabled text in the current palette.
     void showStatusLinesReadable();
     // Shows the tag and refreshes what depends on it: Submit, the conditions button and the
