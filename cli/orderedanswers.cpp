@@ -2,6 +2,7 @@
 
 #include "cli/linereader.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -86,7 +87,7 @@ public:
                 return;
             // A share of what waits, so that the other workers get theirs and no worker sits on
             // lines the caller waits for.
-            const qint64 count = qBound<qint64>(1, available / (2 * jobs), runLines);
+            const qint64 count = std::clamp(available / (2 * jobs), qint64(1), qint64(runLines));
             const qint64 first = nextUntaken;
             nextUntaken += count;
             std::vector<PendingLine *> entries;
