@@ -6,6 +6,7 @@
 #include "solution/particular.h"
 #include "writers/richtext.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 
 #include <cmath>
@@ -117,19 +118,20 @@ QString markdownEscaped(const QString &text)
 QString lineWithMaths(const QString &line, QString (*escaped)(const QString &))
 {
     QString out;
-    for (const Run &run : readRuns(line)) {
-        switch (run.script) {
+    out.reserve(line.size() + 32);
+    visitRuns(line, [&out, escaped](Script script, const QString &text) {
+        switch (script) {
         case Script::Base:
-            out += escaped(run.text);
+            out += escaped(text);
             break;
         case Script::Super:
-            out += QStringLiteral("$^{") + latexScript(run.text) + QStringLiteral("}$");
+            out += QLatin1String("$^{") % latexScript(text) % QLatin1String("}$");
             break;
         case Script::Sub:
-            out += QStringLiteral("$_{") + latexScript(run.text) + QStringLiteral("}$");
+            out += QLatin1String("$_{") % latexScript(text) % QLatin1String("}$");
             break;
         }
-    }
+    });
     return out;
 }
 
@@ -169,23 +171,30 @@ QString resultEquation(const Report &report, MathFormat format)
 QString plainLine(const QString &line)
 {
     QString out;
-    for (const Run &run : readRuns(line)) {
-        switch (run.script) {
+    out.reserve(line.size());
+    visitRuns(line, [&out](Script script, const QString &text) {
+        switch (script) {
         case Script::Base:
-            out += run.text;
+            out += text;
             break;
         case Script::Super:
-            if (run.text.size() == 1
-                || (run.text.startsWith(QLatin1Char('(')) && run.text.endsWith(QLatin1Char(')'))))
-                out += QLatin1Char('^') + run.text;
-            else
-                out += QStringLiteral("^(") + run.text + QLatin1Char(')');
+            if (text.size() == 1
+                || (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')))) {
+                out += QLatin1Char('^');
+                out += text;
+            } else {
+                out += QLatin1String("^(");
+                out += text;
+                out += QLatin1Char(')');
+            }
             break;
         case Script::Sub:
-            out += isDigits(run.text) ? run.text : QLatin1Char('_') + run.text;
+            if (!isDigits(text))
+                out += QLatin1Char('_');
+            out += text;
             break;
         }
-    }
+    });
     return out;
 }
 

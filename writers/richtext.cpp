@@ -50,40 +50,44 @@ bool decodeEntity(const QString &text, int *position, QString *out)
     return false;
 }
 
-void append(QVector<Run> *runs, Script script, const QString &text)
-{
-    if (text.isEmpty())
-        return;
-    if (!runs->isEmpty() && runs->last().script == script)
-        runs->last().text += text;
-    else
-        runs->append({script, text});
-}
-
 } // namespace
 
-QVector<Run> readRuns(const QString &line)
+void visitRuns(const QString &line, const RunVisitor &visit)
 {
-    QVector<Run> runs;
-    Script script = Script::Base;
-    QString text;
-    text.reserve(line.size());
+    Script script = Script::Base;       // of the characters being read
+    Script runScript = Script::Base;    // of the characters gathered in run
+    QString run;
+    run.reserve(line.size());
+    // A character goes into the run of its script; the run before it is handed on when the
+    // script changed, so that runs of one script never follow each other and none is empty.
+    const auto enter = [&script, &runScript, &run, &visit] {
+        if (script == runScript)
+            return;
+        if (!run.isEmpty())
+            visit(runScript, run);
+        run.resize(0);
+        runScript = script;
+    };
     int i = 0;
     while (i < line.size()) {
         const QChar c = line.at(i);
-        if (c == QLatin1Char('&') && decodeEntity(line, &i, &text))
-            continue;
+        if (c == QLatin1Char('&')) {
+            enter();
+            if (decodeEntity(line, &i, &run))
+                continue;
+        }
         if (c != QLatin1Char('<') || !opensTag(line, i)) {
+            enter();
             // The letter of a token no term filled is NUL: invisible in the window, but it
             // would make a text file look binary to grep and its friends.
             if (c != QChar(0))
-                text += c;
+                run += c;
             // The plain stretch up to the next character that may mean more goes in one piece.
             int end = ++i;
             while (end < line.size() && line.at(end) != QLatin1Char('<')
                    && line.at(end) != QLatin1Char('&') && line.at(end) != QChar(0))
                 ++end;
-            text += midView(line, i, end - i);
+            run += midView(line, i, end - i);
             i = end;
             continue;
         }
@@ -91,20 +95,21 @@ QVector<Run> readRuns(const QString &line)
         const TextView name = tagName(line, i, tagEnd);
         i = tagEnd + 1;
         // Scripts do not nest in the report: a tag inside one goes, as every other tag does.
-        Script next = script;
         if (script == Script::Base && named(name, "sup"))
-            next = Script::Super;
+            script = Script::Super;
         else if (script == Script::Base && named(name, "sub"))
-            next = Script::Sub;
+            script = Script::Sub;
         else if ((script == Script::Super && named(name, "/sup"))
                  || (script == Script::Sub && named(name, "/sub")))
-            next = Script::Base;
-        if (next == script)
-            continue;
-        append(&runs, script, text);
-        text.clear();
-        script = next;
+            script = Script::Base;
     }
-    append(&runs, script, text);
+    if (!run.isEmpty())
+        visit(runScript, run);
+}
+
+QVector<Run> readRuns(const QString &line)
+{
+    QVector<Run> runs;
+    visitRuns(line, [&runs](Script script, const QString &text) { runs.append({script, text}); });
     return runs;
 }
