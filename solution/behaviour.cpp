@@ -103,8 +103,12 @@ Step dampingStep(const Equation &equation)
 
 QVector<Step> behaviourSteps(const Equation &equation)
 {
+    return behaviourSteps(equation, reportedTerms(equation));
+}
+
+QVector<Step> behaviourSteps(const Equation &equation, const QVector<ReportedTerm> &terms)
+{
     QVector<Step> steps;
-    const QVector<ReportedTerm> terms = reportedTerms(equation);
     if (terms.isEmpty())
         return steps;
     steps.append(longTermStep(equation, terms));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "equation/step.h"
+#include "solution/check.h"
 
 #include <QString>
 #include <QVector>
@@ -12,3 +13,5 @@ class Equation;
 // dominates; for a second-order equation also its damping as an oscillator (ratio and natural
 // frequency) when its coefficients describe one. Empty when there is nothing to describe.
 QVector<Step> behaviourSteps(const Equation &equation);
+// The same from the function's terms as reportedTerms gave them.
+QVector<Step> behaviourSteps(const Equation &equation, const QVector<ReportedTerm> &terms);

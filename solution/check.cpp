@@ -406,8 +406,12 @@ QVector<ReportedTerm> reportedTerms(const Equation &equation)
 
 CheckResult checkSolution(const Equation &equation)
 {
+    return checkSolution(equation, reportedTerms(equation));
+}
+
+CheckResult checkSolution(const Equation &equation, const QVector<ReportedTerm> &terms)
+{
     CheckResult result;
-    const QVector<ReportedTerm> terms = reportedTerms(equation);
     // The right side is read again from the equation as typed, not taken from the groups the
     // particular solution was fitted to.
     QVector<RightSideGroup> rightSide;

@@ -46,6 +46,8 @@ struct CheckResult
 // condition points and at points across the plotted range; with constants, into each condition
 // too. Without constants every fundamental solution is checked on its own against 0.
 CheckResult checkSolution(const Equation &equation);
+// The same with the function's terms as reportedTerms gave them, for a caller that keeps them.
+CheckResult checkSolution(const Equation &equation, const QVector<ReportedTerm> &terms);
 
 // The check as a step of the report, which reads e.g. "check: substituting y into
 // y''+3y'+2y = 0 leaves at most 3·10<sup>-19</sup> of the size of its terms; the conditions

@@ -89,12 +89,14 @@ SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcom
 {
     if (!equation->solveEquation(matrix))
         return unsupported(equation, outcome);
-    const CheckResult check = checkSolution(*equation);
+    // The terms are taken once: the check, the description and the report read the same.
+    outcome.terms = reportedTerms(*equation);
+    const CheckResult check = checkSolution(*equation, outcome.terms);
     outcome.check = check;
     equation->steps.append(checkStep(*equation, check));
     // Only an answer that passed its check is worth describing.
     if (check.passed)
-        equation->steps += behaviourSteps(*equation);
+        equation->steps += behaviourSteps(*equation, outcome.terms);
     outcome.kind = ResultKind::Solution;
     if (!check.passed) {
         outcome.status = AnswerStatus::CheckFailed;

@@ -48,6 +48,7 @@ struct SubmitOutcome
     QString typeSentence;
     bool solvable = false;
     CheckResult check;              // the answer's check; valid for a Solution
+    QVector<ReportedTerm> terms;    // the answer's terms, as checked; valid for a Solution
 };
 
 // Asked after every regrouping with the new sides; returns whether the submission goes on.
