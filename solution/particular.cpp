@@ -32,36 +32,6 @@ QString powerText(int power)
     return QStringLiteral("x<sup>") % integerText(power) % QStringLiteral("</sup>");
 }
 
-QString trialCoefficient(QChar name, int k)
-{
-    return name % QStringLiteral("<sub>") % integerText(k) % QStringLiteral("</sub>");
-}
-
-// name_0 + name_1 x + ... + name_degree x^degree; beyond degree 3 the middle terms are elided.
-QString trialSum(QChar name, int degree)
-{
-    QString sum;
-    for (int k = 0; k <= degree; ++k) {
-        // Four terms show the pattern; a long polynomial keeps its first two and its last.
-        if (degree > 3 && k > 1 && k < degree) {
-            if (k == 2)
-                sum += QStringLiteral("+...");
-            continue;
-        }
-        if (k > 0)
-            sum += QLatin1Char('+');
-        sum += trialCoefficient(name, k) % powerText(k);
-    }
-    return sum;
-}
-
-// The trial polynomial ready to be followed by a factor: in parentheses unless it is one term.
-QString factorReadySum(QChar name, int degree)
-{
-    const QString sum = trialSum(name, degree);
-    return degree == 0 ? sum : QLatin1Char('(') % sum % QLatin1Char(')');
-}
-
 // The factors below are appended straight to the text they belong to: every sum of the
 // report writes them term by term, and a string per factor would cost more than the term.
 void appendPowerText(QString *text, int power)
@@ -93,18 +63,43 @@ void appendTrigonometricText(QString *text, bool sine, long double frequency)
     *text += QLatin1String("x)");
 }
 
-QString exponentialText(long double rate)
+// name_0 + name_1 x + ... + name_degree x^degree appended to text; beyond degree 3 the middle
+// terms are elided.
+void appendTrialSum(QString *text, QChar name, int degree)
 {
-    QString text;
-    appendExponentialText(&text, rate);
-    return text;
+    for (int k = 0; k <= degree; ++k) {
+        // Four terms show the pattern; a long polynomial keeps its first two and its last.
+        if (degree > 3 && k > 1 && k < degree) {
+            if (k == 2)
+                *text += QLatin1String("+...");
+            continue;
+        }
+        if (k > 0)
+            *text += QLatin1Char('+');
+        *text += name;
+        *text += QLatin1String("<sub>");
+        *text += integerText(k);
+        *text += QLatin1String("</sub>");
+        appendPowerText(text, k);
+    }
 }
 
-QString trigonometricText(bool sine, long double frequency)
+QString trialSum(QChar name, int degree)
 {
-    QString text;
-    appendTrigonometricText(&text, sine, frequency);
-    return text;
+    QString sum;
+    sum.reserve(64);
+    appendTrialSum(&sum, name, degree);
+    return sum;
+}
+
+// The trial polynomial ready to be followed by a factor: in parentheses unless it is one term.
+void appendFactorReadySum(QString *text, QChar name, int degree)
+{
+    if (degree != 0)
+        *text += QLatin1Char('(');
+    appendTrialSum(text, name, degree);
+    if (degree != 0)
+        *text += QLatin1Char(')');
 }
 
 // Appends coefficient x^power e^(rate x) trig(frequency x) to a sum, left out when it prints as
@@ -521,18 +516,31 @@ QString groupTrialText(const ParticularGroup &group)
     // Exact on purpose: the reader writes literal zeros for the missing factors.
     if (right.rate == 0.0L && right.frequency == 0.0L)
         return trialText(group.power, degree);
-    const QString prefix = powerText(group.power) % exponentialText(right.rate);
+    QString text;
+    text.reserve(160);
     if (right.frequency == 0.0L) {
+        appendPowerText(&text, group.power);
         // A lone coefficient behind a power of x is set apart, so that xq0 reads as a product.
-        const QString dot = group.power > 0 && degree == 0 ? QStringLiteral("·") : QString();
-        return powerText(group.power) % dot % factorReadySum(QLatin1Char('q'), degree)
-               % exponentialText(right.rate);
+        if (group.power > 0 && degree == 0)
+            text += QChar(0x00B7);
+        appendFactorReadySum(&text, QLatin1Char('q'), degree);
+        appendExponentialText(&text, right.rate);
+        return text;
     }
-    const QString pair = factorReadySum(QLatin1Char('p'), degree)
-                         % trigonometricText(false, right.frequency) % QLatin1Char('+')
-                         % factorReadySum(QLatin1Char('q'), degree)
-                         % trigonometricText(true, right.frequency);
-    return prefix.isEmpty() ? pair : prefix % QLatin1Char('(') % pair % QLatin1Char(')');
+    appendPowerText(&text, group.power);
+    appendExponentialText(&text, right.rate);
+    // Exact on purpose, as above: only the reader's literal 0 leaves out the exponential.
+    const bool prefixed = group.power != 0 || right.rate != 0.0L;
+    if (prefixed)
+        text += QLatin1Char('(');
+    appendFactorReadySum(&text, QLatin1Char('p'), degree);
+    appendTrigonometricText(&text, false, right.frequency);
+    text += QLatin1Char('+');
+    appendFactorReadySum(&text, QLatin1Char('q'), degree);
+    appendTrigonometricText(&text, true, right.frequency);
+    if (prefixed)
+        text += QLatin1Char(')');
+    return text;
 }
 
 QString groupCoefficientsText(const ParticularGroup &group)
