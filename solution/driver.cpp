@@ -124,13 +124,9 @@ bool appendHomogeneousConditions(Equation *equation)
             equation->steps.append(Step(StepKind::ValuesOverflow));
             return false;
         }
-        QString line;
-        line.reserve(64);
-        line += letterH % derivativeMark(static_cast<quint8>(r)) % QLatin1Char('(');
-        appendNumberText(&line, equation->conditions.at(r).point, false);
-        line += QLatin1String(") = ");
-        appendNumberText(&line, value, false);
-        maths.append(line);
+        maths.append(letterH
+                     % conditionText(static_cast<quint8>(r),
+                                     {equation->conditions.at(r).point, value}));
     }
     equation->steps.append(Step(StepKind::HomogeneousConditions, maths));
     return true;
@@ -282,6 +278,17 @@ bool solveWithConditions(Equation *equation, MatrixData *matrix)
     return true;
 }
 
+// The particular solution found, and the general solution it completes. Its text is kept with
+// it, since the actual solution ends with it too.
+void appendParticularAndGeneral(Equation *equation, const QString &letterP)
+{
+    const QString text = particularText(equation->particular);
+    equation->particularSolutionText = text;
+    equation->steps.append(particularSolutionStep(letterP, text));
+    equation->solutionText = withParticularText(equation->solutionText, text);
+    equation->steps.append(generalSolutionStep(*equation));
+}
+
 // The particular solution of a right side with exponentials, sines or cosines: for each group
 // of terms with one exponential and frequency, why its trial function has the form it has and
 // the coefficients that substituting it gives; then their sum and the general solution.
@@ -310,11 +317,7 @@ void appendGroupSteps(Equation *equation)
                                     {name, groupCoefficientsText(group),
                                      particularGroupText(group)}));
     }
-    const QString text = particularText(equation->particular);
-    equation->particularSolutionText = text;
-    equation->steps.append(particularSolutionStep(letterP, text));
-    equation->solutionText = withParticularText(equation->solutionText, text);
-    equation->steps.append(generalSolutionStep(*equation));
+    appendParticularAndGeneral(equation, letterP);
 }
 
 // The particular solution of a nonhomogeneous equation and the general solution it completes;
@@ -344,11 +347,7 @@ bool appendParticular(Equation *equation)
                                     {degree, particular.power}));
     }
 
-    const QString text = particularText(particular);
-    equation->particularSolutionText = text;
-    equation->steps.append(particularSolutionStep(letterP, text));
-    equation->solutionText = withParticularText(equation->solutionText, text);
-    equation->steps.append(generalSolutionStep(*equation));
+    appendParticularAndGeneral(equation, letterP);
     return true;
 }
 

@@ -23,15 +23,6 @@ long double fallingFactorial(int m, int count)
     return product;
 }
 
-QString powerText(int power)
-{
-    if (power == 0)
-        return QString();
-    if (power == 1)
-        return QStringLiteral("x");
-    return QStringLiteral("x<sup>") % integerText(power) % QStringLiteral("</sup>");
-}
-
 // The factors below are appended straight to the text they belong to: every sum of the
 // report writes them term by term, and a string per factor would cost more than the term.
 void appendPowerText(QString *text, int power)
@@ -44,6 +35,22 @@ void appendPowerText(QString *text, int power)
     *text += QLatin1String("<sup>");
     *text += integerText(power);
     *text += QLatin1String("</sup>");
+}
+
+QString powerText(int power)
+{
+    QString text;
+    appendPowerText(&text, power);
+    return text;
+}
+
+// The unknown coefficient name_k of a trial polynomial: "q<sub>0</sub>".
+void appendTrialCoefficient(QString *text, QChar name, int k)
+{
+    *text += name;
+    *text += QLatin1String("<sub>");
+    *text += integerText(k);
+    *text += QLatin1String("</sub>");
 }
 
 void appendExponentialText(QString *text, long double rate)
@@ -76,10 +83,7 @@ void appendTrialSum(QString *text, QChar name, int degree)
         }
         if (k > 0)
             *text += QLatin1Char('+');
-        *text += name;
-        *text += QLatin1String("<sub>");
-        *text += integerText(k);
-        *text += QLatin1String("</sub>");
+        appendTrialCoefficient(text, name, k);
         appendPowerText(text, k);
     }
 }
@@ -555,10 +559,8 @@ QString groupCoefficientsText(const ParticularGroup &group)
                 text += QStringLiteral(", ");
             // A coefficient that prints as 0 is written so, never as -0.
             const long double value = isZeroAtSixDecimals(part.at(k)) ? 0.0L : part.at(k);
-            text += name;
-            text += QLatin1String("<sub>");
-            text += integerText(k);
-            text += QLatin1String("</sub> = ");
+            appendTrialCoefficient(&text, name, k);
+            text += QLatin1String(" = ");
             appendNumberText(&text, value, false);
         }
     };

@@ -106,10 +106,3 @@ void visitRuns(const QString &line, const RunVisitor &visit)
     if (!run.isEmpty())
         visit(runScript, run);
 }
-
-QVector<Run> readRuns(const QString &line)
-{
-    QVector<Run> runs;
-    visitRuns(line, [&runs](Script script, const QString &text) { runs.append({script, text}); });
-    return runs;
-}
