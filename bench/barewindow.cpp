@@ -10,7 +10,9 @@
 
 BareWindow::BareWindow(QWidget *parent) : QMainWindow(parent)
 {
-    resize(800, 300);
+    // The size the main window's form gives it, which is also the size it shows at: a pane of
+    // another size would fill a different area and paint a different cost.
+    resize(800, 400);
     setWindowTitle(QStringLiteral("Bare window"));
 
     // The same menus as the main window, so that the menu bar costs the same on both sides.
