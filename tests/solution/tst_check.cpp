@@ -32,6 +32,8 @@ private slots:
     void residualText_data();
     void residualText();
     void wrongConstantsFailTheCheck();
+    void smallRootsAreCheckedAtTheirOwnSize_data();
+    void smallRootsAreCheckedAtTheirOwnSize();
     void randomProblemsAreSolvedOrSaidToBePartial();
 };
 
@@ -337,6 +339,38 @@ void TestCheck::wrongConstantsFailTheCheck()
     QVERIFY(!check.passed);
     QVERIFY(check.conditionResidual > 1e-9L);
     QVERIFY(stepText(checkStep(*run->equation, check)).startsWith(QLatin1String("check failed: ")));
+}
+
+// Equations whose roots span five orders of magnitude, where the solver has returned small roots
+// that do not solve the equation. Each fundamental solution the check lets pass must satisfy
+// the equation when the test substitutes it, judged against that solution's own terms.
+void TestCheck::smallRootsAreCheckedAtTheirOwnSize_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<int>("order");
+    // Roots near -500 and -0.05 (p(-0.04) < 0 < p(-0.06)) and six of modulus near 20^(1/6).
+    QTest::newRow("order 8") << QStringLiteral("0.01y{8}+5y{7}+0.01y{6}-0.5y{3}-100y{1}-5y") << 8;
+    QTest::newRow("order 5") << QStringLiteral("0.01y{5}-100y{4}-3y{3}-0.1y{2}-2.25y") << 5;
+    QTest::newRow("order 7") << QStringLiteral("0.01y{7}+100y{6}-3y{5}+10y{3}-3y{2}-y") << 7;
+}
+
+void TestCheck::smallRootsAreCheckedAtTheirOwnSize()
+{
+    QFETCH(QString, left);
+    QFETCH(int, order);
+    const auto run = submit(left, QString(), order, {});
+    const CheckResult check = checkSolution(*run->equation);
+    if (!check.passed) {
+        QVERIFY(stepText(checkStep(*run->equation, check))
+                    .startsWith(QLatin1String("check failed: ")));
+        return;
+    }
+    const QVector<ReportedTerm> terms = reportedTerms(*run->equation);
+    QCOMPARE(terms.size(), order);
+    for (const ReportedTerm &term : terms) {
+        for (long double x : {-1.0L, 0.0L, 0.5L})
+            QVERIFY(equationResidual(*run->equation, {term}, {}, x) <= 1e-9L);
+    }
 }
 
 // Random equations of orders 2 to 4 built from chosen roots at scales from 1e-3 to 1e3 (real,
