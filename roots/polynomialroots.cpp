@@ -130,21 +130,29 @@ Complex clusterCentre(const QVector<long double> &a, const QVector<Complex> &z,
     return centre;
 }
 
+// A multiple root is confirmed against the size of the polynomial's terms at the root itself,
+// down to a ten-thousandth of the largest root, as the final check measures it. Measured at the
+// largest root instead, every value near the origin looks like zero: roots at 0.05 and 1.65
+// beside one at 500 would be merged into a sevenfold root that solves nothing. The floor keeps
+// a root that is zero up to rounding from being judged against its own vanishing terms.
+const long double multipleRootFloor = 1e-4L;
+
 // Merges every group that the polynomial confirms as one multiple root, and looks closer, ten
 // times at a time, into a group it does not confirm. The radius starts wide enough for the
 // spread of a ninefold root in 80 bits ((1e-19)^(1/9) is about 0.008).
 void settleGroups(const QVector<long double> &a, QVector<Complex> *z, const QVector<int> &indices,
-                  long double radius)
+                  long double radius, long double scale)
 {
     for (const QVector<int> &group : groupsWithin(*z, indices, radius)) {
         if (group.size() < 2)
             continue;
         const Complex centre = clusterCentre(a, *z, group);
-        if (isRootOfMultiplicity(a, centre.re, centre.im, group.size())) {
+        if (isRootOfMultiplicity(a, centre.re, centre.im, group.size(),
+                                 multipleRootFloor * scale)) {
             for (int i : group)
                 (*z)[i] = centre;
         } else if (radius > 1e-9L) {
-            settleGroups(a, z, group, radius / 10.0L);
+            settleGroups(a, z, group, radius / 10.0L, scale);
         }
     }
 }
@@ -174,7 +182,7 @@ QVector<Complex> settleRoots(const QVector<long double> &a, QVector<Complex> z)
     QVector<int> all(z.size());
     for (int i = 0; i < z.size(); ++i)
         all[i] = i;
-    settleGroups(a, &z, all, 0.1L * scale);
+    settleGroups(a, &z, all, 0.1L * scale, scale);
 
     // A real polynomial's roots are real or come in conjugate pairs. An imaginary part within
     // rounding of the scale (a real root, or a merged real multiple root) is a real root.

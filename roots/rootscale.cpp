@@ -55,11 +55,11 @@ bool isNegligible(long double value, long double bound)
 }
 
 PolynomialValue polynomialDerivative(const QVector<long double> &coefficients, long double re,
-                                     long double im, int j)
+                                     long double im, int j, long double floor)
 {
     PolynomialValue result;
     const int n = coefficients.size() - 1;
-    const long double rho = std::max(1.0L, hypotl(re, im));
+    const long double rho = std::max(floor, hypotl(re, im));
     // Horner on the j-th derivative's coefficients a_i (n-i)!/(n-i-j)! for the powers n-i-j.
     for (int i = 0; i + j <= n; ++i) {
         long double factor = 1.0L;
@@ -75,10 +75,10 @@ PolynomialValue polynomialDerivative(const QVector<long double> &coefficients, l
 }
 
 bool isRootOfMultiplicity(const QVector<long double> &coefficients, long double re,
-                          long double im, int m)
+                          long double im, int m, long double floor)
 {
     for (int j = 0; j < m; ++j) {
-        const PolynomialValue value = polynomialDerivative(coefficients, re, im, j);
+        const PolynomialValue value = polynomialDerivative(coefficients, re, im, j, floor);
         if (!(hypotl(value.re, value.im) <= 1e-12L * value.scale))
             return false;
     }

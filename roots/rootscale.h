@@ -30,9 +30,9 @@ QVector<Token> scaledTokens(const QVector<Token> &tokens, int k);
 bool isNegligible(long double value, long double bound);
 
 // The j-th derivative of the polynomial (highest power first) at z, in complex arithmetic, and
-// in *scale the same sum taken over the absolute values of its terms at max(|z|, 1): the size
-// against which the derivative is judged zero. The roots of the scaled polynomial are of the
-// order 1, so that floor keeps zero roots from being judged against nothing.
+// in *scale the same sum taken over the absolute values of its terms at max(|z|, floor): the
+// size against which the derivative is judged zero. The roots of the scaled polynomial are of
+// the order 1, so the default floor of 1 keeps zero roots from being judged against nothing.
 struct PolynomialValue
 {
     long double re = 0.0L;
@@ -40,7 +40,7 @@ struct PolynomialValue
     long double scale = 0.0L;
 };
 PolynomialValue polynomialDerivative(const QVector<long double> &coefficients, long double re,
-                                     long double im, int j);
+                                     long double im, int j, long double floor = 1.0L);
 
 // True when z is a root of multiplicity at least m of the polynomial: its value and its first
 // m - 1 derivatives at z vanish relative to their scale within 1e-12. A root given by a
@@ -48,6 +48,6 @@ PolynomialValue polynomialDerivative(const QVector<long double> &coefficients, l
 // cluster of distinct roots that a formula would wrongly merge leaves a derivative of the order
 // of its spread (its square for a pair taken at its centre). The bound is the one of
 // isNegligible, two decades inside the final check's tolerance, so that a merged root that
-// passes here also passes there.
+// passes here also passes there. The scale's floor is polynomialDerivative's.
 bool isRootOfMultiplicity(const QVector<long double> &coefficients, long double re,
-                          long double im, int m);
+                          long double im, int m, long double floor = 1.0L);

@@ -34,14 +34,15 @@ struct TermDerivative
 // the same rate and frequency (the two solutions of a complex pair, a resonant group and its
 // root): the powers of lambda and of rho hold at every point, and the exponential with its sine
 // and cosine is evaluated once per point. The size is taken with |lambda|, raised to a floor of
-// a millionth of the largest root: a root that is zero up to rounding (1e-20 where its
+// a ten-thousandth of the largest root: a root that is zero up to rounding (1e-20 where its
 // neighbours are 0.05) leaves a residual of 1e-20 times the others, which is nothing at the
-// scale of the problem but everything against its own tiny terms. Rounding moves a root by
-// about 1e-16 of the largest one at worst (the cubic's double-precision constants), which the
-// floor turns into 1e-10 of the size and no more. Raising every root to the largest one instead
-// would hide a small root that is simply wrong: -0.0003 where -0.05 solves the equation leaves
-// a residual as large as its own terms, yet nothing beside the powers of a root of 500.
-const long double rootSizeFloor = 1e-6L;
+// scale of the problem but everything against its own tiny terms. Rounding moves a root by about
+// 1e-16 of the largest one at worst (the cubic's double-precision constants), which the floor
+// turns into 1e-12 of the size, two decades inside the tolerance. Raising every root to the
+// largest one instead would hide a small root that is simply wrong: -0.0003 where -0.05 solves
+// the equation leaves a residual as large as its own terms, yet nothing beside the powers of a
+// root of 500.
+const long double rootSizeFloor = 1e-4L;
 
 struct Exponential
 {

@@ -17,6 +17,8 @@ private slots:
     void degreeText();
     void dispatchByOrder_data();
     void dispatchByOrder();
+    void rootsFiveDecadesApart_data();
+    void rootsFiveDecadesApart();
 };
 
 void TestCharacteristic::relation_data()
@@ -118,6 +120,71 @@ void TestCharacteristic::dispatchByOrder()
     QCOMPARE(equation->roots.size(), rootCount);
     for (const Root &root : equation->roots)
         QVERIFY(std::isfinite(root.re) && std::isfinite(root.im));
+}
+
+namespace {
+
+// p(x) at a real x, by Horner.
+long double valueAt(const Coefficients &a, long double x)
+{
+    long double value = 0.0L;
+    for (long double c : a)
+        value = value * x + c;
+    return value;
+}
+
+// |p(z)| over the sum of its terms' sizes at z itself, in complex arithmetic: how far z is from
+// being a root, judged at its own size.
+long double ownSizeResidual(const Coefficients &a, long double re, long double im)
+{
+    long double valueRe = 0.0L, valueIm = 0.0L, size = 0.0L;
+    const long double rho = hypotl(re, im);
+    for (long double c : a) {
+        const long double nextRe = valueRe * re - valueIm * im + c;
+        valueIm = valueRe * im + valueIm * re;
+        valueRe = nextRe;
+        size = size * rho + fabsl(c);
+    }
+    return hypotl(valueRe, valueIm) / size;
+}
+
+} // namespace
+
+// One root near the largest order of magnitude and the others five decades below it: the
+// small ones must each be found, not merged into one multiple root near their centre. The
+// bracket of the small real root is shown by a change of sign of p, computed here.
+void TestCharacteristic::rootsFiveDecadesApart_data()
+{
+    QTest::addColumn<Coefficients>("coefficients");
+    QTest::addColumn<long double>("low");
+    QTest::addColumn<long double>("high");
+    // 0.01r^8 + 5r^7 + 0.01r^6 - 0.5r^3 - 100r - 5: p(-0.06) > 0 > p(-0.04).
+    QTest::newRow("order 8") << Coefficients{0.01L, 5, 0.01L, 0, 0, -0.5L, 0, -100, -5}
+                             << -0.06L << -0.04L;
+    // 0.01r^7 + 100r^6 - 3r^5 + 10r^3 - 3r^2 - 1: p(0.4) < 0 < p(0.5).
+    QTest::newRow("order 7") << Coefficients{0.01L, 100, -3, 0, 10, -3, 0, -1} << 0.4L << 0.5L;
+}
+
+void TestCharacteristic::rootsFiveDecadesApart()
+{
+    QFETCH(Coefficients, coefficients);
+    QFETCH(long double, low);
+    QFETCH(long double, high);
+    QVERIFY(valueAt(coefficients, low) * valueAt(coefficients, high) < 0.0L);
+    const auto equation = equationWithCoefficients(coefficients);
+    bool solved = false;
+    solveCharacteristic(equation.get(), &solved);
+    QVERIFY(solved);
+    QCOMPARE(equation->roots.size(), coefficients.size() - 1);
+    bool bracketed = false;
+    for (const Root &root : equation->roots) {
+        QVERIFY2(ownSizeResidual(coefficients, root.re, root.im) <= 1e-15L,
+                 qPrintable(QStringLiteral("%1 %2i is not a root")
+                                .arg(static_cast<double>(root.re))
+                                .arg(static_cast<double>(root.im))));
+        bracketed = bracketed || (root.im == 0.0L && root.re > low && root.re < high);
+    }
+    QVERIFY(bracketed);
 }
 
 QTEST_GUILESS_MAIN(TestCharacteristic)

@@ -34,6 +34,7 @@ private slots:
     void wrongConstantsFailTheCheck();
     void smallRootsAreCheckedAtTheirOwnSize_data();
     void smallRootsAreCheckedAtTheirOwnSize();
+    void wrongSmallRootFailsTheCheck();
     void randomProblemsAreSolvedOrSaidToBePartial();
 };
 
@@ -341,9 +342,9 @@ void TestCheck::wrongConstantsFailTheCheck()
     QVERIFY(stepText(checkStep(*run->equation, check)).startsWith(QLatin1String("check failed: ")));
 }
 
-// Equations whose roots span five orders of magnitude, where the solver has returned small roots
-// that do not solve the equation. Each fundamental solution the check lets pass must satisfy
-// the equation when the test substitutes it, judged against that solution's own terms.
+// Equations whose roots span five orders of magnitude, where the solver once merged the small
+// roots into one multiple root that solves nothing. Each fundamental solution the check lets
+// pass must satisfy the equation when the test substitutes it, judged against its own terms.
 void TestCheck::smallRootsAreCheckedAtTheirOwnSize_data()
 {
     QTest::addColumn<QString>("left");
@@ -371,6 +372,28 @@ void TestCheck::smallRootsAreCheckedAtTheirOwnSize()
         for (long double x : {-1.0L, 0.0L, 0.5L})
             QVERIFY(equationResidual(*run->equation, {term}, {}, x) <= 1e-9L);
     }
+}
+
+// A small root moved off its place, beside a large one: the residual it leaves is as large as its
+// own terms, and must not vanish against the powers of the large root.
+void TestCheck::wrongSmallRootFailsTheCheck()
+{
+    // 0.01r^8 + 5r^7 + 0.01r^6 - 0.5r^3 - 100r - 5 has a real root between -0.06 and -0.04
+    // (p changes sign there) and one near -500.
+    const auto run = submit(QStringLiteral("0.01y{8}+5y{7}+0.01y{6}-0.5y{3}-100y{1}-5y"), QString(),
+                            8, {});
+    QVERIFY(checkSolution(*run->equation).passed);
+    int small = -1;
+    for (int i = 0; i < run->equation->roots.size(); ++i) {
+        const Root &root = run->equation->roots.at(i);
+        if (root.im == 0.0L && root.re > -0.06L && root.re < -0.04L)
+            small = i;
+    }
+    QVERIFY(small >= 0);
+    run->equation->roots[small].re = -0.0003L;
+    const CheckResult check = checkSolution(*run->equation);
+    QVERIFY(!check.passed);
+    QVERIFY(check.equationResidual > 0.1L);
 }
 
 // Random equations of orders 2 to 4 built from chosen roots at scales from 1e-3 to 1e3 (real,
