@@ -223,6 +223,27 @@ QVector<Complex> settleRoots(const QVector<long double> &a, QVector<Complex> z)
     return z;
 }
 
+namespace {
+
+// True when every root makes the polynomial vanish against the size of its terms at that root,
+// measured down to the floor that settles multiple roots: what a root found by the iteration,
+// or a multiple root confirmed by settling, always does.
+bool solvesAtOwnSize(const QVector<long double> &a, const QVector<Complex> &roots)
+{
+    long double scale = 0.0L;
+    for (const Complex &root : roots)
+        scale = std::max(scale, modulus(root));
+    for (const Complex &z : roots) {
+        const PolynomialValue value = polynomialDerivative(a, z.re, z.im, 0,
+                                                           multipleRootFloor * scale);
+        if (!(hypotl(value.re, value.im) <= 1e-12L * value.scale))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QVector<Complex> refinedRoots(const QVector<long double> &a, const QVector<Complex> &start)
 {
     QVector<Complex> z = start;
@@ -233,7 +254,20 @@ QVector<Complex> refinedRoots(const QVector<long double> &a, const QVector<Compl
         if (!std::isfinite(root.re) || !std::isfinite(root.im))
             return settleRoots(a, start);
     }
-    return settleRoots(a, z);
+    QVector<Complex> settled = settleRoots(a, z);
+    if (solvesAtOwnSize(a, settled))
+        return settled;
+    // Real starting points keep the iteration on the real axis, where it can never reach a
+    // complex pair: Ferrari's formulas give real values for one when its roots lie five decades
+    // below another root. The iteration's own start off the axis finds every root.
+    QVector<Complex> fresh = startingPoints(a);
+    aberth(a, &fresh);
+    for (const Complex &root : qAsConst(fresh)) {
+        if (!std::isfinite(root.re) || !std::isfinite(root.im))
+            return settled;
+    }
+    fresh = settleRoots(a, fresh);
+    return solvesAtOwnSize(a, fresh) ? fresh : settled;
 }
 
 QVector<Complex> polynomialRoots(const QVector<long double> &a, long double *error)

@@ -163,6 +163,9 @@ void TestCharacteristic::rootsFiveDecadesApart_data()
                              << -0.06L << -0.04L;
     // 0.01r^7 + 100r^6 - 3r^5 + 10r^3 - 3r^2 - 1: p(0.4) < 0 < p(0.5).
     QTest::newRow("order 7") << Coefficients{0.01L, 100, -3, 0, 10, -3, 0, -1} << 0.4L << 0.5L;
+    // 0.01r^4 - 100r^3 - 2.25r^2 + 3: p(0.3) > 0 > p(0.31), and beside 1e4 a complex pair that
+    // Ferrari's formulas give as two real values.
+    QTest::newRow("order 4") << Coefficients{0.01L, -100, -2.25L, 0, 3} << 0.3L << 0.31L;
 }
 
 void TestCharacteristic::rootsFiveDecadesApart()
