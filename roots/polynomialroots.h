@@ -16,7 +16,9 @@ QVector<Complex> polynomialRoots(const QVector<long double> &coefficients,
 
 // Roots computed by another method (a formula that loses accuracy near multiple roots) taken
 // as starting points of the same iteration, then settled; the starting points when the
-// iteration gives no finite roots.
+// iteration gives no finite roots. When the settled roots do not each make the polynomial
+// vanish at their own size, the iteration starts again from its own points, and its roots are
+// taken if they do.
 QVector<Complex> refinedRoots(const QVector<long double> &coefficients,
                               const QVector<Complex> &start);
 
