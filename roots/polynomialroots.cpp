@@ -30,6 +30,14 @@ long double modulus(Complex z)
     return hypotl(z.re, z.im);
 }
 
+long double largestModulus(const QVector<Complex> &roots)
+{
+    long double scale = 0.0L;
+    for (const Complex &root : roots)
+        scale = std::max(scale, modulus(root));
+    return scale;
+}
+
 // Starting points on a circle of the roots' geometric mean radius, turned off the real axis so
 // that no two start as conjugates of a symmetric polynomial's exact roots.
 QVector<Complex> startingPoints(const QVector<long double> &a)
@@ -130,15 +138,9 @@ Complex clusterCentre(const QVector<long double> &a, const QVector<Complex> &z,
     return centre;
 }
 
-// A multiple root is confirmed against the size of the polynomial's terms at the root itself,
-// down to a ten-thousandth of the largest root, as the final check measures it. Measured at the
-// largest root instead, every value near the origin looks like zero: roots at 0.05 and 1.65
-// beside one at 500 would be merged into a sevenfold root that solves nothing. The floor keeps
-// a root that is zero up to rounding from being judged against its own vanishing terms.
-const long double multipleRootFloor = 1e-4L;
-
-// Merges every group that the polynomial confirms as one multiple root, and looks closer, ten
-// times at a time, into a group it does not confirm. The radius starts wide enough for the
+// Merges every group that the polynomial confirms as one multiple root, judged at the group's
+// own size (ownSizeFloor), and looks closer, ten times at a time, into a group it does not
+// confirm. The radius starts wide enough for the
 // spread of a ninefold root in 80 bits ((1e-19)^(1/9) is about 0.008).
 void settleGroups(const QVector<long double> &a, QVector<Complex> *z, const QVector<int> &indices,
                   long double radius, long double scale)
@@ -148,7 +150,7 @@ void settleGroups(const QVector<long double> &a, QVector<Complex> *z, const QVec
             continue;
         const Complex centre = clusterCentre(a, *z, group);
         if (isRootOfMultiplicity(a, centre.re, centre.im, group.size(),
-                                 multipleRootFloor * scale)) {
+                                 ownSizeFloor * scale)) {
             for (int i : group)
                 (*z)[i] = centre;
         } else if (radius > 1e-9L) {
@@ -174,9 +176,7 @@ long double backwardError(const QVector<long double> &a, const QVector<Complex> 
 
 QVector<Complex> settleRoots(const QVector<long double> &a, QVector<Complex> z)
 {
-    long double scale = 0.0L;
-    for (const Complex &root : z)
-        scale = std::max(scale, modulus(root));
+    const long double scale = largestModulus(z);
     if (!(scale > 0.0L))
         return z;
     QVector<int> all(z.size());
@@ -226,16 +226,14 @@ QVector<Complex> settleRoots(const QVector<long double> &a, QVector<Complex> z)
 namespace {
 
 // True when every root makes the polynomial vanish against the size of its terms at that root,
-// measured down to the floor that settles multiple roots: what a root found by the iteration,
-// or a multiple root confirmed by settling, always does.
+// measured down to ownSizeFloor as in settling: what a root found by the iteration, or a
+// multiple root confirmed by settling, always does.
 bool solvesAtOwnSize(const QVector<long double> &a, const QVector<Complex> &roots)
 {
-    long double scale = 0.0L;
-    for (const Complex &root : roots)
-        scale = std::max(scale, modulus(root));
+    const long double scale = largestModulus(roots);
     for (const Complex &z : roots) {
         const PolynomialValue value = polynomialDerivative(a, z.re, z.im, 0,
-                                                           multipleRootFloor * scale);
+                                                           ownSizeFloor * scale);
         if (!(hypotl(value.re, value.im) <= 1e-12L * value.scale))
             return false;
     }

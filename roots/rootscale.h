@@ -29,6 +29,16 @@ QVector<Token> scaledTokens(const QVector<Token> &tokens, int k);
 // is a real difference between the roots, and the structure follows it.
 bool isNegligible(long double value, long double bound);
 
+// How far below the largest root a root is still measured at its own size: the terms of a
+// polynomial or of a solution at a root z are summed with |z| raised to this fraction of the
+// largest modulus. Measured at the largest root instead, every value near the origin looks like
+// zero, and small roots that solve nothing pass (0.05 and 1.65 beside 500 merged into one
+// sevenfold root). Without a floor, a root that is zero up to rounding (about 1e-16 of the
+// largest at worst, from the cubic's double-precision constants) would be judged against its
+// own vanishing terms; this floor turns that into 1e-12, two decades inside the check's
+// tolerance.
+const long double ownSizeFloor = 1e-4L;
+
 // The j-th derivative of the polynomial (highest power first) at z, in complex arithmetic, and
 // in *scale the same sum taken over the absolute values of its terms at max(|z|, floor): the
 // size against which the derivative is judged zero. The roots of the scaled polynomial are of

@@ -3,6 +3,7 @@
 #include "equation/equation.h"
 #include "equation/regroup.h"
 #include "equation/rightterms.h"
+#include "roots/rootscale.h"
 #include "solution/evaluation.h"
 #include "equation/numbertext.h"
 #include "solution/particular.h"
@@ -33,16 +34,11 @@ struct TermDerivative
 // e^(lambda x) with lambda = rate + i frequency, shared by every term and right-side group of
 // the same rate and frequency (the two solutions of a complex pair, a resonant group and its
 // root): the powers of lambda and of rho hold at every point, and the exponential with its sine
-// and cosine is evaluated once per point. The size is taken with |lambda|, raised to a floor of
-// a ten-thousandth of the largest root: a root that is zero up to rounding (1e-20 where its
-// neighbours are 0.05) leaves a residual of 1e-20 times the others, which is nothing at the
-// scale of the problem but everything against its own tiny terms. Rounding moves a root by about
-// 1e-16 of the largest one at worst (the cubic's double-precision constants), which the floor
-// turns into 1e-12 of the size, two decades inside the tolerance. Raising every root to the
-// largest one instead would hide a small root that is simply wrong: -0.0003 where -0.05 solves
-// the equation leaves a residual as large as its own terms, yet nothing beside the powers of a
-// root of 500.
-const long double rootSizeFloor = 1e-4L;
+// and cosine is evaluated once per point. The size is taken with |lambda|, raised to
+// ownSizeFloor of the largest root: a root that is zero up to rounding (1e-20 where its
+// neighbours are 0.05) leaves a residual of 1e-20 times the others, nothing at the scale of the
+// problem but everything against its own tiny terms; raising every root to the largest one
+// would instead hide a small root that is simply wrong.
 
 struct Exponential
 {
@@ -51,7 +47,7 @@ struct Exponential
     Exponential(long double rate, long double frequency, long double rootScale, int maxOrder)
         : rate(rate), frequency(frequency)
     {
-        const long double rho = std::max(hypotl(rate, frequency), rootSizeFloor * rootScale);
+        const long double rho = std::max(hypotl(rate, frequency), ownSizeFloor * rootScale);
         lambdaRe.append(1.0L);
         lambdaIm.append(0.0L);
         rhoPowers.append(1.0L);
