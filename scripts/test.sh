@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/deps.sh texlive-latex-base  # pdflatex: the LaTeX report compiles
+# pdflatex and pdftotext: the LaTeX report compiles, and its PDF holds every sign of the steps.
+scripts/deps.sh texlive-latex-base poppler-utils
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DWARNINGS_AS_ERRORS=ON > /dev/null
 cmake --build build/test -j"$(nproc)"
 # The sanitizer build with the whole suite, and a bounded fuzz run; the normal tests come last,

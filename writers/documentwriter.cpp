@@ -36,8 +36,14 @@ QString latexSection(const Report &report)
 
 QString latexDocument(const QVector<QString> &sections)
 {
+    // UTF-8 for the letters of a translation; T1 so that they are letters, not accents set
+    // over others; and the T1 fonts drawn from Computer Modern's outlines (ae), because the
+    // plain T1 fonts are bitmaps that the base TeX installation has to render first and whose
+    // text a PDF reader cannot extract.
     QString text = QStringLiteral("\\documentclass{article}\n"
+                                  "\\usepackage[utf8]{inputenc}\n"
                                   "\\usepackage[T1]{fontenc}\n"
+                                  "\\usepackage{ae,aecompl}\n"
                                   "\\usepackage{amsmath}\n"
                                   "\\begin{document}\n");
     for (const QString &section : sections)

@@ -50,29 +50,95 @@ QStringList factorsOf(const ReportedTerm &term, MathFormat format)
     return factors;
 }
 
+// The signs beyond ASCII that a report line holds (the arrow and infinity of the long-term
+// behaviour, the damping's zeta, omega and root, the dot of a power of ten), and those a
+// translation or a message might add, as LaTeX maths. pdflatex with the document's fonts has
+// no glyph for them in text.
+struct MathSign
+{
+    char16_t code;
+    const char *command;
+};
+const MathSign mathSigns[] = {
+    {u'\u2192', "\\to"}, {u'\u221e', "\\infty"}, {u'\u03b6', "\\zeta"}, {u'\u03c9', "\\omega"},
+    {u'\u221a', "\\surd"}, {u'\u00b7', "\\cdot"}, {u'\u2032', "'"}, {u'\u2033', "''"},
+    {u'\u2212', "-"}, {u'\u00d7', "\\times"}, {u'\u00f7', "\\div"}, {u'\u00b1', "\\pm"},
+    {u'\u2264', "\\le"}, {u'\u2265', "\\ge"}, {u'\u2260', "\\ne"}, {u'\u2248', "\\approx"},
+    {u'\u00b0', "{}^{\\circ}"}, {u'\u00b2', "{}^{2}"}, {u'\u00b3', "{}^{3}"}, {u'\u00b5', "\\mu"},
+    {u'\u00ac', "\\neg"}, {u'\u03b1', "\\alpha"}, {u'\u03b2', "\\beta"}, {u'\u03bb', "\\lambda"},
+    {u'\u03c0', "\\pi"}, {u'\u0394', "\\Delta"},
+};
+
+const char *mathCommand(QChar c)
+{
+    for (const MathSign &sign : mathSigns) {
+        if (sign.code == c.unicode())
+            return sign.command;
+    }
+    return nullptr;
+}
+
+// The characters beyond ASCII that pdflatex sets as text from UTF-8 with the document's T1
+// fonts: the letters of Latin-1 (the German umlauts and sharp s among them), the inverted marks,
+// dashes, quotation marks and the ellipsis of a translated sentence.
+bool isTextCharacter(QChar c)
+{
+    const char16_t code = c.unicode();
+    if (code >= 0xc0 && code <= 0xff)
+        return code != 0xd7 && code != 0xf7;
+    switch (code) {
+    case 0xa1: case 0xbf: case 0x2013: case 0x2014: case 0x2018: case 0x2019: case 0x201a:
+    case 0x201c: case 0x201d: case 0x201e: case 0x2026:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A letter or digit after apostrophes makes them one ("the right side's"); otherwise they are
+// the primes of a derivative (y''(0)), which text mode would set as closing quotation marks.
+bool arePrimes(const QString &text, int end)
+{
+    return end >= text.size() || !text.at(end).isLetterOrNumber();
+}
+
 QString latexEscaped(const QString &text)
 {
     QString out;
     out.reserve(text.size() + 8);
-    for (const QChar c : text) {
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         switch (c.unicode()) {
-        case '\\': out += QStringLiteral("\\textbackslash{}"); break;
-        case '{': out += QStringLiteral("\\{"); break;
-        case '}': out += QStringLiteral("\\}"); break;
-        case '_': out += QStringLiteral("\\_"); break;
-        case '&': out += QStringLiteral("\\&"); break;
-        case '%': out += QStringLiteral("\\%"); break;
-        case '$': out += QStringLiteral("\\$"); break;
-        case '#': out += QStringLiteral("\\#"); break;
-        case '^': out += QStringLiteral("\\textasciicircum{}"); break;
-        case '~': out += QStringLiteral("\\textasciitilde{}"); break;
-        case 0x00b7: out += QStringLiteral("$\\cdot$"); break;
-        case 0x221a: out += QStringLiteral("$\\surd$"); break;
-        case 0x221e: out += QStringLiteral("$\\infty$"); break;
+        case '\\': out += QStringLiteral("\\textbackslash{}"); continue;
+        case '{': out += QStringLiteral("\\{"); continue;
+        case '}': out += QStringLiteral("\\}"); continue;
+        case '_': out += QStringLiteral("\\_"); continue;
+        case '&': out += QStringLiteral("\\&"); continue;
+        case '%': out += QStringLiteral("\\%"); continue;
+        case '$': out += QStringLiteral("\\$"); continue;
+        case '#': out += QStringLiteral("\\#"); continue;
+        case '^': out += QStringLiteral("\\textasciicircum{}"); continue;
+        case '~': out += QStringLiteral("\\textasciitilde{}"); continue;
+        case '"': out += QStringLiteral("\\textquotedbl{}"); continue;
         default:
-            // pdflatex stops at a character it has no glyph for; the report writes none other
-            // than those above, and a typed one cannot pass the input checks.
-            out += c.unicode() < 128 ? c : QLatin1Char('?');
+            break;
+        }
+        if (c == QLatin1Char('\'')) {
+            int end = i;
+            while (end < text.size() && text.at(end) == QLatin1Char('\''))
+                ++end;
+            const QString quotes = text.mid(i, end - i);
+            out += arePrimes(text, end) ? QLatin1Char('$') + quotes + QLatin1Char('$') : quotes;
+            i = end - 1;
+        } else if (const char *command = mathCommand(c)) {
+            out += QLatin1Char('$') + QLatin1String(command) + QLatin1Char('$');
+        } else if (c.unicode() < 128 || isTextCharacter(c)) {
+            out += c;
+        } else {
+            // pdflatex stops at a character it has no glyph for; the report and its
+            // translations write none other than those above, and a typed one cannot pass the
+            // input checks.
+            out += QLatin1Char('?');
         }
     }
     return out;
@@ -88,13 +154,13 @@ QString latexScript(const QString &text)
             || c == QLatin1Char('&') || c == QLatin1Char('%') || c == QLatin1Char('$')
             || c == QLatin1Char('#'))
             out += QLatin1Char('\\') + QString(c);
-        else if (c.unicode() == 0x00b7)
-            out += QStringLiteral("\\cdot ");
-        else if (c.unicode() == 0x221e)
-            out += QStringLiteral("\\infty ");
+        else if (const char *command = mathCommand(c))
+            out += QLatin1Char('{') + QLatin1String(command) + QLatin1Char('}');
         else if (c.unicode() < 128 && c != QLatin1Char('\\') && c != QLatin1Char('^')
                  && c != QLatin1Char('~'))
             out += c;
+        else if (isTextCharacter(c))
+            out += QStringLiteral("\\text{") + c + QLatin1Char('}');
         else
             out += QLatin1Char('?');
     }

@@ -2,15 +2,18 @@
 #include "writers/documentwriter.h"
 #include "writers/jsonwriter.h"
 #include "writers/mathwriter.h"
+#include "writers/steptext.h"
 #include "writers/textwriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -24,6 +27,7 @@ private slots:
     void plainResultIsTheJsonFunction_data();
     void plainResultIsTheJsonFunction();
     void latexCompiles();
+    void latexKeepsEveryCharacter();
     void markdownKeepsStepsAndMaths();
 };
 
@@ -170,6 +174,91 @@ Report submitted(const QString &left, const QString &right,
     return submit(input);
 }
 
+
+// Compiles document with pdflatex in a fresh directory; with pdftotext installed, pdfText gets
+// the text a reader extracts from the PDF, and stays empty otherwise. Skips the test when
+// pdflatex is missing.
+void compileLatex(const QString &document, QString *pdfText)
+{
+    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
+    if (pdflatex.isEmpty())
+        QSKIP("pdflatex is not installed (scripts/deps.sh installs it)");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("report.tex")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(document.toUtf8());
+    file.close();
+
+    QProcess latex;
+    latex.setWorkingDirectory(dir.path());
+    latex.start(pdflatex, {QStringLiteral("-interaction=nonstopmode"),
+                           QStringLiteral("-halt-on-error"), QStringLiteral("report.tex")});
+    QVERIFY(latex.waitForFinished(120000));
+    QVERIFY2(latex.exitCode() == 0, latex.readAllStandardOutput().right(2000).constData());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("report.pdf"))).size() > 0);
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return;
+    QProcess extract;
+    extract.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                              dir.filePath(QStringLiteral("report.pdf")), QStringLiteral("-")});
+    QVERIFY(extract.waitForFinished(60000));
+    QCOMPARE(extract.exitCode(), 0);
+    // A letter with an accent comes out as the letter and a combining accent.
+    *pdfText = QString::fromUtf8(extract.readAllStandardOutput())
+                   .normalized(QString::NormalizationForm_C);
+}
+
+// A step of every kind with each choice its sentence makes, as the window words it in
+// English, with maths that hold primes, scripts and the report's signs.
+QVector<QString> everyStepText()
+{
+    const QVector<QString> maths{QStringLiteral("y''+3y'+2y"), QStringLiteral("y"),
+        QStringLiteral("2·10<sup>-20</sup>"), QStringLiteral("c<sub>1</sub>e<sup>-2x</sup>"),
+        QStringLiteral("x<sup>2</sup>"), QStringLiteral("y<sub>p</sub>")};
+    QVector<QString> texts;
+    for (int kind = 0; kind <= static_cast<int>(StepKind::Damping); ++kind) {
+        for (int choice = 0; choice < 12; ++choice) {
+            for (int flags = 0; flags < 4; ++flags) {
+                const QVector<int> counts{choice, flags & 1, (flags >> 1) & 1, 2, 1};
+                const QString text =
+                    stepText(Step(static_cast<StepKind>(kind), maths, counts));
+                if (!texts.contains(text))
+                    texts.append(text);
+            }
+        }
+    }
+    return texts;
+}
+
+// Every German translation of the engine's texts (the steps, the results and the input
+// messages) with its placeholders filled by a derivative, read from the translation's source.
+QVector<QString> everyGermanText()
+{
+    QFile file(QStringLiteral(TARNWICK_GERMAN_TS));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QVector<QString> engineContexts{QStringLiteral("Step"), QStringLiteral("Result"),
+                                          QStringLiteral("ParseError")};
+    QVector<QString> texts;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && engineContexts.contains(context)) {
+            QString text = xml.readElementText();
+            text.replace(QRegularExpression(QStringLiteral("%[0-9]")), QStringLiteral("y''(0)"));
+            texts.append(text);
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 void TestDocuments::plainResultIsTheJsonFunction_data()
@@ -224,9 +313,6 @@ void TestDocuments::plainResultIsTheJsonFunction()
 
 void TestDocuments::latexCompiles()
 {
-    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
-    if (pdflatex.isEmpty())
-        QSKIP("pdflatex is not installed (scripts/deps.sh installs it)");
     QVector<QString> sections;
     // Every kind of end a report can have, and the characters LaTeX reserves.
     sections << latexSection(submitted(QStringLiteral("y{2}+3y{1}+2y"), QStringLiteral("x^2+1"),
@@ -235,20 +321,45 @@ void TestDocuments::latexCompiles()
              << latexSection(submitted(QStringLiteral("y{2}+y"), QStringLiteral("a"), {}))
              << latexSection(submitted(QStringLiteral("y{2}y{1}"), QString(), {}))
              << latexSection(submitted(QStringLiteral("y{3}+y{1}+3y+10"), QString(), {}));
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QFile file(dir.filePath(QStringLiteral("report.tex")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(latexDocument(sections).toUtf8());
-    file.close();
+    QString pdfText;
+    compileLatex(latexDocument(sections), &pdfText);
+}
 
-    QProcess latex;
-    latex.setWorkingDirectory(dir.path());
-    latex.start(pdflatex, {QStringLiteral("-interaction=nonstopmode"),
-                           QStringLiteral("-halt-on-error"), QStringLiteral("report.tex")});
-    QVERIFY(latex.waitForFinished(120000));
-    QVERIFY2(latex.exitCode() == 0, latex.readAllStandardOutput().right(2000).constData());
-    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("report.pdf"))).size() > 0);
+// What a step may hold beyond ASCII (the arrow and infinity of the long-term behaviour, the
+// damping's Greek letters and root, primes, a translation's umlauts) reaches the PDF as itself:
+// neither a "?" nor a quotation mark in place of a prime.
+void TestDocuments::latexKeepsEveryCharacter()
+{
+    QVector<QString> lines = everyStepText();
+    const QVector<QString> german = everyGermanText();
+    QVERIFY2(german.size() > 50, "the German translation could not be read");
+    lines += german;
+    QString items;
+    QString plain;
+    for (const QString &line : lines) {
+        items += QStringLiteral("\\item ") + latexLine(line) + QLatin1Char('\n');
+        plain += plainLine(line) + QLatin1Char('\n');
+    }
+    QString pdfText;
+    compileLatex(latexDocument({QStringLiteral("\\begin{enumerate}\n") + items
+                                + QStringLiteral("\\end{enumerate}\n")}),
+                 &pdfText);
+    if (pdfText.isEmpty())
+        QSKIP("pdftotext is not installed (scripts/deps.sh installs it)");
+
+    QCOMPARE(pdfText.count(QLatin1Char('?')), plain.count(QLatin1Char('?')));
+    // Text mode would set y'' as a closing double quotation mark.
+    QVERIFY(plain.contains(QLatin1String("y''")));
+    QCOMPARE(pdfText.count(QChar(0x201d)), plain.count(QChar(0x201d)));
+    QVERIFY(pdfText.contains(QStringLiteral("y\u2032\u2032")));
+    // The root sign stands taller than the line, so the extracted text puts it elsewhere;
+    // every other sign keeps its place among the words.
+    for (const QChar c : QStringLiteral("→∞ζω·äöüß√")) {
+        QVERIFY2(plain.contains(c), qPrintable(QString(c)));
+        QVERIFY2(pdfText.contains(c), qPrintable(QString(c)));
+    }
+    QVERIFY(pdfText.contains(QStringLiteral("as x → ∞")));
+    QVERIFY(pdfText.contains(QStringLiteral("ratio ζ = b/(2")));
 }
 
 void TestDocuments::markdownKeepsStepsAndMaths()
