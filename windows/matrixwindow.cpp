@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -25,6 +27,23 @@ struct MatrixCell
 // label its cells wrongly, and no equation the program solves comes near it.
 constexpr int maximumOrder = 255;
 
+// The field wide enough for its whole text in its own font, so that the grid never squeezes a
+// value to its last digits: a matrix wider than the window scrolls instead.
+void fitToText(QLineEdit *field)
+{
+    const QFontMetrics metrics(field->font());
+    // The blank a line edit keeps on each side of its text, and a pixel for the cursor.
+    const int textMargins = 2 * 2 + 1;
+    const QSize contents(metrics.horizontalAdvance(field->text()) + textMargins,
+                         metrics.height());
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const int width =
+        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, field).width();
+    field->setMinimumWidth(width);
+}
+
 QLineEdit *valueField(const QVector<long double> &row, int column, QWidget *parent)
 {
     QLineEdit *field = new QLineEdit(parent);
@@ -33,6 +52,10 @@ QLineEdit *valueField(const QVector<long double> &row, int column, QWidget *pare
         field->setText(numberText(row.at(column), false));
     // Read-only rather than disabled: the user may still select and copy a value.
     field->setReadOnly(true);
+    // The text starts at its sign, should the field ever be narrower than the text after all.
+    field->setCursorPosition(0);
+    field->setToolTip(field->text());
+    fitToText(field);
     return field;
 }
 

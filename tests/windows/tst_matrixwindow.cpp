@@ -1,10 +1,13 @@
 #include "windows/matrixwindow.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <cmath>
 
 using Cells = QVector<QVector<long double>>;
 Q_DECLARE_METATYPE(Cells)
@@ -21,6 +24,8 @@ private slots:
     void malformedInputDoesNotCrash_data();
     void malformedInputDoesNotCrash();
     void raggedRowsLeaveMissingCellsBlank();
+    void wholeValuesShow_data();
+    void wholeValuesShow();
 };
 
 namespace {
@@ -51,6 +56,22 @@ QPushButton *okButton(QDialog &window)
 {
     return window.findChild<QPushButton *>();
 }
+
+// The program's font scaled for as long as the object lives.
+class ApplicationFont
+{
+public:
+    explicit ApplicationFont(qreal scale) : normal(QApplication::font())
+    {
+        QFont font = normal;
+        font.setPointSizeF(font.pointSizeF() * scale);
+        QApplication::setFont(font);
+    }
+    ~ApplicationFont() { QApplication::setFont(normal); }
+
+private:
+    QFont normal;
+};
 
 } // namespace
 
@@ -181,6 +202,50 @@ void TestMatrixWindow::raggedRowsLeaveMissingCellsBlank()
     QCOMPARE(fieldAt(window, 0, 3)->text(), QStringLiteral("2"));
     QCOMPARE(fieldAt(window, 1, 1)->text(), QStringLiteral("3"));
     QVERIFY(fieldAt(window, 1, 3)->text().isEmpty());
+}
+
+void TestMatrixWindow::wholeValuesShow_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("order 5") << 5 << 1.0;
+    QTest::newRow("order 5, twice the font") << 5 << 2.0;
+    QTest::newRow("order 9, twice the font") << 9 << 2.0;
+    QTest::newRow("order 1") << 1 << 1.0;
+}
+
+// The fundamental set of y^(n) + y = 0 at 0: derivatives of cosines and sines of multiples of
+// angles, with signs and leading digits that a squeezed field used to cut off (-0.909017 showed
+// as 09017).
+void TestMatrixWindow::wholeValuesShow()
+{
+    QFETCH(int, order);
+    QFETCH(qreal, scale);
+    Cells cells(order, QVector<long double>(order));
+    for (int r = 0; r < order; ++r) {
+        for (int c = 0; c < order; ++c)
+            cells[r][c] = -1000.0L * std::sin(1.1L * (r + 1) * (c + 2)) / (c + 1);
+    }
+    // A larger font stands for a larger scale of the screen: what grows is the text.
+    ApplicationFont larger(scale);
+    MatrixWindow window(QLatin1Char('y'), &cells, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (int r = 0; r < order; ++r) {
+        for (int c = 0; c < order; ++c) {
+            QLineEdit *field = fieldAt(window, r, 2 * c + 1);
+            const QString text = field->text();
+            QVERIFY(text.size() >= 7);
+            // The text fits the space inside the frame and the text margins.
+            const int room = field->contentsRect().width() - field->textMargins().left()
+                             - field->textMargins().right() - 4;
+            QVERIFY2(field->fontMetrics().horizontalAdvance(text) <= room,
+                     qPrintable(QStringLiteral("%1 in %2 pixels").arg(text).arg(room)));
+            QCOMPARE(field->toolTip(), text);
+            QCOMPARE(field->cursorPosition(), 0);
+        }
+    }
 }
 
 QTEST_MAIN(TestMatrixWindow)
