@@ -275,11 +275,12 @@ void MainWindow::preprocessing_l(QString text)
     leftPassed = code == Valid;
     if (!leftPassed) {
         ui->leftSide->setStyleSheet(errorStyle);
-        ui->parseMessage->setText(sideErrorText(text, code, QChar()));
+        leftMessage = sideErrorText(text, code, QChar());
+        showSideMessage();
         return;
     }
     ui->leftSide->setStyleSheet(passedStyle());
-    ui->parseMessage->clear();
+    leftMessage.clear();
     // The letter the right side must not contain may have changed with the left side.
     preprocessing_r(ui->rightSide->text());
 }
@@ -288,13 +289,15 @@ void MainWindow::preprocessing_r(QString text)
 {
     const int code = checkRightSide(text, tag);
     rightPassed = code == Valid;
-    if (!rightPassed) {
-        ui->rightSide->setStyleSheet(errorStyle);
-        ui->parseMessage->setText(sideErrorText(text, code, tagLetter(tag)));
-        return;
-    }
-    ui->rightSide->setStyleSheet(passedStyle());
-    ui->parseMessage->clear();
+    ui->rightSide->setStyleSheet(rightPassed ? passedStyle() : errorStyle);
+    rightMessage = rightPassed ? QString() : sideErrorText(text, code, tagLetter(tag));
+    showSideMessage();
+}
+
+void MainWindow::showSideMessage()
+{
+    // Typing in one side must not blank the message of the other while it is still pink.
+    ui->parseMessage->setText(!leftPassed ? leftMessage : rightMessage);
 }
 
 void MainWindow::insertDiffAtCaret()
@@ -516,6 +519,9 @@ void MainWindow::clearEquation_clicked()
     ui->leftSide->setProperty(savedCaretProperty, 0);
     ui->leftSide->clear();
     ui->rightSide->clear();
+    // Text the program writes into the right side is not checked on its own; an empty side
+    // passes, and its pink must not outlive what it was about.
+    preprocessing_r(ui->rightSide->text());
     ui->parseMessage->clear();
     ui->result->clear();
     // Stored at once, so that the cleared equation does not come back if the program never

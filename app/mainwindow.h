@@ -85,6 +85,9 @@ private:
     void checkInstalledLanguage();
     // Installs the language and remembers it for the next start.
     void chooseLanguage(const QString &language);
+    // Shows the message of the left side while it is refused, else that of the right side
+    // (empty when it passed).
+    void showSideMessage();
     // The tag field in its own colours.
     void colourTag();
     // Gives the disabled status lines the colour of enabled text in the current palette.
@@ -131,6 +134,9 @@ private:
     // is not checked and leaves its verdict as it was.
     bool leftPassed = false;
     bool rightPassed = true;
+    // What each side's last check said; empty when it passed.
+    QString leftMessage;
+    QString rightMessage;
     bool submitting = false;
     QStringList recentProblems;
     std::unique_ptr<Ui::MainWindow> ui;

@@ -31,6 +31,7 @@ private slots:
     void insertDerivativeSelectsTheOne();
     void insertDerivativeAfterRegroupingShortenedText();
     void clearResetsEverything();
+    void messageStaysWhileASideIsRefused();
     void submissionReport();
     void reportEscapesComparisonSigns();
     void moreVariables();
@@ -258,6 +259,43 @@ void TestEquationInput::clearResetsEverything()
     field("leftSide")->setText(QStringLiteral("y+2y"));
     QTest::mouseClick(button("insertDiff"), Qt::LeftButton);
     QCOMPARE(field("leftSide")->text(), QStringLiteral("{1}y+2y"));
+}
+
+// The message line says what is wrong for as long as a pink side shows it: typing in the other
+// side used to blank it while Submit stayed disabled without a word.
+void TestEquationInput::messageStaysWhileASideIsRefused()
+{
+    QLineEdit *message = field("parseMessage");
+    typeInto(field("leftSide"), QStringLiteral("y''+4y"));
+    const QString leftError = message->text();
+    QVERIFY(leftError.startsWith(QStringLiteral("parsing error: ")));
+
+    typeInto(field("rightSide"), QStringLiteral("sin(2x)"));
+    QCOMPARE(field("rightSide")->styleSheet(), plain);
+    QCOMPARE(message->text(), leftError);
+    QVERIFY(!button("submitEquation")->isEnabled());
+
+    // The left side mended, the right side refused: its message, while the left one is fixed
+    // and broken again the left one comes first, and mending it brings the right one back.
+    typeInto(field("leftSide"), QStringLiteral("y{2}+4y"));
+    QCOMPARE(message->text(), QString());
+    typeInto(field("rightSide"), QStringLiteral("3y"));
+    const QString rightError = message->text();
+    QVERIFY(rightError.startsWith(QStringLiteral("parsing error: ")));
+    QTest::keyClick(field("leftSide"), Qt::Key_End);
+    QTest::keyClick(field("leftSide"), '}');
+    QCOMPARE(message->text(), QStringLiteral("parsing error: empty, missing or mismatched "
+                                             "brace(s)"));
+    QTest::keyClick(field("leftSide"), Qt::Key_Backspace);
+    QCOMPARE(message->text(), rightError);
+
+    // Clear leaves neither pink nor a message behind.
+    QTest::mouseClick(button("clearEquation"), Qt::LeftButton);
+    QCOMPARE(field("rightSide")->styleSheet(), plain);
+    QCOMPARE(field("leftSide")->styleSheet(), plain);
+    QCOMPARE(message->text(), QString());
+    typeInto(field("leftSide"), QStringLiteral("y{2}+4y"));
+    QVERIFY(button("submitEquation")->isEnabled());
 }
 
 void TestEquationInput::submissionReport()
