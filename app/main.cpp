@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/programstart.h"
+#include "app/termination.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(resources);
     QApplication application(argc, argv);
     prepareProgram();
+    quitOnTermination();
     int exitCode = 0;
     {
         MainWindow window;

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -113,6 +114,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     languages->addAction(ui->actionGerman);
     checkInstalledLanguage();
     connectWidgets();
+    // An end of the program that closes no window (a quit, the end of the desktop session, a
+    // termination signal turned into a quit) still stores the session.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::storeSession);
     restoreSession();
 }
 
@@ -431,6 +435,9 @@ void MainWindow::submitEquation_clicked()
     report = submit(input);
     showRegroupings(report);
     showOutcome(report);
+    // Stored at once, as the fields now show it: a program killed or a session ended before
+    // the window closes would otherwise come back with the equation before this one.
+    storeEquationNow();
 }
 
 SubmitInput MainWindow::readInput()
@@ -526,8 +533,7 @@ void MainWindow::clearEquation_clicked()
     ui->result->clear();
     // Stored at once, so that the cleared equation does not come back if the program never
     // gets to close its window.
-    QSettings settings;
-    storeEquation(&settings, currentProblem());
+    storeEquationNow();
 }
 
 int MainWindow::showSteps_clicked()
@@ -675,6 +681,14 @@ void MainWindow::storeSession()
         return;
     QSettings settings;
     settings.setValue(geometryKey(), saveGeometry());
+    storeEquation(&settings, currentProblem());
+}
+
+void MainWindow::storeEquationNow()
+{
+    if (!hasSettingsName())
+        return;
+    QSettings settings;
     storeEquation(&settings, currentProblem());
 }
 

@@ -115,6 +115,8 @@ private:
     void applyProblem(const ProblemData &problem);
     // Stores the geometry and the equation for the next start.
     void storeSession();
+    // Stores only the equation, as the fields show it, when the program has a settings name.
+    void storeEquationNow();
     void restoreSession();
     // Puts path in front of the recent problems and stores the list.
     void rememberRecentProblem(const QString &path);

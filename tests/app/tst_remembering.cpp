@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/termination.h"
 #include "tests/app/settingssandbox.h"
 #include "tests/app/windowdriver.h"
 #include "windows/conditionswindow.h"
@@ -12,7 +13,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 class TestRemembering : public QObject
@@ -24,6 +27,8 @@ private slots:
 
     void equationAndGeometryComeBack();
     void clearIsRemembered();
+    void submittedEquationIsRememberedAtOnce();
+    void terminationStoresTheSession();
     void savedProblemOpensAsTyped();
     void conditionsOfAnotherOrderAreNotKept();
     void refusedFileChangesNothing_data();
@@ -152,6 +157,31 @@ void TestRemembering::clearIsRemembered()
     // Cleared and never closed: what is stored follows the Clear at once.
     button(first.get(), "clearEquation")->click();
     QCOMPARE(inputState(openMainWindow().get()), empty);
+}
+
+void TestRemembering::submittedEquationIsRememberedAtOnce()
+{
+    // Never closed, as when the program is killed: what was submitted comes back.
+    auto first = openMainWindow();
+    typeEquation(first.get(), QStringLiteral("y{2}+4y"), QStringLiteral("sin(2x)"));
+    setConditions(first.get(), {QStringLiteral("1"), QStringLiteral("0")});
+    QVERIFY(!submit(first.get()).isEmpty());
+    auto second = openMainWindow();
+    QCOMPARE(field(second.get(), "leftSide")->text(), QStringLiteral("y{2}+4y"));
+    QCOMPARE(field(second.get(), "rightSide")->text(), QStringLiteral("sin(2x)"));
+    QVERIFY(field(second.get(), "conditionsState")->text().contains(QStringLiteral("y'(0) = 0")));
+}
+
+void TestRemembering::terminationStoresTheSession()
+{
+    // Typed, not submitted: only the way out stores it. The signal arrives inside the event
+    // loop, which it must end as Exit does, not end the process.
+    auto window = openMainWindow();
+    typeEquation(window.get(), QStringLiteral("y{3}-y"), QStringLiteral("x"));
+    quitOnTermination();
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(field(openMainWindow().get(), "leftSide")->text(), QStringLiteral("y{3}-y"));
 }
 
 void TestRemembering::savedProblemOpensAsTyped()
