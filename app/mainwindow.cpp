@@ -342,19 +342,36 @@ bool MainWindow::conditionsFitOrder() const
     return order == initialConditions.size();
 }
 
-void MainWindow::eraseConditionsOfOtherOrder()
+void MainWindow::fitConditionsToOrder()
 {
-    if (initialConditions.isEmpty() || conditionsFitOrder())
+    // Fewer conditions than the order still hold for the equation: they wait to be completed
+    // in the dialog, and the report says they are too few.
+    if (order == 0 || initialConditions.size() <= order)
         return;
-    ui->resetConditions->click();
-    // Set after the click, whose refresh writes "not set"; a box here would take the focus
+    // The first conditions are on the lower derivatives, which the new order still has.
+    const QString dropped = conditionsText(order, initialConditions.size());
+    initialConditions.resize(order);
+    setInitialConditions();
+    // Set after the refresh, which writes the list alone; a box here would take the focus
     // from the field the user goes on typing in.
-    ui->conditionsState->setText(tr("initial conditions have been erased"));
-    ui->conditionsState->setToolTip(
-        tr("According to a recent change in the order of your equation, the original set of "
-           "initial conditions is no longer valid (or applicable) and therefore has been "
-           "erased."));
+    const QString text = ui->conditionsState->text()
+        + tr("; dropped for order %1: %2").arg(order).arg(dropped);
+    ui->conditionsState->setText(text);
+    ui->conditionsState->setToolTip(text);
     fitWidthToText(ui->conditionsState);
+}
+
+QString MainWindow::conditionsText(int from, int to) const
+{
+    // The tag names the function the conditions now apply to (dy[2] may become dz[2]); while
+    // it holds no usable letter, the one the conditions were set for stands in.
+    const QChar tagged = tagLetter(tag);
+    const QChar letter =
+        tagged.isNull() || tagged == QLatin1Char('_') ? conditionsLetter : tagged;
+    QStringList parts;
+    for (int i = from; i < to && i < initialConditions.size(); ++i)
+        parts.append(letter + conditionText(static_cast<quint8>(i), initialConditions.at(i)));
+    return parts.join(QStringLiteral(", "));
 }
 
 void MainWindow::showConditionsState()
@@ -365,20 +382,20 @@ void MainWindow::showConditionsState()
         fitWidthToText(ui->conditionsState);
         return;
     }
-    // The tag names the function the conditions now apply to (dy[2] may become dz[2]); while
-    // it holds no usable letter, the one the conditions were set for stands in.
-    const QChar tagged = tagLetter(tag);
-    const QChar letter =
-        tagged.isNull() || tagged == QLatin1Char('_') ? conditionsLetter : tagged;
-    QStringList parts;
-    for (int i = 0; i < initialConditions.size(); ++i)
-        parts.append(letter + conditionText(static_cast<quint8>(i), initialConditions.at(i)));
+    const int count = initialConditions.size();
     // "have been set" stays in front: it tells set from not set at a glance.
-    QString text =
-        tr("initial conditions have been set: %1").arg(parts.join(QStringLiteral(", ")));
-    if (!conditionsFitOrder())
-        text += tr(" (erased at Submit unless the order is %1)").arg(initialConditions.size());
+    QString text = tr("initial conditions have been set: %1").arg(conditionsText(0, count));
+    if (order == 0)
+        text += tr(" (set for order %1)").arg(count);
+    else if (order < count)
+        text += tr(" (Submit drops %1 unless the order is %2)")
+                    .arg(conditionsText(order, count))
+                    .arg(count);
+    else if (order > count)
+        text += tr(" (order %1 needs %n conditions)", nullptr, order).arg(order);
     ui->conditionsState->setText(text);
+    // The whole list, should the window be too narrow for the line.
+    ui->conditionsState->setToolTip(text);
     fitWidthToText(ui->conditionsState);
 }
 
@@ -428,7 +445,7 @@ void MainWindow::discardResult()
 
 void MainWindow::submitEquation_clicked()
 {
-    eraseConditionsOfOtherOrder();
+    fitConditionsToOrder();
     discardResult();
     const QScopedValueRollback<bool> guard(submitting, true);
     const SubmitInput input = readInput();
@@ -451,8 +468,12 @@ SubmitInput MainWindow::readInput()
     input.leftField = ui->leftSide->text();
     input.rightField = right;
     input.tag = tag;
-    input.conditionsApplied = ui->applyConditions->isChecked();
-    input.conditions = initialConditions;
+    // Fewer conditions than the order wait in the window until the dialog completes them; the
+    // equation is solved without them meanwhile, and the status line says so.
+    if (conditionsFitOrder()) {
+        input.conditionsApplied = ui->applyConditions->isChecked();
+        input.conditions = initialConditions;
+    }
     return input;
 }
 
@@ -645,8 +666,10 @@ ProblemData MainWindow::currentProblem() const
     ProblemData problem;
     problem.left = ui->leftSide->text();
     problem.right = ui->rightSide->text();
-    if (conditionsFitOrder()) {
-        problem.conditions = initialConditions;
+    // What Submit would keep: the first conditions when there are more than the order; too
+    // few make no problem the window could open.
+    if (order > 0 && initialConditions.size() >= order) {
+        problem.conditions = initialConditions.mid(0, order);
         problem.applied = ui->applyConditions->isChecked();
     }
     return problem;

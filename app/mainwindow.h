@@ -103,13 +103,16 @@ private:
     void copyResult();
     // Whether the tag's order is the number of conditions (false for no tag).
     bool conditionsFitOrder() const;
-    // Erases conditions set for another order than the tag's and says so in the status line.
-    void eraseConditionsOfOtherOrder();
+    // Keeps the first conditions when there are more than the tag's order, and says in the
+    // status line which were dropped.
+    void fitConditionsToOrder();
+    // The conditions from index from up to before to, as the status line lists them.
+    QString conditionsText(int from, int to) const;
     // Writes the conditions (or that there are none) into the status line.
     void showConditionsState();
     void showOutcome(const Report &submitted);
-    // The equation as a problem file or the settings keep it: conditions that do not fit the
-    // order are left out, since Submit would erase them.
+    // The equation as a problem file or the settings keep it: the conditions as Submit would
+    // keep them, none when they are fewer than the order.
     ProblemData currentProblem() const;
     // Writes the problem into the fields through the same checks as typing.
     void applyProblem(const ProblemData &problem);

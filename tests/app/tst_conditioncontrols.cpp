@@ -207,28 +207,41 @@ void TestConditionControls::orderChange_data()
     QTest::addColumn<QTestEventList>("edit");
     QTest::addColumn<QString>("editedLeft");
     QTest::addColumn<QString>("stateWhileEditing");
-    QTest::addColumn<bool>("erasedAtSubmit");
-
-    const QString set = QStringLiteral("");
-    const QString pending = QStringLiteral(" (erased at Submit unless the order is 2)");
+    QTest::addColumn<QString>("stateAfterSubmit");
+    QTest::addColumn<QString>("result");
 
     // Every key of the retyping passes through tags without an order or of another order.
     QTestEventList retype;
     retype.addKeyClick(Qt::Key_A, Qt::ControlModifier);
     retype.addKeyClicks(QStringLiteral("y{2}+4y"));
-    QTest::newRow("retyped, same order") << retype << QStringLiteral("y{2}+4y")
-                                         << QStringLiteral("y(0) = 1, y'(0) = 2") << false;
+    // y = cos(2x) + sin(2x) solves y'' + 4y = 0 with y(0) = 1, y'(0) = 2.
+    QTest::newRow("retyped, same order")
+        << retype << QStringLiteral("y{2}+4y") << QStringLiteral("y(0) = 1, y'(0) = 2")
+        << QStringLiteral("y(0) = 1, y'(0) = 2") << QStringLiteral("y = sin(2x)+cos(2x)");
 
-    // Typing over the selected digit changes the mark in a single edit.
+    // Typing over the selected digit changes the mark in a single edit. Two conditions still
+    // hold for order 3; they wait for the third, and meanwhile the answer is the general one.
     QTestEventList raiseOrder;
     raiseOrder.addKeyClick(Qt::Key_Home);
     raiseOrder.addKeyClick(Qt::Key_Right);
     raiseOrder.addKeyClick(Qt::Key_Right);
     raiseOrder.addKeyClick(Qt::Key_Right, Qt::ShiftModifier);
     raiseOrder.addKeyClick('3');
-    QTest::newRow("y{2} to y{3}") << raiseOrder << QStringLiteral("y{3}+y")
-                                  << QStringLiteral("y(0) = 1, y'(0) = 2") + pending
-                                  << true;
+    const QString fewer =
+        QStringLiteral("y(0) = 1, y'(0) = 2 (order 3 needs 3 conditions)");
+    QTest::newRow("y{2} to y{3}") << raiseOrder << QStringLiteral("y{3}+y") << fewer << fewer
+                                  << QString();
+
+    // Order 1 keeps the condition on y and drops the one on y'; y = e^(-x) solves y' + y = 0
+    // with y(0) = 1.
+    QTestEventList lowerOrder = raiseOrder;
+    lowerOrder.removeLast();
+    lowerOrder.addKeyClick('1');
+    QTest::newRow("y{2} to y{1}")
+        << lowerOrder << QStringLiteral("y{1}+y")
+        << QStringLiteral("y(0) = 1, y'(0) = 2 (Submit drops y'(0) = 2 unless the order is 2)")
+        << QStringLiteral("y(0) = 1; dropped for order 1: y'(0) = 2")
+        << QStringLiteral("y = e-x");
 
     QTestEventList changeLetter;
     changeLetter.addKeyClick(Qt::Key_Home);
@@ -237,8 +250,9 @@ void TestConditionControls::orderChange_data()
     changeLetter.addKeyClick(Qt::Key_End);
     changeLetter.addKeyClick(Qt::Key_Backspace);
     changeLetter.addKeyClick('z');
-    QTest::newRow("dy[2] to dz[2]") << changeLetter << QStringLiteral("z{2}+z")
-                                    << QStringLiteral("z(0) = 1, z'(0) = 2") << false;
+    QTest::newRow("dy[2] to dz[2]")
+        << changeLetter << QStringLiteral("z{2}+z") << QStringLiteral("z(0) = 1, z'(0) = 2")
+        << QStringLiteral("z(0) = 1, z'(0) = 2") << QStringLiteral("z = 2sin(x)+cos(x)");
 }
 
 void TestConditionControls::orderChange()
@@ -246,7 +260,8 @@ void TestConditionControls::orderChange()
     QFETCH(QTestEventList, edit);
     QFETCH(QString, editedLeft);
     QFETCH(QString, stateWhileEditing);
-    QFETCH(bool, erasedAtSubmit);
+    QFETCH(QString, stateAfterSubmit);
+    QFETCH(QString, result);
 
     QLineEdit *left = field("leftSide");
     typeInto(left, QStringLiteral("y{2}+y"));
@@ -264,21 +279,16 @@ void TestConditionControls::orderChange()
 
     QTest::mouseClick(button("submitEquation"), Qt::LeftButton);
     QCOMPARE(watcher.count(), 0);
-    if (!erasedAtSubmit) {
-        QCOMPARE(controlState(), applied(stateWhileEditing));
+    QCOMPARE(controlState(), applied(stateAfterSubmit));
+    QCOMPARE(field("conditionsState")->toolTip(), field("conditionsState")->text());
+    QCOMPARE(field("conditionsState")->maximumWidth(), fittedStateWidth());
+    const QString shown = child<QTextEdit>(window.get(), "result")->toPlainText();
+    if (!result.isEmpty()) {
+        QCOMPARE(shown, result);
         return;
     }
-    QCOMPARE(controlState(),
-             QStringLiteral("initial conditions have been erased | reset disabled | apply "
-                            "disabled unchecked without icon"));
-    QCOMPARE(field("conditionsState")->toolTip(),
-             QStringLiteral("According to a recent change in the order of your equation, the "
-                            "original set of initial conditions is no longer valid (or "
-                            "applicable) and therefore has been erased."));
-    QCOMPARE(field("conditionsState")->maximumWidth(), fittedStateWidth());
-    // The submission that erased them ran without them: the general solution, free constants.
-    const QString result = child<QTextEdit>(window.get(), "result")->toPlainText();
-    QVERIFY2(result.contains(QStringLiteral("c3")), qPrintable(result));
+    // Too few conditions are not submitted: the general solution, with its free constants.
+    QVERIFY2(shown.contains(QStringLiteral("c3")), qPrintable(shown));
 }
 
 void TestConditionControls::orderLostWhileTyping()
@@ -296,8 +306,7 @@ void TestConditionControls::orderLostWhileTyping()
     QTest::keyClick(left, Qt::Key_Delete);
     QCOMPARE(field("diffVariable")->text(), QString());
     QCOMPARE(controlState(),
-             applied(QStringLiteral("y(0) = 1, y'(0) = 2 "
-                                    "(erased at Submit unless the order is 2)")));
+             applied(QStringLiteral("y(0) = 1, y'(0) = 2 (set for order 2)")));
     QVERIFY(!button("submitEquation")->isEnabled());
 
     QTest::keyClick(left, '2');

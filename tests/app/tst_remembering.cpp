@@ -206,12 +206,12 @@ void TestRemembering::savedProblemOpensAsTyped()
 
 void TestRemembering::conditionsOfAnotherOrderAreNotKept()
 {
-    // Submit would erase them; kept, they would make a file the window refuses to open.
+    // Too few for the new order: kept, they would make a file the window refuses to open.
     auto window = openMainWindow();
     typeEquation(window.get(), QStringLiteral("y{1}+y"), QString());
     setConditions(window.get(), {QStringLiteral("5")});
     typeInto(field(window.get(), "leftSide"), QStringLiteral("y{2}+y"));
-    QVERIFY(field(window.get(), "conditionsState")->text().contains(QStringLiteral("erased")));
+    QVERIFY(field(window.get(), "conditionsState")->text().contains(QStringLiteral("needs 2")));
     QVERIFY(window->saveProblemFile(pathOf(QStringLiteral("order.json"))));
     window->close();
 
