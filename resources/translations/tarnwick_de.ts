@@ -209,24 +209,12 @@
         <translation>die Gleichung enthält mehr als eine Variable, nach der abgeleitet wird </translation>
     </message>
     <message>
-        <source>initial conditions have been erased</source>
-        <translation>Anfangsbedingungen wurden gelöscht</translation>
-    </message>
-    <message>
-        <source>According to a recent change in the order of your equation, the original set of initial conditions is no longer valid (or applicable) and therefore has been erased.</source>
-        <translation>Da sich die Ordnung Ihrer Gleichung geändert hat, gelten die bisherigen Anfangsbedingungen nicht mehr (oder lassen sich nicht anwenden) und wurden deshalb gelöscht.</translation>
-    </message>
-    <message>
         <source>initial conditions not set</source>
         <translation>Anfangsbedingungen nicht festgelegt</translation>
     </message>
     <message>
         <source>initial conditions have been set: %1</source>
         <translation>Anfangsbedingungen sind festgelegt: %1</translation>
-    </message>
-    <message>
-        <source> (erased at Submit unless the order is %1)</source>
-        <translation> (werden beim Berechnen gelöscht, außer die Ordnung ist %1)</translation>
     </message>
     <message>
         <source>parsing error</source>
@@ -279,6 +267,25 @@
     <message>
         <source>Ctrl+T</source>
         <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>; dropped for order %1: %2</source>
+        <translation>; für Ordnung %1 verworfen: %2</translation>
+    </message>
+    <message>
+        <source> (set for order %1)</source>
+        <translation> (für Ordnung %1 festgelegt)</translation>
+    </message>
+    <message>
+        <source> (Submit drops %1 unless the order is %2)</source>
+        <translation> (Berechnen verwirft %1, außer die Ordnung ist %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source> (order %1 needs %n conditions)</source>
+        <translation>
+            <numerusform> (Ordnung %1 braucht %n Bedingung)</numerusform>
+            <numerusform> (Ordnung %1 braucht %n Bedingungen)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
