@@ -8,16 +8,19 @@
 #include "cli/options.h"
 #include "cli/orderedanswers.h"
 #include "cli/pipeline.h"
+#include "cli/rawjson.h"
+#include "equation/decimaltext.h"
 #include "report/report.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -29,27 +32,98 @@ QByteArray errorLine(int lineNumber, const QString &message)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-// A condition is [point, value] with two finite numbers.
-bool readConditions(const QJsonValue &value, QVector<InitialCondition> *conditions,
+// The keys a problem line may hold: the fields of the problem, and the envelope that the
+// window's Save problem writes around them, so that a saved file put on one line is a problem.
+const char *const problemKeys[] = {"left", "right", "conditions", "applied", "format", "version"};
+// The envelope's values for the only problem file version there is.
+const char problemFormat[] = "tarnwick-problem";
+const int problemVersion = 1;
+
+// Every key once and known. QJsonObject keeps the last of two equal keys, so they are counted
+// in the text as written.
+bool checkKeys(const QVector<RawMember> &members, QString *error)
+{
+    QStringList seen;
+    for (const RawMember &member : members) {
+        if (seen.contains(member.name)) {
+            *error = QStringLiteral("the key \"%1\" appears twice: give each key once")
+                         .arg(member.name);
+            return false;
+        }
+        seen.append(member.name);
+        const auto known = [&member](const char *key) {
+            return member.name == QLatin1String(key);
+        };
+        if (std::none_of(std::begin(problemKeys), std::end(problemKeys), known)) {
+            *error = QStringLiteral("unknown key \"%1\": a problem takes \"left\", \"right\", "
+                                    "\"conditions\" and \"applied\" (and \"format\" and "
+                                    "\"version\" as Save problem writes them)")
+                         .arg(member.name);
+            return false;
+        }
+    }
+    return true;
+}
+
+// A number of a condition as written, a JSON number or a string as Save problem writes it, read
+// from its decimal text in full precision: a JSON reader would round it to a double first.
+bool readConditionNumber(const QByteArray &raw, QString *text)
+{
+    if (raw.startsWith('"'))
+        return decodedString(raw, text);
+    if (raw.isEmpty() || !(raw.at(0) == '-' || (raw.at(0) >= '0' && raw.at(0) <= '9')))
+        return false;
+    *text = QString::fromLatin1(raw);
+    return true;
+}
+
+// A condition is [point, value] with two finite numbers, each written as a number or a string.
+bool readConditions(const QByteArray &raw, QVector<InitialCondition> *conditions,
                     QString *error)
 {
-    if (value.isUndefined())
-        return true;
-    if (!value.isArray()) {
+    if (!raw.startsWith('[')) {
         *error = QStringLiteral("\"conditions\" must be an array of [point, value] pairs");
         return false;
     }
-    const QJsonArray list = value.toArray();
-    for (const QJsonValue &item : list) {
-        const QJsonArray pair = item.toArray();
-        if (!item.isArray() || pair.size() != 2 || !pair.at(0).isDouble()
-            || !pair.at(1).isDouble() || !std::isfinite(pair.at(0).toDouble())
-            || !std::isfinite(pair.at(1).toDouble())) {
-            *error = QStringLiteral("each condition must be [point, value] with two numbers");
+    const QVector<QByteArray> items = rawElements(raw);
+    for (int i = 0; i < items.size(); ++i) {
+        const QVector<QByteArray> pair = rawElements(items.at(i));
+        QString point;
+        QString value;
+        if (!items.at(i).startsWith('[') || pair.size() != 2
+            || !readConditionNumber(pair.at(0), &point)
+            || !readConditionNumber(pair.at(1), &value)) {
+            *error = QStringLiteral("each condition must be [point, value] with two numbers, "
+                                    "written as numbers or as strings");
             return false;
         }
-        conditions->append({static_cast<long double>(pair.at(0).toDouble()),
-                            static_cast<long double>(pair.at(1).toDouble())});
+        InitialCondition condition;
+        bool pointRead = false;
+        if (!readConditionTexts(point, value, &condition, &pointRead)) {
+            *error = QStringLiteral("condition %1: the %2 \"%3\" is not a number")
+                         .arg(i + 1)
+                         .arg(pointRead ? QStringLiteral("value") : QStringLiteral("point"),
+                              pointRead ? value : point);
+            return false;
+        }
+        conditions->append(condition);
+    }
+    return true;
+}
+
+// The envelope of a saved problem, when the line holds one.
+bool checkEnvelope(const QJsonObject &object, QString *error)
+{
+    const QJsonValue format = object.value(QStringLiteral("format"));
+    if (!format.isUndefined() && format.toString() != QLatin1String(problemFormat)) {
+        *error = QStringLiteral("\"format\" must be \"%1\"").arg(QLatin1String(problemFormat));
+        return false;
+    }
+    const QJsonValue version = object.value(QStringLiteral("version"));
+    if (!version.isUndefined() && (!version.isDouble() || version.toDouble() != problemVersion)) {
+        *error = QStringLiteral("\"version\" must be %1, the problem version this program reads")
+                     .arg(problemVersion);
+        return false;
     }
     return true;
 }
@@ -67,6 +141,9 @@ bool readProblem(const QByteArray &line, CliOptions *options, QString *error)
         *error = QStringLiteral("a problem must be a JSON object");
         return false;
     }
+    const QVector<RawMember> members = rawMembers(line);
+    if (!checkKeys(members, error))
+        return false;
     const QJsonObject object = document.object();
     const QJsonValue left = object.value(QStringLiteral("left"));
     const QJsonValue right = object.value(QStringLiteral("right"));
@@ -83,12 +160,17 @@ bool readProblem(const QByteArray &line, CliOptions *options, QString *error)
         *error = QStringLiteral("\"applied\" must be true or false");
         return false;
     }
+    if (!checkEnvelope(object, error))
+        return false;
     options->left = left.toString();
     options->right = right.toString();
     options->notApplied = !applied.toBool(true);
     options->format = OutputFormat::Json;
-    return readConditions(object.value(QStringLiteral("conditions")), &options->conditions,
-                          error);
+    for (const RawMember &member : members) {
+        if (member.name == QLatin1String("conditions"))
+            return readConditions(member.value, &options->conditions, error);
+    }
+    return true;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "cli/generatoroptions.h"
+#include "equation/decimaltext.h"
 #include "equation/inputcheck.h"
 
 #include <QCommandLineOption>
@@ -8,20 +9,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <cmath>
-
 namespace {
-
-bool toFiniteNumber(const QString &text, long double *number)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    // toDouble accepts "inf" and "nan"; neither is a point or a value a report can print.
-    if (!ok || !std::isfinite(value))
-        return false;
-    *number = static_cast<long double>(value);
-    return true;
-}
 
 // The checks refuse a longer side, and the window's left field takes no more. Refused here, with
 // the other mistakes of the command line, the message can name the side and its length.
@@ -34,6 +22,32 @@ bool sideFits(const QString &name, const QString &side, QString *error)
                  .arg(side.size())
                  .arg(maximumSideLength);
     return false;
+}
+
+// What to do when a side that begins with '-' was read as options.
+QString sideAsOptionHint(const QString &argument)
+{
+    return QStringLiteral(": \"%1\" reads as options; when a side begins with '-', put '--' "
+                          "before the sides: tarnwick-cli [OPTION]... -- LEFT RIGHT")
+        .arg(argument);
+}
+
+// The hint for the first argument before "--" that begins with a single '-' and holds one of the
+// unknown short options the parser met; empty when none does, as for a misspelt long option.
+QString sideAsOptionHint(const QStringList &arguments, const QStringList &unknownNames)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-'))
+            || argument.at(1) == QLatin1Char('-'))
+            continue;
+        for (const QString &name : unknownNames) {
+            if (name.size() == 1 && argument.indexOf(name, 1) > 0)
+                return sideAsOptionHint(argument);
+        }
+    }
+    return QString();
 }
 
 // More threads than this would only share the same few processors.
@@ -95,7 +109,9 @@ QString helpText()
         "                                 latex or markdown\n"
         "      --batch                  read problems as JSON Lines from standard input,\n"
         "                                 {\"left\": ..., \"right\": ..., \"conditions\":\n"
-        "                                 [[point, value], ...], \"applied\": true},\n"
+        "                                 [[point, value], ...], \"applied\": true}\n"
+        "                                 (points and values as numbers or strings,\n"
+        "                                 as Save problem writes them),\n"
         "                                 and write one JSON answer per line, or with\n"
         "                                 -f latex or -f markdown one document with\n"
         "                                 every problem and its worked solution\n"
@@ -134,19 +150,14 @@ bool parseCondition(const QString &text, InitialCondition *condition, QString *e
         *error = QStringLiteral("condition \"%1\" is not of the form POINT:VALUE").arg(text);
         return false;
     }
-    InitialCondition read;
-    if (!toFiniteNumber(parts.at(0), &read.point)) {
-        *error = QStringLiteral("condition \"%1\": the point \"%2\" is not a number")
-                     .arg(text, parts.at(0));
-        return false;
-    }
-    if (!toFiniteNumber(parts.at(1), &read.value)) {
-        *error = QStringLiteral("condition \"%1\": the value \"%2\" is not a number")
-                     .arg(text, parts.at(1));
-        return false;
-    }
-    *condition = read;
-    return true;
+    bool pointRead = false;
+    if (readConditionTexts(parts.at(0), parts.at(1), condition, &pointRead))
+        return true;
+    *error = pointRead ? QStringLiteral("condition \"%1\": the value \"%2\" is not a number")
+                             .arg(text, parts.at(1))
+                       : QStringLiteral("condition \"%1\": the point \"%2\" is not a number")
+                             .arg(text, parts.at(0));
+    return false;
 }
 
 OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QString *text)
@@ -182,7 +193,7 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
     addGeneratorOptions(&parser);
 
     if (!parser.parse(arguments)) {
-        *text = parser.errorText();
+        *text = parser.errorText() + sideAsOptionHint(arguments, parser.unknownOptionNames());
         return OptionsResult::Error;
     }
     if (parser.isSet(helpOption)) {
@@ -248,8 +259,13 @@ OptionsResult parseOptions(const QStringList &arguments, CliOptions *options, QS
     const QStringList conditionTexts = parser.values(conditionOption);
     for (const QString &conditionText : conditionTexts) {
         InitialCondition condition;
-        if (!parseCondition(conditionText, &condition, text))
+        if (!parseCondition(conditionText, &condition, text)) {
+            // -cos(x) typed as a side is -c with the condition os(x).
+            const QString glued = QStringLiteral("-c") + conditionText;
+            if (arguments.mid(1).contains(glued))
+                *text += sideAsOptionHint(glued);
             return OptionsResult::Error;
+        }
         options->conditions.append(condition);
     }
     return OptionsResult::Run;

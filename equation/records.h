@@ -7,8 +7,15 @@
 // The condition on one derivative: its index in the condition list is the derivative order.
 struct InitialCondition
 {
+    InitialCondition() = default;
+    InitialCondition(long double point, long double value) : point(point), value(value) {}
+
     long double point = 0.0L;   // the x at which the condition holds
     long double value = 0.0L;   // the value prescribed for the derivative at point
+    // The decimals as typed, from which point and value were read; empty when the condition
+    // was given as numbers. They hold the exact decimal that the 80-bit values round.
+    QString pointText;
+    QString valueText;
 };
 
 // One derivative order of the left side, with the summed coefficient of its terms.

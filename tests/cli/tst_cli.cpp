@@ -130,6 +130,9 @@ private slots:
     void batchAnswersBeforeTheInputEnds();
     void batchOptions_data();
     void batchOptions();
+    void batchProblemLines_data();
+    void batchProblemLines();
+    void conditionsInFullPrecision();
     void sidesAsTyped();
     void messages_data();
     void messages();
@@ -184,9 +187,9 @@ void TestCli::solvedAsJsonMatchesEngine()
 {
     // Irrational roots and condition points off 0, so every number has all 64 bits in use.
     const QString left = QStringLiteral("y{2}+y{1}-y");
-    // The program reads its conditions as doubles, like the dialog.
-    const long double point = static_cast<long double>(0.1);
-    const long double slope = static_cast<long double>(0.3);
+    // The program reads its conditions from their decimals in 80 bits.
+    const long double point = std::strtold("0.1", nullptr);
+    const long double slope = std::strtold("0.3", nullptr);
     const QVector<InitialCondition> conditions{{point, 1.0L}, {point, slope}};
     const Run run = runCli({QStringLiteral("--format=json"), QStringLiteral("-c"),
                             QStringLiteral("0.1:1"), QStringLiteral("--condition"),
@@ -592,6 +595,105 @@ void TestCli::batchOptions()
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
 }
 
+// A line is the problem the window's Save problem writes, put on one line; anything it does not
+// hold by name is refused, since a misspelt key would otherwise drop its field without a word.
+void TestCli::batchProblemLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("error");     // empty: the line is a problem with a solution
+
+    const QString unknown = QStringLiteral("unknown key \"%1\": a problem takes \"left\", "
+                                           "\"right\", \"conditions\" and \"applied\" (and "
+                                           "\"format\" and \"version\" as Save problem writes "
+                                           "them)");
+    const QString twice = QStringLiteral("the key \"%1\" appears twice: give each key once");
+    QTest::newRow("misspelt conditions")
+        << QByteArray("{\"left\": \"y{1}\", \"condtions\": [[0, 1]]}")
+        << unknown.arg(QLatin1String("condtions"));
+    QTest::newRow("misspelt right")
+        << QByteArray("{\"left\": \"y{1}\", \"rigth\": \"x\"}") << unknown.arg(QLatin1String("rigth"));
+    QTest::newRow("two lefts")
+        << QByteArray("{\"left\": \"y{1}\", \"left\": \"y{2}\"}") << twice.arg(QLatin1String("left"));
+    QTest::newRow("two lefts, one escaped")
+        << QByteArray("{\"left\": \"y{1}\", \"\\u006ceft\": \"y{2}\"}")
+        << twice.arg(QLatin1String("left"));
+    QTest::newRow("a key inside a value is no key")
+        << QByteArray("{\"left\": \"y{1}\", \"right\": \"0\", \"conditions\": [], "
+                      "\"applied\": false, \"format\": \"tarnwick-problem\", \"version\": 1}")
+        << QString();
+    QTest::newRow("as Save problem writes it")
+        << QByteArray("{\"applied\": true, \"conditions\": [[\"0\", \"1\"], [\"0\", \"0\"]], "
+                      "\"format\": \"tarnwick-problem\", \"left\": \"y{2}+y\", \"right\": \"\", "
+                      "\"version\": 1}")
+        << QString();
+    QTest::newRow("numbers and strings mixed")
+        << QByteArray("{\"left\": \"y{2}+y\", \"conditions\": [[0, \"1\"], [\" 0 \", -0]]}")
+        << QString();
+    QTest::newRow("string that is no number")
+        << QByteArray("{\"left\": \"y{1}\", \"conditions\": [[\"0\", \"1,5\"]]}")
+        << QStringLiteral("condition 1: the value \"1,5\" is not a number");
+    QTest::newRow("string that is no finite number")
+        << QByteArray("{\"left\": \"y{1}\", \"conditions\": [[\"inf\", 1]]}")
+        << QStringLiteral("condition 1: the point \"inf\" is not a number");
+    QTest::newRow("neither number nor string")
+        << QByteArray("{\"left\": \"y{1}\", \"conditions\": [[null, 1]]}")
+        << QStringLiteral("each condition must be [point, value] with two numbers, written as "
+                          "numbers or as strings");
+    QTest::newRow("another format")
+        << QByteArray("{\"left\": \"y{1}\", \"format\": \"other\"}")
+        << QStringLiteral("\"format\" must be \"tarnwick-problem\"");
+    QTest::newRow("a newer version")
+        << QByteArray("{\"left\": \"y{1}\", \"version\": 2}")
+        << QStringLiteral("\"version\" must be 1, the problem version this program reads");
+}
+
+void TestCli::batchProblemLines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, error);
+    QVector<QJsonObject> answers;
+    const int exitCode = runBatch(line + '\n', &answers);
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(answers.at(0).value(QStringLiteral("error")).toString(), error);
+    QCOMPARE(exitCode, error.isEmpty() ? 0 : 2);
+    if (!error.isEmpty() || !line.contains("y{2}+y"))
+        return;
+    // y(0) = 1 and y'(0) = 0 make y = cos(x): the constant of sin(x) is 0, that of cos(x) 1.
+    const QJsonArray constants = answers.at(0).value(QStringLiteral("constants")).toArray();
+    QCOMPARE(constants.size(), 2);
+    QVERIFY(readsBackAs(constants.at(0), 0.0L) || readsBackAs(constants.at(0), -0.0L));
+    QVERIFY(readsBackAs(constants.at(1), 1.0L));
+}
+
+// A condition is read from its decimal text, not through a double: 1.0000000000000001 rounds to
+// 1 as a double but not in 80 bits. For y' = 0 the constant is the value itself.
+void TestCli::conditionsInFullPrecision()
+{
+    const long double typed = std::strtold("1.0000000000000001", nullptr);
+    QVERIFY(typed != 1.0L);
+    const Run run = runCli({QStringLiteral("-fjson"), QStringLiteral("-c"),
+                            QStringLiteral("0:1.0000000000000001"), QStringLiteral("y{1}")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(readsBackAs(parsedJson(run).value(QStringLiteral("constants")).toArray().at(0),
+                        typed));
+    for (const QByteArray &value : {QByteArray("1.0000000000000001"),
+                                    QByteArray("\"1.0000000000000001\"")}) {
+        QVector<QJsonObject> answers;
+        QCOMPARE(runBatch("{\"left\": \"y{1}\", \"conditions\": [[0, " + value + "]]}\n",
+                          &answers),
+                 0);
+        QVERIFY(readsBackAs(
+            answers.value(0).value(QStringLiteral("constants")).toArray().at(0), typed));
+    }
+    // A point too: y' = y with y(1e-17) = 1 has c1 = e^(-1e-17), which is not 1 in 80 bits.
+    const long double point = std::strtold("1e-17", nullptr);
+    const Run shifted = runCli({QStringLiteral("-fjson"), QStringLiteral("-c"),
+                                QStringLiteral("0.00000000000000001:1"), QStringLiteral("y{1}-y")});
+    QCOMPARE(shifted.exitCode, 0);
+    QVERIFY(readsBackAs(parsedJson(shifted).value(QStringLiteral("constants")).toArray().at(0),
+                        expl(-point)));
+}
+
 void TestCli::sidesAsTyped()
 {
     // A leading minus after --, blanks inside the left side, a right side of blanks.
@@ -775,6 +877,14 @@ void TestCli::refusedInput_data()
         << QStringLiteral("bogus");
     QTest::newRow("leading minus without --") << QStringList{QStringLiteral("-y{2}")}
                                               << QStringLiteral("Unknown option");
+    const QString dashes = QStringLiteral("when a side begins with '-', put '--' before the "
+                                          "sides: tarnwick-cli [OPTION]... -- LEFT RIGHT");
+    QTest::newRow("right side with a leading minus")
+        << QStringList{QStringLiteral("y{2}+y"), QStringLiteral("-1")}
+        << QStringLiteral("\"-1\" reads as options; ") + dashes;
+    QTest::newRow("right side that reads as a condition")
+        << QStringList{QStringLiteral("y{2}+y"), QStringLiteral("-cos(x)")}
+        << QStringLiteral("\"-cos(x)\" reads as options; ") + dashes;
 }
 
 void TestCli::refusedInput()
