@@ -338,7 +338,7 @@ int checkFunctionTerms(const QString &typed, bool isLeftSide)
                                        || (letter != QChar(0) && term.contains(letter)));
         if (holdsFunction) {
             if (std::any_of(term.cbegin(), term.cend(), isFunctionSymbol))
-                return UnknownCharacter;
+                return namesFunction(term) ? NonConstantCoefficient : UnknownCharacter;
             continue;
         }
         const int parentheses = checkParentheses(term);
@@ -352,150 +352,101 @@ int checkFunctionTerms(const QString &typed, bool isLeftSide)
     return Valid;
 }
 
+// A brace error that is a mark with a wrong order, named as such.
+int refinedBraceError(const QString &side)
+{
+    const int open = indexOfBadOrder(side);
+    if (open < 0)
+        return BraceError;
+    for (int p = open + 1; side.at(p) != QLatin1Char('}'); ++p) {
+        if (side.at(p) != QLatin1Char('0'))
+            return OrderOutOfRange;
+    }
+    return OrderZero;
+}
+
+bool isSignCharacter(QChar c)
+{
+    return c == QLatin1Char('+') || c == QLatin1Char('-');
+}
+
+// Signs without a term and derivative marks with different letters, the rules of the left side
+// that hold between its terms.
+int checkTermSequence(const QString &side)
+{
+    if (indexOfStraySign(side) >= 0)
+        return StraySign;
+    bool sameLetter = true;
+    const QString tag = diffVariableTag(side, &sameLetter);
+    if (!tag.isEmpty() && !sameLetter)
+        return MixedLetters;
+    return Valid;
+}
+
 } // namespace
+
+bool namesFunction(const TextView &term)
+{
+    for (const char *name : {"sin", "cos", "exp", "e^"}) {
+        if (term.contains(QLatin1String(name)))
+            return true;
+    }
+    return false;
+}
+
+int indexOfBadOrder(const QString &side)
+{
+    for (int open = side.indexOf(QLatin1Char('{')); open >= 0;
+         open = side.indexOf(QLatin1Char('{'), open + 1)) {
+        int close = open + 1;
+        while (close < side.size() && side.at(close).unicode() >= '0'
+               && side.at(close).unicode() <= '9')
+            ++close;
+        const int digits = close - open - 1;
+        if (digits == 0 || close >= side.size() || side.at(close) != QLatin1Char('}'))
+            continue;
+        if (digits == 1 && isMarkDigit(side.at(open + 1)))
+            continue;
+        if (open > 0 && isLowercaseLetter(side.at(open - 1)))
+            return open;
+    }
+    return -1;
+}
+
+int indexOfStraySign(const QString &side)
+{
+    int depth = 0;
+    int pendingSign = -1;   // a sign at depth 0 that no term has followed yet
+    QString compact;        // the side without blanks up to p, so that numbers read as submitted
+    QVector<int> typedPosition;
+    compact.reserve(side.size());
+    for (int p = 0; p < side.size(); ++p) {
+        if (side.at(p) != QLatin1Char(' ')) {
+            compact += side.at(p);
+            typedPosition.append(p);
+        }
+    }
+    for (int p = 0; p < compact.size();) {
+        const QChar c = compact.at(p);
+        if (depth == 0 && isSignCharacter(c)) {
+            if (pendingSign >= 0)
+                return typedPosition.at(pendingSign);
+            pendingSign = p++;
+            continue;
+        }
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            depth = qMax(depth - 1, 0);
+        pendingSign = -1;
+        p += stepOver(compact, p);
+    }
+    return pendingSign >= 0 ? typedPosition.at(pendingSign) : -1;
+}
 
 int checkCharacters(const QString &text, const QString &allowed, QChar forbiddenLetter)
 {
     return scanSide(text, allowed, forbiddenLetter, nullptr);
-}
-
-QString parseErrorText(int code, QChar letter)
-{
-    // The window shows these in its language; the command line installs no translator and keeps
-    // them in English.
-    QString text = QCoreApplication::translate("ParseError", "parsing error: ");
-    switch (code) {
-    case UnknownCharacter:
-        text += QCoreApplication::translate("ParseError", "character not recognized");
-        break;
-    case BraceError:
-        text += QCoreApplication::translate("ParseError", "empty, missing or mismatched brace(s)");
-        break;
-    case MisplacedVariable:
-        text += QCoreApplication::translate(
-                    "ParseError",
-                    "element containing variable (%1) to be differentiated with respect to "
-                    "misplaced")
-                    .arg(letter);
-        break;
-    case MissingVariable:
-        text += QCoreApplication::translate("ParseError", "missing variable");
-        break;
-    case NumberAfterLetter:
-        text += QCoreApplication::translate("ParseError", "number after a letter: write it in front, as in 3y{1} for y{1}3");
-        break;
-    case NumberOutOfRange:
-        text += QCoreApplication::translate("ParseError", "number out of range: keep its size between 1e-307 and 1.7e308");
-        break;
-    case PowerOutOfRange:
-        text += QCoreApplication::translate("ParseError", "power out of range: write a whole number from 0 to %1")
-                    .arg(maximumPower);
-        break;
-    case CoefficientOutOfRange:
-        text += QCoreApplication::translate("ParseError", "like terms add up to more than 1.7e308: use smaller coefficients");
-        break;
-    case SideTooLong:
-        text += QCoreApplication::translate("ParseError", "side longer than %1 characters: shorten it")
-                    .arg(maximumSideLength);
-        break;
-    case SinWithoutParentheses:
-        text += QCoreApplication::translate("ParseError", "sin needs its argument in parentheses: sin(2x)");
-        break;
-    case CosWithoutParentheses:
-        text += QCoreApplication::translate("ParseError", "cos needs its argument in parentheses: cos(2x)");
-        break;
-    case ExpWithoutParentheses:
-        text += QCoreApplication::translate("ParseError", "exp needs its argument in parentheses: exp(2x)");
-        break;
-    case ExpPowerWithoutParentheses:
-        text += QCoreApplication::translate("ParseError", "e^ needs its exponent in parentheses unless it is x: e^(2x), "
-                               "e^(-x)");
-        break;
-    case SinhWithoutParentheses:
-        text += QCoreApplication::translate("ParseError", "sinh needs its argument in parentheses: sinh(2x)");
-        break;
-    case CoshWithoutParentheses:
-        text += QCoreApplication::translate("ParseError", "cosh needs its argument in parentheses: cosh(2x)");
-        break;
-    case UnbalancedParenthesis:
-        text += QCoreApplication::translate("ParseError", "missing or mismatched parenthesis: close each one you open, "
-                               "as in e^(2x)");
-        break;
-    case MisplacedParenthesis:
-        text += QCoreApplication::translate("ParseError", "parentheses only hold the argument of a function, as in "
-                               "sin(2x) or e^(-x)");
-        break;
-    case EmptyArgument:
-        text += QCoreApplication::translate("ParseError", "empty parentheses: write the argument, as in cos(2x)");
-        break;
-    case ArgumentNotLinear:
-        text += QCoreApplication::translate("ParseError", "the argument of e^, exp, sin or cos must be a number times x, "
-                               "as in sin(2x), e^(-x) or cos(x/2)");
-        break;
-    case PowerOfFunction:
-        text += QCoreApplication::translate("ParseError", "a power of sin, cos or e^ is not read: write sin(x)^2 as "
-                               "0.5-0.5cos(2x) and e^(x)^2 as e^(2x)");
-        break;
-    case MisplacedOperator:
-        text += QCoreApplication::translate("ParseError", "* stands between two factors and / in front of the number "
-                               "that divides, as in 2*sin(x) or sin(x)/2");
-        break;
-    default:
-        text += QCoreApplication::translate("ParseError", "unknown error");
-        break;
-    }
-    return text;
-}
-
-namespace {
-
-// Whether the notation has a use for c at all (free terms of the left side take functions
-// too); what it does with it where it stands is the scanner's business.
-bool isNotationCharacter(QChar c)
-{
-    const ushort u = c.unicode();
-    if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))
-        return true;
-    return QStringLiteral("+-.{} ()*/^").contains(c);
-}
-
-QString characterHint(QChar c)
-{
-    const ushort u = c.unicode();
-    if (u >= 'A' && u <= 'Z')
-        return QCoreApplication::translate("ParseError", "use lowercase letters");
-    if (c == QLatin1Char('\''))
-        return QCoreApplication::translate("ParseError",
-                                           "write the n-th derivative as y{n}, e.g. y{2} for y''");
-    if (c == QLatin1Char(','))
-        return QCoreApplication::translate("ParseError", "write decimals with a point: 1.5");
-    if (c == QLatin1Char('='))
-        return QCoreApplication::translate("ParseError", "type each side in its own field");
-    return QCoreApplication::translate("ParseError", "remove it");
-}
-
-} // namespace
-
-QString sideErrorText(const QString &side, int code, QChar letter)
-{
-    QString text = parseErrorText(code, letter);
-    if (code != UnknownCharacter)
-        return text;
-    for (int i = 0; i < side.size(); ++i) {
-        const QChar c = side.at(i);
-        if (isNotationCharacter(c))
-            continue;
-        // A character that draws nothing is named by its code, so that the message shows it.
-        const QString shown = c.isPrint() ? QString(c)
-                                          : QStringLiteral("U+%1").arg(c.unicode(), 4, 16,
-                                                                        QLatin1Char('0')).toUpper();
-        return text
-               + QCoreApplication::translate("ParseError", ": '%1' at position %2: %3")
-                     .arg(shown)
-                     .arg(i + 1)
-                     .arg(characterHint(c));
-    }
-    return text;
 }
 
 int indexOfDiffMark(const TextView &text, int from)
@@ -509,11 +460,11 @@ int indexOfDiffMark(const TextView &text, int from)
     return -1;
 }
 
-int checkLeftSide(const QString &text)
+namespace {
+
+// checkLeftSide up to the rules between the terms.
+int checkLeftSideTerms(const QString &text)
 {
-    // First, so that a pasted book costs no more than its length to refuse.
-    if (text.size() > maximumSideLength)
-        return SideTooLong;
     if (isPlainSide(text, QChar(0), true))
         return checkFunctionTerms(text, true);
     NumberScan numbers;
@@ -522,6 +473,8 @@ int checkLeftSide(const QString &text)
     const QString allowed = allowedSymbols + QStringLiteral("{}")
                             + (hasFunctionSymbol(text) ? functionSymbols : QString());
     const int code = scanSubmittedSide(text, allowed, QChar(0), &numbers);
+    if (code == BraceError)
+        return refinedBraceError(text);
     if (code != Valid)
         return code;
     if (!numbers.large)
@@ -533,6 +486,31 @@ int checkLeftSide(const QString &text)
     if (letter.isLetter() && !coefficientsFit(side, letter))
         return CoefficientOutOfRange;
     return checkFunctionTerms(text, true);
+}
+
+} // namespace
+
+int checkLeftSide(const QString &text)
+{
+    // First, so that a pasted book costs no more than its length to refuse.
+    if (text.size() > maximumSideLength)
+        return SideTooLong;
+    const int code = checkLeftSideTerms(text);
+    return code == Valid ? checkTermSequence(text) : code;
+}
+
+QString sameLetterSide(const QString &side)
+{
+    QString fixed = side;
+    QChar letter;
+    for (int m = indexOfDiffMark(side); m >= 0; m = indexOfDiffMark(side, m + 3)) {
+        if (m == 0)
+            continue;
+        if (letter.isNull())
+            letter = side.at(m - 1);
+        fixed[m - 1] = letter;
+    }
+    return fixed;
 }
 
 int checkRightSide(const QString &text, const QString &tag)

@@ -30,7 +30,12 @@ enum CharacterCheck
     EmptyArgument = 130,
     ArgumentNotLinear = 140,
     PowerOfFunction = 150,
-    MisplacedOperator = 160
+    MisplacedOperator = 160,
+    StraySign = 170,
+    MixedLetters = 180,
+    OrderOutOfRange = 190,
+    OrderZero = 191,
+    NonConstantCoefficient = 200
 };
 
 // The longest side the program reads, far beyond any equation typed by hand. It bounds the
@@ -51,6 +56,24 @@ QString parseErrorText(int code, QChar letter);
 // letters". A known character in the wrong place keeps the short message.
 QString sideErrorText(const QString &side, int code, QChar letter);
 
+// The side with the letter of every derivative mark replaced by that of the first mark, as
+// "y{2}+3q{1}" becomes "y{2}+3y{1}": the fix that the message of MixedLetters names.
+QString sameLetterSide(const QString &side);
+
+// Whether a term names one of the functions of x the notation knows (sin, cos, their hyperbolic
+// kin, exp, e^); beside the unknown function such a term asks for a coefficient that is no number.
+bool namesFunction(const TextView &term);
+
+// The opening brace of the first mark behind a letter whose braces hold digits that are no order
+// from 1 to 9, as in y{0} or y{10}; -1 when there is none.
+int indexOfBadOrder(const QString &side);
+
+// The position in side of the first sign that no term follows: one followed by another sign, or
+// one at the end, blanks aside, as the submission reads the side; -1 when there is none. Numbers
+// are read whole, so the sign of an exponent is its own, and a sign in parentheses belongs to an
+// argument, which the check of the functions reads.
+int indexOfStraySign(const QString &side);
+
 // The diff-variable tag of a left side, "d" + letter + "[" + highest digit + "]", or an empty
 // text when the side has no usable derivative mark. *sameLetter (may be null) tells whether all
 // marks carry the same letter; when they do not, the letter of the tag is "_".
@@ -62,9 +85,11 @@ QChar tagLetter(const QString &tag);
 quint8 tagOrder(const QString &tag);
 
 // The check of the left side as the window runs it: at most maximumSideLength characters, no
-// forbidden letter, braces allowed; then every number read whole, standing in front of its
-// letter, within the range of a double, and every power a whole number from 0 to 127; and the
-// terms of each derivative adding up to a coefficient a double holds.
+// forbidden letter, braces allowed, a brace error that is an order of 0 or beyond 9 named as
+// such; then every number read whole, standing in front of its letter, within the range of a
+// double, and every power a whole number from 0 to 127; and the terms of each derivative adding
+// up to a coefficient a double holds. Then, blanks aside, no sign doubled or at the end (where a
+// term was dropped without a word) and one letter in every derivative mark.
 int checkLeftSide(const QString &text);
 // The check of the right side: at most maximumSideLength characters, no braces, not the letter
 // of the tag (when there is a tag), and every number within the range of a double; then the

@@ -325,8 +325,8 @@
         <translation>leere, fehlende oder nicht passende geschweifte Klammer(n)</translation>
     </message>
     <message>
-        <source>element containing variable (%1) to be differentiated with respect to misplaced</source>
-        <translation>Term mit der abzuleitenden Funktion (%1) steht an falscher Stelle</translation>
+        <source>%1 is the unknown function: it and its derivatives belong on the left side</source>
+        <translation>%1 ist die gesuchte Funktion: sie und ihre Ableitungen gehören auf die linke Seite</translation>
     </message>
     <message>
         <source>missing variable</source>
@@ -399,6 +399,34 @@
     <message>
         <source>* stands between two factors and / in front of the number that divides, as in 2*sin(x) or sin(x)/2</source>
         <translation>* steht zwischen zwei Faktoren und / vor der Zahl, durch die geteilt wird, wie in 2*sin(x) oder sin(x)/2</translation>
+    </message>
+    <message>
+        <source>sign without a term</source>
+        <translation>Vorzeichen ohne Term</translation>
+    </message>
+    <message>
+        <source>every derivative must use the same letter</source>
+        <translation>jede Ableitung muss denselben Buchstaben verwenden</translation>
+    </message>
+    <message>
+        <source>orders of derivatives are 1 to 9: %1{1} to %1{9}</source>
+        <translation>Ableitungen haben die Ordnung 1 bis 9: %1{1} bis %1{9}</translation>
+    </message>
+    <message>
+        <source>%1{0} is the function itself: write it as %1</source>
+        <translation>%1{0} ist die Funktion selbst: schreiben Sie %1</translation>
+    </message>
+    <message>
+        <source>the coefficients of the unknown function must be numbers, not functions of x</source>
+        <translation>die Koeffizienten der gesuchten Funktion müssen Zahlen sein, keine Funktionen von x</translation>
+    </message>
+    <message>
+        <source>: &apos;%1&apos; at the end: remove it or write the term that follows</source>
+        <translation>: &apos;%1&apos; am Ende: entfernen Sie es oder schreiben Sie den Term, der folgt</translation>
+    </message>
+    <message>
+        <source>: &apos;%1&apos; at position %2: write one sign between two terms</source>
+        <translation>: &apos;%1&apos; an Stelle %2: schreiben Sie ein Vorzeichen zwischen zwei Termen</translation>
     </message>
     <message>
         <source>unknown error</source>

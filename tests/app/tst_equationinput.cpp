@@ -115,8 +115,9 @@ void TestEquationInput::sideChecks_data()
         << QStringLiteral("y{2} + y") << QStringLiteral(" 1 ") << plain << plain << none
         << QStringLiteral("dy[2]") << true;
     QTest::newRow("marks with two letters")
-        << QStringLiteral("y{2}+x{1}") << none << plain << plain << none
-        << QStringLiteral("d_[2]") << true;
+        << QStringLiteral("y{2}+x{1}") << none << errorStyle << plain
+        << QStringLiteral("parsing error: every derivative must use the same letter: y{2}+y{1}")
+        << QStringLiteral("d_[2]") << false;
     QTest::newRow("non-ASCII lowercase letter")
         << QString::fromUtf8("y{2}+\xce\xb1y") << none << plain << plain << none
         << QStringLiteral("dy[2]") << true;
@@ -141,9 +142,13 @@ void TestEquationInput::sideChecks_data()
         << QStringLiteral("2{2}") << none << errorStyle << plain << missing
         << QStringLiteral("d2[2]") << false;
     QTest::newRow("order 0")
-        << QStringLiteral("y{0}") << none << errorStyle << plain << brace << none << false;
+        << QStringLiteral("y{0}") << none << errorStyle << plain
+        << QStringLiteral("parsing error: y{0} is the function itself: write it as y") << none
+        << false;
     QTest::newRow("two-digit order")
-        << QStringLiteral("y{12}") << none << errorStyle << plain << brace << none << false;
+        << QStringLiteral("y{12}") << none << errorStyle << plain
+        << QStringLiteral("parsing error: orders of derivatives are 1 to 9: y{1} to y{9}")
+        << none << false;
     QTest::newRow("unclosed mark")
         << QStringLiteral("y{2") << none << errorStyle << plain << brace << none << false;
     QTest::newRow("128 unclosed braces")
@@ -151,8 +156,8 @@ void TestEquationInput::sideChecks_data()
         << plain << brace << QStringLiteral("dy[2]") << false;
     QTest::newRow("function letter on the right")
         << QStringLiteral("y{2}+y") << QStringLiteral("3y") << plain << errorStyle
-        << QStringLiteral("parsing error: element containing variable (y) to be "
-                          "differentiated with respect to misplaced")
+        << QStringLiteral("parsing error: y is the unknown function: it and its derivatives "
+                          "belong on the left side")
         << QStringLiteral("dy[2]") << false;
     QTest::newRow("brace on the right")
         << QStringLiteral("y{2}+y") << QStringLiteral("{") << plain << errorStyle << unknown
@@ -344,19 +349,19 @@ void TestEquationInput::reportEscapesComparisonSigns()
     QVERIFY(!report.contains(QStringLiteral("<sub>")));
 }
 
+// Marks with two letters are marked at once, with the side as it would be with one letter,
+// and cannot be submitted.
 void TestEquationInput::moreVariables()
 {
-    submit(QStringLiteral("y{2}+x{1}"), QString());
+    typeInto(field("leftSide"), QStringLiteral("y{2}+3q{1}"));
 
-    QCOMPARE(result()->toPlainText(), unsupportedEquationText);
-    QCOMPARE(field("parseMessage")->text(), QString());
+    QCOMPARE(field("leftSide")->styleSheet(), errorStyle);
+    QCOMPARE(field("parseMessage")->text(),
+             QStringLiteral("parsing error: every derivative must use the same letter: "
+                            "y{2}+3y{1}"));
+    QVERIFY(!button("submitEquation")->isEnabled());
     QVERIFY(!button("addConditions")->isEnabled());
-    const QStringList expected{
-        QStringLiteral("original input: y{2}+x{1} = 0"),
-        QStringLiteral("differentiate according to (more variables)"),
-        unsupportedEquationText,
-    };
-    QCOMPARE(stepLines(), expected);
+    QCOMPARE(result()->toPlainText(), QString());
 }
 
 void TestEquationInput::parseFailure()
@@ -374,7 +379,7 @@ void TestEquationInput::parseFailure()
 
     // The pink stays until the next edit of the left side checks it again.
     QTest::keyClick(field("leftSide"), Qt::Key_End);
-    QTest::keyClick(field("leftSide"), '+');
+    QTest::keyClicks(field("leftSide"), QStringLiteral("+y"));
     QCOMPARE(field("leftSide")->styleSheet(), plain);
     QCOMPARE(field("parseMessage")->text(), QString());
 }
@@ -421,8 +426,8 @@ void TestEquationInput::regroupingVerdict()
     QVERIFY(!button("showSteps")->isEnabled());
     QCOMPARE(report, QString());
     QCOMPARE(field("parseMessage")->text(),
-             QStringLiteral("parsing error: element containing variable (e) to be "
-                            "differentiated with respect to misplaced"));
+             QStringLiteral("parsing error: e is the unknown function: it and its derivatives "
+                            "belong on the left side"));
     QCOMPARE(field("rightSide")->styleSheet(), errorStyle);
 }
 

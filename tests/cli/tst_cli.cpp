@@ -722,12 +722,6 @@ void TestCli::messages_data()
                                       "differential equation with constant coefficients"),
                        unsupportedEquationText}
         << QStringList{} << QStringList{QStringLiteral("solvable"), QStringLiteral("type")};
-    QTest::newRow("marks with different letters")
-        << QStringList{QStringLiteral("y{2}+x{1}")} << unsupportedEquationText
-        << QStringList{QStringLiteral("original input: y{2}+x{1} = 0"),
-                       QStringLiteral("differentiate according to (more variables)"),
-                       unsupportedEquationText}
-        << QStringList{parsed} << QStringList{};
     QTest::newRow("the highest derivative cancels")
         << QStringList{QStringLiteral("y{2}-y{2}+y")} << unsupportedEquationText
         << QStringList{QStringLiteral("characteristic equation: not determined (the "
@@ -787,8 +781,8 @@ void TestCli::regroupingStop()
     // With the letter e, 2e3 is a number and moves to the right side. The window then checks
     // the right field it held before the next move, -2e3, which now contains the letter.
     const QString message = QStringLiteral(
-        "parsing error: element containing variable (e) to be differentiated with respect to "
-        "misplaced");
+        "parsing error: e is the unknown function: it and its derivatives belong on the left "
+        "side");
     const Run run = runCli({QStringLiteral("e{2}+2e3+1")});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, (QStringList{QStringLiteral("original input: e{2}+2e3+1 = 0"),
@@ -819,16 +813,33 @@ void TestCli::refusedInput_data()
                                                    << unknown;
     QTest::newRow("letter of the function on the right")
         << QStringList{QStringLiteral("y{2}+y"), QStringLiteral("2y")}
-        << QStringLiteral("parsing error: element containing variable (y) to be "
-                          "differentiated with respect to misplaced");
+        << QStringLiteral("parsing error: y is the unknown function: it and its derivatives "
+                          "belong on the left side");
     QTest::newRow("brace on the right")
         << QStringList{QStringLiteral("y{2}+y"), QStringLiteral("{1}")} << unknown;
     QTest::newRow("sine without parentheses on the right")
         << QStringList{QStringLiteral("y{2}+y"), QStringLiteral("sin x")}
         << QStringLiteral("parsing error: sin needs its argument in parentheses: sin(2x)");
-    QTest::newRow("mismatched brace") << QStringList{QStringLiteral("y{12}+y")}
+    QTest::newRow("mismatched brace") << QStringList{QStringLiteral("y{2+y")}
                                       << QStringLiteral("parsing error: empty, missing or "
                                                         "mismatched brace(s)");
+    QTest::newRow("order beyond 9") << QStringList{QStringLiteral("y{12}+y")}
+                                    << QStringLiteral("parsing error: orders of derivatives are "
+                                                      "1 to 9: y{1} to y{9}");
+    QTest::newRow("order 0") << QStringList{QStringLiteral("y{0}")}
+                             << QStringLiteral("parsing error: y{0} is the function itself: "
+                                               "write it as y");
+    QTest::newRow("marks with different letters")
+        << QStringList{QStringLiteral("y{2}+3q{1}")}
+        << QStringLiteral("parsing error: every derivative must use the same letter: y{2}+3y{1}");
+    QTest::newRow("sign without a term")
+        << QStringList{QStringLiteral("y{2}++y")}
+        << QStringLiteral("parsing error: sign without a term: '++' at position 5: write one "
+                          "sign between two terms");
+    QTest::newRow("the function times a sine")
+        << QStringList{QStringLiteral("y{2}+4ysin(2x)")}
+        << QStringLiteral("parsing error: the coefficients of the unknown function must be "
+                          "numbers, not functions of x: 4ysin(2x)");
     QTest::newRow("no mark") << QStringList{QStringLiteral("y+2")} << noMark;
     QTest::newRow("blank left side") << QStringList{QStringLiteral(" ")} << noMark;
     QTest::newRow("failing check wins over a missing mark")
@@ -851,7 +862,8 @@ void TestCli::refusedInput_data()
     QTest::newRow("conditions with mixed letters")
         << QStringList{QStringLiteral("-c"), QStringLiteral("0:1"), QStringLiteral("-c"),
                        QStringLiteral("0:1"), QStringLiteral("y{2}+x{1}")}
-        << QStringLiteral("different letters");
+        << QStringLiteral("parsing error: every derivative must use the same letter: "
+                          "y{2}+y{1}");
 
     QTest::newRow("bad condition value names it")
         << QStringList{QStringLiteral("-c"), QStringLiteral("0:abc"), QStringLiteral("y{1}")}

@@ -25,6 +25,8 @@ private slots:
     void errorTexts();
     void unknownCharacterNamedWithItsPlace_data();
     void unknownCharacterNamedWithItsPlace();
+    void messagesNameTheFix_data();
+    void messagesNameTheFix();
     void tag_data();
     void tag();
     void markSearchAgreesWithPattern();
@@ -59,7 +61,29 @@ void TestInputCheck::leftSide_data()
     QTest::newRow("parenthesis around the function") << QStringLiteral("y{2}+(y)")
                                                      << int(UnknownCharacter);
     QTest::newRow("function times sine") << QStringLiteral("y{2}+sin(x)y")
-                                         << int(UnknownCharacter);
+                                         << int(NonConstantCoefficient);
+    QTest::newRow("sine times the function") << QStringLiteral("y{2}+4ysin(2x)")
+                                             << int(NonConstantCoefficient);
+    QTest::newRow("derivative times e^") << QStringLiteral("e^(x)y{1}+y")
+                                         << int(NonConstantCoefficient);
+
+    // A sign is dropped by the reading when no term follows it, so it is refused instead.
+    QTest::newRow("sign at the end")         << QStringLiteral("y{2}+y+") << int(StraySign);
+    QTest::newRow("minus at the end")        << QStringLiteral("y{2}+y-") << int(StraySign);
+    QTest::newRow("blank before the end")    << QStringLiteral("y{2}+y + ") << int(StraySign);
+    QTest::newRow("doubled plus")            << QStringLiteral("y{2}++y") << int(StraySign);
+    QTest::newRow("signs apart by a blank")  << QStringLiteral("y{2}+ +y") << int(StraySign);
+    QTest::newRow("plus minus")              << QStringLiteral("y{2}+-y") << int(StraySign);
+    QTest::newRow("two leading signs")       << QStringLiteral("--y{2}") << int(StraySign);
+    QTest::newRow("a sign alone")            << QStringLiteral("+") << int(StraySign);
+    QTest::newRow("leading sign")            << QStringLiteral("-y{2}+y") << int(Valid);
+    QTest::newRow("sign of an exponent")     << QStringLiteral("y{2}-2.5e-1y+1e+3") << int(Valid);
+    QTest::newRow("sign in an argument")     << QStringLiteral("y{2}+y-e^(-x)") << int(Valid);
+
+    QTest::newRow("two letters")             << QStringLiteral("y{2}+3q{1}") << int(MixedLetters);
+    QTest::newRow("two letters, one mark each after the first")
+        << QStringLiteral("y{2}+y{1}+q{1}") << int(MixedLetters);
+    QTest::newRow("other letter without a mark") << QStringLiteral("y{2}+q") << int(Valid);
 
     QTest::newRow("full equation")           << QStringLiteral("y{2}+3y{1}+2y") << int(Valid);
     QTest::newRow("blanks and symbols")      << QStringLiteral("y{2} + 0.5y^2 - y") << int(Valid);
@@ -75,8 +99,11 @@ void TestInputCheck::leftSide_data()
     QTest::newRow("mark at the start")       << QStringLiteral("{2}y") << int(MissingVariable);
     QTest::newRow("mark after a digit")      << QStringLiteral("2{2}") << int(MissingVariable);
     QTest::newRow("mark after a sign")       << QStringLiteral("y+{2}") << int(MissingVariable);
-    QTest::newRow("order 0")                 << QStringLiteral("y{0}") << int(BraceError);
-    QTest::newRow("two digits")              << QStringLiteral("y{12}") << int(BraceError);
+    QTest::newRow("order 0")                 << QStringLiteral("y{0}") << int(OrderZero);
+    QTest::newRow("order 00")                << QStringLiteral("y{2}+y{00}") << int(OrderZero);
+    QTest::newRow("two digits")              << QStringLiteral("y{12}") << int(OrderOutOfRange);
+    QTest::newRow("order 10")                << QStringLiteral("y{10}+y") << int(OrderOutOfRange);
+    QTest::newRow("digits without a letter") << QStringLiteral("y+{10}") << int(MissingVariable);
     QTest::newRow("empty braces")            << QStringLiteral("y{}") << int(BraceError);
     QTest::newRow("unclosed")                << QStringLiteral("y{2") << int(BraceError);
     QTest::newRow("unopened")                << QStringLiteral("y2}") << int(BraceError);
@@ -372,8 +399,8 @@ void TestInputCheck::errorTexts_data()
     QTest::newRow("braces") << int(BraceError) << braces;
     QTest::newRow("misplaced variable")
         << int(MisplacedVariable)
-        << QStringLiteral("element containing variable (y) to be differentiated with respect "
-                          "to misplaced");
+        << QStringLiteral("y is the unknown function: it and its derivatives belong on the left "
+                          "side");
     QTest::newRow("missing variable") << int(MissingVariable) << QStringLiteral("missing variable");
     QTest::newRow("side too long")
         << int(SideTooLong) << QStringLiteral("side longer than 2000 characters: shorten it");
@@ -470,6 +497,55 @@ void TestInputCheck::unknownCharacterNamedWithItsPlace()
     QCOMPARE(code, int(UnknownCharacter));
     QCOMPARE(sideErrorText(side, code, QLatin1Char('y')),
              parseErrorText(UnknownCharacter, QLatin1Char('y')) + suffix);
+}
+
+// Messages built from what was typed, so that they show the fix or the place.
+void TestInputCheck::messagesNameTheFix_data()
+{
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<QString>("expected");
+
+    const QString error = QStringLiteral("parsing error: ");
+    QTest::newRow("two letters")
+        << QStringLiteral("y{2}+3q{1}") << true
+        << error + QStringLiteral("every derivative must use the same letter: y{2}+3y{1}");
+    QTest::newRow("three letters, blanks kept")
+        << QStringLiteral("u{3} - 2v{2} + w{1}") << true
+        << error + QStringLiteral("every derivative must use the same letter: u{3} - 2u{2} + u{1}");
+    QTest::newRow("order 10")
+        << QStringLiteral("y{10}+y") << true
+        << error + QStringLiteral("orders of derivatives are 1 to 9: y{1} to y{9}");
+    QTest::newRow("order 0 of another letter")
+        << QStringLiteral("z{2}+z{0}") << true
+        << error + QStringLiteral("z{0} is the function itself: write it as z");
+    QTest::newRow("the function times a sine")
+        << QStringLiteral("y{2} + 4ysin(2x)") << true
+        << error + QStringLiteral("the coefficients of the unknown function must be numbers, "
+                                  "not functions of x: 4ysin(2x)");
+    QTest::newRow("sign at the end")
+        << QStringLiteral("y{2}+y+") << true
+        << error + QStringLiteral("sign without a term: '+' at the end: remove it or write the "
+                                  "term that follows");
+    QTest::newRow("doubled sign, counted as typed")
+        << QStringLiteral(" y{2}+ -y") << true
+        << error + QStringLiteral("sign without a term: '+-' at position 6: write one sign "
+                                  "between two terms");
+    QTest::newRow("derivative on the right")
+        << QStringLiteral("y{1}+x") << false
+        << error + QStringLiteral("y is the unknown function: it and its derivatives belong on "
+                                  "the left side");
+}
+
+void TestInputCheck::messagesNameTheFix()
+{
+    QFETCH(QString, side);
+    QFETCH(bool, left);
+    QFETCH(QString, expected);
+    const QString tag = QStringLiteral("dy[2]");
+    const int code = left ? checkLeftSide(side) : checkRightSide(side, tag);
+    QVERIFY(code != Valid);
+    QCOMPARE(sideErrorText(side, code, left ? QChar() : tagLetter(tag)), expected);
 }
 
 void TestInputCheck::tag_data()

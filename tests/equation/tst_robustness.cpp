@@ -32,7 +32,9 @@ bool isCheckCode(int code)
         || code == ExpPowerWithoutParentheses || code == SinhWithoutParentheses
         || code == CoshWithoutParentheses || code == UnbalancedParenthesis
         || code == MisplacedParenthesis || code == EmptyArgument || code == ArgumentNotLinear
-        || code == PowerOfFunction || code == MisplacedOperator;
+        || code == PowerOfFunction || code == MisplacedOperator || code == StraySign
+        || code == MixedLetters || code == OrderOutOfRange || code == OrderZero
+        || code == NonConstantCoefficient;
 }
 
 // Runs one left and right side through every stage; returns false with a message at the

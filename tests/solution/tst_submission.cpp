@@ -214,17 +214,16 @@ void TestSubmission::tokensOfMissingOrders()
         QStringLiteral("tokens: 1.000000y{3}^1, 0.000000y{2}^1, -1.000000y{1}^1, 0.000000y{0}^1")));
 }
 
+// Marks with two letters ask for two unknown functions; the submission is refused with the
+// side as it would be with one letter.
 void TestSubmission::moreVariables()
 {
     const Submitted result = submit(QStringLiteral("y{2} + x{1}"), QString());
-    const QVector<QString> expected{
-        QStringLiteral("original input: y{2}+x{1} = 0"),
-        QStringLiteral("differentiate according to (more variables)"),
-        unsupportedEquationText,
-    };
-    QCOMPARE(result.steps, expected);
-    QCOMPARE(result.outcome.kind, ResultKind::Message);
-    QCOMPARE(result.outcome.resultText, unsupportedEquationText);
+    QCOMPARE(result.outcome.kind, ResultKind::Refused);
+    QCOMPARE(result.outcome.resultText,
+             QStringLiteral("parsing error: every derivative must use the same letter: "
+                            "y{2} + y{1}"));
+    QVERIFY(result.steps.isEmpty());
     QVERIFY(!result.outcome.classified);
     QVERIFY(!result.matrix.available);
 }
@@ -373,8 +372,9 @@ void TestSubmission::regroupingKeepsInputValid_data()
     // The tag comes from the new left side: without a mark no letter is forbidden.
     QTest::newRow("left side without marks forbids nothing") << QStringLiteral("y")
                                                              << QStringLiteral("y") << true;
-    QTest::newRow("mixed letters forbid nothing typable") << QStringLiteral("y{2}+x{1}")
-                                                          << QStringLiteral("x+y") << true;
+    // Marks with different letters fail the left side's own check.
+    QTest::newRow("mixed letters stop") << QStringLiteral("y{2}+x{1}") << QStringLiteral("x+y")
+                                        << false;
 }
 
 void TestSubmission::regroupingKeepsInputValid()
