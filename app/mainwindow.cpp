@@ -76,11 +76,15 @@ bool conditionsFitLeftSide(const ProblemData &problem, const QString &path, QStr
     const QString tag = diffVariableTag(problem.left, &sameLetter);
     if (sameLetter && tagOrder(tag) == problem.conditions.size())
         return true;
-    *error = QCoreApplication::translate(
-                 "MainWindow", "The %1 initial conditions in %2 do not fit the order of its "
-                               "left side.")
-                 .arg(problem.conditions.size())
-                 .arg(QDir::toNativeSeparators(path));
+    // English has no translation file that would pick the singular.
+    const int count = static_cast<int>(problem.conditions.size());
+    const QString text = count == 1
+        ? QCoreApplication::translate("MainWindow", "The initial condition in %1 does not fit "
+                                                    "the order of its left side.")
+        : QCoreApplication::translate("MainWindow", "The %n initial conditions in %1 do not fit "
+                                                    "the order of its left side.",
+                                      nullptr, count);
+    *error = text.arg(QDir::toNativeSeparators(path));
     return false;
 }
 

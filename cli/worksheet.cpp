@@ -216,13 +216,19 @@ QString document(const GeneratorOptions &options, const QString &comment, const 
                : markdownDocument(comment, title, intro, items, note);
 }
 
-// Each piece as maths of its own, so that LaTeX may break the line between them.
+// Each piece as maths of its own, so that LaTeX may break the line between them. A condition
+// is one group besides: LaTeX would otherwise break it after its "=", leaving the value on the
+// next line.
 QString inlineMaths(const QStringList &pieces, const GeneratorOptions &options)
 {
+    const bool latex = options.format == SheetFormat::Latex;
     QStringList set;
-    for (const QString &piece : pieces)
-        set.append(QLatin1Char('$') + piece + QLatin1Char('$'));
-    if (set.size() > 1 && options.format == SheetFormat::Latex)
+    for (int i = 0; i < pieces.size(); ++i) {
+        const QString &piece = pieces.at(i);
+        set.append(i > 0 && latex ? QStringLiteral("${") + piece + QStringLiteral("}$")
+                                  : QLatin1Char('$') + piece + QLatin1Char('$'));
+    }
+    if (set.size() > 1 && latex)
         set[0] += QStringLiteral(", \\quad");
     else if (set.size() > 1)
         set[0] += QLatin1Char(',');
@@ -268,11 +274,13 @@ QString solutionTex(const QVector<ReportedTerm> &terms, bool *rounded)
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-QStringList problemTex(const GeneratedProblem &problem)
+QStringList problemTex(const GeneratedProblem &problem, bool keepRightSide)
 {
     QString left;
     appendPolynomialTex(&left, problem.left, derivativeTex);
-    QStringList pieces = {left + QStringLiteral(" = ") + rightSideTex(problem.right)};
+    // LaTeX may break a line after a relation; the right side stays with its "=".
+    const QString equals = keepRightSide ? QStringLiteral(" =\\nobreak ") : QStringLiteral(" = ");
+    QStringList pieces = {left + equals + rightSideTex(problem.right)};
     for (int k = 0; k < problem.valueTexts.size(); ++k)
         pieces.append(QStringLiteral("%1(%2) = %3")
                           .arg(derivativeTex(k), problem.pointText, problem.valueTexts.at(k)));
@@ -283,7 +291,8 @@ QString worksheetText(const QVector<GeneratedProblem> &problems, const Generator
 {
     QStringList items;
     for (const GeneratedProblem &problem : problems)
-        items.append(inlineMaths(problemTex(problem), options));
+        items.append(inlineMaths(
+            problemTex(problem, options.format == SheetFormat::Latex), options));
     return document(options, QStringLiteral("Drawn by: ") + options.commandLine,
                     QStringLiteral("Linear differential equations"), instruction(options), items,
                     QString());

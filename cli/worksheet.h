@@ -21,8 +21,9 @@ QString problemJsonLine(const GeneratedProblem &problem);
 QString solutionTex(const QVector<ReportedTerm> &terms, bool *rounded);
 
 // The problem in TeX maths, each piece to be set as maths of its own: the equation, then each
-// condition, e.g. "y'' + 3y' + 2y = 0", "y(0) = 1", "y'(0) = 0".
-QStringList problemTex(const GeneratedProblem &problem);
+// condition, e.g. "y'' + 3y' + 2y = 0", "y(0) = 1", "y'(0) = 0". With keepRightSide, the
+// equation's "=" is followed by \nobreak, which LaTeX knows and a Markdown renderer may not.
+QStringList problemTex(const GeneratedProblem &problem, bool keepRightSide = false);
 
 // The numbered problems as a document in the options' format (LaTeX or Markdown).
 QString worksheetText(const QVector<GeneratedProblem> &problems, const GeneratorOptions &options);

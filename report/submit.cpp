@@ -20,9 +20,11 @@ bool conditionsFitTag(const QVector<InitialCondition> &conditions, const QString
     }
     const int order = tagOrder(tag);
     if (conditions.size() != order) {
-        *error = QStringLiteral("the equation is of order %1, so it needs exactly %1 initial "
-                                "conditions; %2 given")
+        const QString needed = order == 1 ? QStringLiteral("1 initial condition")
+                                          : QStringLiteral("%1 initial conditions").arg(order);
+        *error = QStringLiteral("the equation is of order %1, so it needs exactly %2; %3 given")
                      .arg(order)
+                     .arg(needed)
                      .arg(conditions.size());
         return false;
     }

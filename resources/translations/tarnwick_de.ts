@@ -201,10 +201,6 @@
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <source>The %1 initial conditions in %2 do not fit the order of its left side.</source>
-        <translation>Die %1 Anfangsbedingungen in %2 passen nicht zur Ordnung ihrer linken Seite.</translation>
-    </message>
-    <message>
         <source>equation contains more than one variable you are differentiating with respect to </source>
         <translation>die Gleichung enthält mehr als eine Variable, nach der abgeleitet wird </translation>
     </message>
@@ -285,6 +281,17 @@
         <translation>
             <numerusform> (Ordnung %1 braucht %n Bedingung)</numerusform>
             <numerusform> (Ordnung %1 braucht %n Bedingungen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The initial condition in %1 does not fit the order of its left side.</source>
+        <translation>Die Anfangsbedingung in %1 passt nicht zur Ordnung ihrer linken Seite.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n initial conditions in %1 do not fit the order of its left side.</source>
+        <translation>
+            <numerusform>Die %n Anfangsbedingung in %1 passt nicht zur Ordnung ihrer linken Seite.</numerusform>
+            <numerusform>Die %n Anfangsbedingungen in %1 passen nicht zur Ordnung ihrer linken Seite.</numerusform>
         </translation>
     </message>
 </context>

@@ -246,7 +246,11 @@ void TestRemembering::refusedFileChangesNothing_data()
     QTest::newRow("conditions of another order")
         << header + "1, \"left\": \"y{2}+y\", \"right\": \"\", \"conditions\": [[\"0\", \"1\"]], "
                     "\"applied\": true}"
-        << QStringLiteral("The 1 initial conditions in ");
+        << QStringLiteral("The initial condition in ");
+    QTest::newRow("three conditions for order 2")
+        << header + "1, \"left\": \"y{2}+y\", \"right\": \"\", \"conditions\": [[\"0\", \"1\"], "
+                    "[\"0\", \"1\"], [\"0\", \"1\"]], \"applied\": true}"
+        << QStringLiteral("The 3 initial conditions in ");
     QTest::newRow("missing file") << QByteArray() << QStringLiteral("Cannot open");
 }
 

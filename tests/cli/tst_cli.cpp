@@ -859,6 +859,11 @@ void TestCli::refusedInput_data()
                        QStringLiteral("0:1"), QStringLiteral("-c"), QStringLiteral("0:1"),
                        QStringLiteral("y{1}+y{2}")}
         << order2;
+    QTest::newRow("two conditions for order 1")
+        << QStringList{QStringLiteral("-c"), QStringLiteral("0:1"), QStringLiteral("-c"),
+                       QStringLiteral("0:1"), QStringLiteral("y{1}+y")}
+        << QStringLiteral("the equation is of order 1, so it needs exactly 1 initial condition; "
+                          "2 given");
     QTest::newRow("conditions with mixed letters")
         << QStringList{QStringLiteral("-c"), QStringLiteral("0:1"), QStringLiteral("-c"),
                        QStringLiteral("0:1"), QStringLiteral("y{2}+x{1}")}

@@ -635,8 +635,22 @@ void TestGenerator::latexCompiles()
                                    QStringLiteral("-halt-on-error"), path});
             QVERIFY(latex.waitForFinished(120000));
             QVERIFY2(latex.exitCode() == 0, latex.readAllStandardOutput().right(2000).constData());
-            QVERIFY(QFile::exists(QFileInfo(path).path() + QLatin1Char('/')
-                                  + QFileInfo(path).completeBaseName() + QStringLiteral(".pdf")));
+            const QString pdf = QFileInfo(path).path() + QLatin1Char('/')
+                                + QFileInfo(path).completeBaseName() + QStringLiteral(".pdf");
+            QVERIFY(QFile::exists(pdf));
+            // No line of the sheet ends in the middle of a condition, between its "=" and its
+            // value.
+            const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+            if (pdftotext.isEmpty() || path != sheetPath)
+                continue;
+            QProcess extract;
+            extract.start(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                      QStringLiteral("-")});
+            QVERIFY(extract.waitForFinished(60000));
+            const QStringList lines = QString::fromUtf8(extract.readAllStandardOutput())
+                                          .split(QLatin1Char('\n'));
+            for (const QString &line : lines)
+                QVERIFY2(!line.trimmed().endsWith(QLatin1Char('=')), qPrintable(line));
         }
     }
 }
