@@ -318,7 +318,9 @@ QString StepWriter::longTerm(const Step &step)
                             "term goes like %3");
         break;
     case Trend::Grows:
-        text = general ? say("long-term behaviour: as x → ∞ the solutions grow without bound%2; "
+        // Of the general solution only some grow: beside e^x, the e^(-x), cos(x) and sin(x)
+        // of y{4}-y do not.
+        text = general ? say("long-term behaviour: as x → ∞ some solutions grow without bound%2; "
                             "the dominant term goes like %3")
                        : say("long-term behaviour: as x → ∞ %1 grows without bound%2; the "
                             "dominant term goes like %3");

@@ -741,8 +741,8 @@
         <translation>Langzeitverhalten: für x → ∞ klingt %1 gegen 0 ab%2; der bestimmende Term verhält sich wie %3</translation>
     </message>
     <message>
-        <source>long-term behaviour: as x → ∞ the solutions grow without bound%2; the dominant term goes like %3</source>
-        <translation>Langzeitverhalten: für x → ∞ wachsen die Lösungen unbeschränkt%2; der bestimmende Term verhält sich wie %3</translation>
+        <source>long-term behaviour: as x → ∞ some solutions grow without bound%2; the dominant term goes like %3</source>
+        <translation>Langzeitverhalten: für x → ∞ wachsen manche Lösungen unbeschränkt%2; der bestimmende Term verhält sich wie %3</translation>
     </message>
     <message>
         <source>long-term behaviour: as x → ∞ %1 grows without bound%2; the dominant term goes like %3</source>

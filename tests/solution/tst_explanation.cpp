@@ -84,8 +84,16 @@ void TestExplanation::stepsThatSayWhy_data()
                        "substituting z = r<sup>2</sup> gives the quadratic equation "
                        "z<sup>2</sup>-5z+4 = 0 with the roots z = 1.000000 and z = 4.000000; each "
                        "z gives the two roots r with r<sup>2</sup> = z",
-                       "long-term behaviour: as x \u2192 \u221e the solutions grow without bound; "
+                       "long-term behaviour: as x \u2192 \u221e some solutions grow without bound; "
                        "the dominant term goes like e<sup>2x</sup>"});
+    // e^x grows, e^(-x), cos x and sin x do not: only some solutions grow.
+    QTest::newRow("some grow, order 4") << "y{4}-y" << C{}
+        << utf8({"long-term behaviour: as x \u2192 \u221e some solutions grow without bound; "
+                 "the dominant term goes like e<sup>x</sup>"});
+    // c1 + c2 x: the constants do not grow.
+    QTest::newRow("some grow, double root 0") << "y{2}" << C{}
+        << utf8({"long-term behaviour: as x \u2192 \u221e some solutions grow without bound; "
+                 "the dominant term goes like x"});
     // y = c1 + c2 e^(-x): the constant is what remains.
     QTest::newRow("tends to a constant") << "y{2}+y{1}" << C{}
         << utf8({"long-term behaviour: as x \u2192 \u221e the solutions tend to a constant"});
