@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -227,8 +228,7 @@ void MainWindow::connectWidgets()
             [this] { initialConditions.clear(); });
     connect(ui->resetConditions, &QPushButton::clicked, this, &MainWindow::setInitialConditions);
     connect(ui->resetConditions, &QPushButton::clicked, this, &MainWindow::discardResult);
-    connect(ui->applyConditions, &QPushButton::toggled, this, &MainWindow::applyConditionsIcon);
-    connect(ui->applyConditions, &QPushButton::toggled, this, &MainWindow::discardResult);
+    connect(ui->applyConditions, &QCheckBox::toggled, this, &MainWindow::discardResult);
     connect(ui->result, &QTextEdit::textChanged, this, &MainWindow::enableShowStepsButton);
     connect(ui->insertDiff, &QPushButton::clicked, this, &MainWindow::insertDiffAtCaret);
     connect(ui->submitEquation, &QPushButton::clicked, this,
@@ -425,11 +425,6 @@ void MainWindow::setInitialConditions()
     showConditionsState();
     ui->applyConditions->setEnabled(set);
     ui->applyConditions->setChecked(set);
-}
-
-void MainWindow::applyConditionsIcon(bool checked)
-{
-    ui->applyConditions->setIcon(checked ? programIcon(QStringLiteral("ok")) : QIcon());
 }
 
 void MainWindow::enableShowStepsButton()

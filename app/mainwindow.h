@@ -60,7 +60,6 @@ private slots:
     void checkIfOrderEqualsNoOfConditions();
     int addInitialConditions();
     void setInitialConditions();
-    void applyConditionsIcon(bool checked);
     void enableShowStepsButton();
     // Forgets the last submission (its equation, matrix and result) once the input it answered
     // has changed; does nothing while a submission is writing the fields itself.

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCheckBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,7 +75,7 @@ void benchmarkSubmit(benchmark::State &state)
     MainWindow window;
     auto *leftSide = widget<QLineEdit>(&window, "leftSide");
     auto *addConditions = widget<QPushButton>(&window, "addConditions");
-    auto *applyConditions = widget<QPushButton>(&window, "applyConditions");
+    auto *applyConditions = widget<QCheckBox>(&window, "applyConditions");
     auto *submit = widget<QPushButton>(&window, "submitEquation");
     auto *result = widget<QTextEdit>(&window, "result");
     if (!leftSide || !addConditions || !applyConditions || !submit || !result) {

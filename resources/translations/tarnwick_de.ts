@@ -141,6 +141,10 @@
         <translation>Anfangsbedingungen zurücksetzen</translation>
     </message>
     <message>
+        <source>solve with the initial conditions; unchecked, they are kept but the general solution is found</source>
+        <translation>mit den Anfangsbedingungen lösen; ohne Haken bleiben sie erhalten, gesucht wird aber die allgemeine Lösung</translation>
+    </message>
+    <message>
         <source>initial conditions are not set</source>
         <translation>Anfangsbedingungen nicht festgelegt</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "windows/conditionswindow.h"
 #include "windows/stepswindow.h"
 
+#include <QCheckBox>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -80,15 +81,13 @@ bool TestConditionControls::setConditions(const QStringList &values)
 
 QString TestConditionControls::controlState() const
 {
-    const QPushButton *apply = button("applyConditions");
-    return QStringLiteral("%1 | reset %2 | apply %3 %4 %5")
+    const auto *apply = child<QCheckBox>(window.get(), "applyConditions");
+    return QStringLiteral("%1 | reset %2 | apply %3 %4")
         .arg(field("conditionsState")->text())
         .arg(button("resetConditions")->isEnabled() ? QStringLiteral("enabled")
                                                     : QStringLiteral("disabled"))
         .arg(apply->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"))
-        .arg(apply->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"))
-        .arg(apply->icon().isNull() ? QStringLiteral("without icon")
-                                    : QStringLiteral("with icon"));
+        .arg(apply->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
 }
 
 int TestConditionControls::fittedStateWidth() const
@@ -103,18 +102,17 @@ namespace {
 QString applied(const QString &conditions)
 {
     return QStringLiteral("initial conditions have been set: ") + conditions
-        + QStringLiteral(" | reset enabled | apply enabled checked with icon");
+        + QStringLiteral(" | reset enabled | apply enabled checked");
 }
 
 QString notApplied(const QString &conditions)
 {
     return QStringLiteral("initial conditions have been set: ") + conditions
-        + QStringLiteral(" | reset enabled | apply enabled unchecked without icon");
+        + QStringLiteral(" | reset enabled | apply enabled unchecked");
 }
 
 const QString notSet =
-    QStringLiteral("initial conditions not set | reset disabled | apply disabled unchecked "
-                   "without icon");
+    QStringLiteral("initial conditions not set | reset disabled | apply disabled unchecked");
 
 } // namespace
 
@@ -163,7 +161,7 @@ void TestConditionControls::confirmingChecksApplyAgain()
 {
     typeInto(field("leftSide"), QStringLiteral("y{2}+y"));
     QVERIFY(setConditions({QStringLiteral("1"), QStringLiteral("0")}));
-    QTest::mouseClick(button("applyConditions"), Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>(window.get(), "applyConditions"), Qt::LeftButton);
     QCOMPARE(controlState(), notApplied(QStringLiteral("y(0) = 1, y'(0) = 0")));
 
     // Whatever the dialog's outcome, the controls are refreshed from the list afterwards.
@@ -177,7 +175,7 @@ void TestConditionControls::uncheckedApplyIsReported()
 {
     typeInto(field("leftSide"), QStringLiteral("y{2}+3y{1}+2y"));
     QVERIFY(setConditions({QStringLiteral("1"), QStringLiteral("0")}));
-    QTest::mouseClick(button("applyConditions"), Qt::LeftButton);
+    QTest::mouseClick(child<QCheckBox>(window.get(), "applyConditions"), Qt::LeftButton);
     QCOMPARE(controlState(), notApplied(QStringLiteral("y(0) = 1, y'(0) = 0")));
 
     QTest::mouseClick(button("submitEquation"), Qt::LeftButton);
@@ -396,7 +394,7 @@ void TestConditionControls::changedInputDiscardsResult()
         typeInto(field("rightSide"), QStringLiteral("x"));
         break;
     case Change::ApplyOff:
-        QTest::mouseClick(button("applyConditions"), Qt::LeftButton);
+        QTest::mouseClick(child<QCheckBox>(window.get(), "applyConditions"), Qt::LeftButton);
         break;
     case Change::Reset:
         QTest::mouseClick(button("resetConditions"), Qt::LeftButton);

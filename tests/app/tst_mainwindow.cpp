@@ -4,6 +4,7 @@
 #include "tests/app/windowdriver.h"
 #include "windows/aboutwindow.h"
 
+#include <QCheckBox>
 #include <QAction>
 #include <QClipboard>
 #include <QMimeData>
@@ -101,10 +102,11 @@ void TestMainWindow::windowProperties()
                                QStringLiteral("  &About")};
     QCOMPARE(entries, expected);
 
-    const auto *apply = child<QPushButton>(window.get(), "applyConditions");
-    QVERIFY(apply->isCheckable());
+    // A check box, not a button: it says that it is a choice, not a command.
+    const auto *apply = child<QCheckBox>(window.get(), "applyConditions");
+    QVERIFY(apply != nullptr);
+    QCOMPARE(apply->text(), QStringLiteral("&Apply"));
     QVERIFY(!apply->isChecked());
-    QVERIFY(apply->icon().isNull());
 }
 
 void TestMainWindow::initialEnabledStates_data()

@@ -4,6 +4,7 @@
 #include "tests/app/windowdriver.h"
 #include "windows/conditionswindow.h"
 
+#include <QCheckBox>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,7 @@ QPushButton *button(const MainWindow *window, const char *name)
 // Everything the user sees of the input, as one comparable text.
 QString inputState(const MainWindow *window)
 {
-    const QPushButton *apply = button(window, "applyConditions");
+    const auto *apply = child<QCheckBox>(window, "applyConditions");
     return QStringList{field(window, "leftSide")->text(), field(window, "rightSide")->text(),
                        field(window, "diffVariable")->text(),
                        field(window, "parseMessage")->text(),
@@ -128,7 +129,7 @@ void TestRemembering::equationAndGeometryComeBack()
     typeEquation(first.get(), QStringLiteral("y{2}+3y{1}+2y"), QStringLiteral("x"));
     setConditions(first.get(), {QStringLiteral("1"), QStringLiteral("-2.5")});
     // Unapplied conditions must come back unapplied, not checked again by their restoring.
-    button(first.get(), "applyConditions")->click();
+    child<QCheckBox>(first.get(), "applyConditions")->click();
     first->resize(950, 420);
     const QString typed = inputState(first.get());
     QVERIFY(button(first.get(), "submitEquation")->isEnabled());

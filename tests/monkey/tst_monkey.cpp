@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "equation/inputcheck.h"
 
+#include <QCheckBox>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -173,7 +174,7 @@ void TestMonkey::act()
     } else if (roll < 89) {
         QTest::mouseClick(widget<QPushButton>("resetConditions"), Qt::LeftButton);
     } else if (roll < 92) {
-        QTest::mouseClick(widget<QPushButton>("applyConditions"), Qt::LeftButton);
+        QTest::mouseClick(widget<QCheckBox>("applyConditions"), Qt::LeftButton);
     } else if (roll < 99) {
         QTest::mouseClick(widget<QPushButton>("showSteps"), Qt::LeftButton);
     } else if (auto *about = window->findChild<QAction *>(QStringLiteral("actionAbout"))) {
@@ -269,7 +270,7 @@ bool TestMonkey::consistent(QString *problem) const
     }
     const bool set = widget<QPushButton>("resetConditions")->isEnabled();
     const QString state = widget<QLineEdit>("conditionsState")->text();
-    if (widget<QPushButton>("applyConditions")->isEnabled() != set
+    if (widget<QCheckBox>("applyConditions")->isEnabled() != set
         || state.contains(QLatin1String("have been set")) != set) {
         *problem = QStringLiteral("the condition controls disagree: \"%1\"").arg(state);
         return false;
