@@ -95,10 +95,16 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 {
     ui->setupUi(this);
     ui->result->installEventFilter(this);
+    ui->insertEquation->installEventFilter(this);
+    ui->leftSide->installEventFilter(this);
+    ui->rightSide->installEventFilter(this);
+    // A caret shows where the focus is when Tab reaches the result, and the keys select in it.
+    ui->result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setIcons();
     // The platform's own keys, which a form cannot name.
     ui->actionOpenProblem->setShortcut(QKeySequence::Open);
     ui->actionSaveProblem->setShortcut(QKeySequence::Save);
+    ui->actionNotation->setShortcut(QKeySequence::HelpContents);
     fitWidthToText(ui->conditionsState);
     // Regrouping writes into the right field what it moves over from a full left side, so that
     // field holds twice as much plus a sign and the text is never cut short; what is typed there
@@ -501,6 +507,20 @@ void MainWindow::copyResult()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The group's mnemonic would go back to whichever field last had the focus; the equation
+    // begins with its left side.
+    if (watched == ui->insertEquation && event->type() == QEvent::Shortcut) {
+        ui->leftSide->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    // Alt with a letter is a mnemonic: while its button is disabled the field would type the
+    // letter instead. AltGr, which types braces on many keyboards, does not come as Alt alone.
+    if ((watched == ui->leftSide || watched == ui->rightSide)
+        && event->type() == QEvent::KeyPress) {
+        const Qt::KeyboardModifiers modifiers = static_cast<QKeyEvent *>(event)->modifiers();
+        if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier))
+            return true;
+    }
     if (watched == ui->result
         && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         auto *key = static_cast<QKeyEvent *>(event);

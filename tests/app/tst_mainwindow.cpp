@@ -54,6 +54,7 @@ private slots:
     void submitFollowsBothSidesAndTheTag();
     void destroyedWhileEditing();
     void copyFromTheResultKeepsTheMathematics();
+    void keyboardReachesWhatItNames();
 
 private:
     SettingsSandbox settings;
@@ -442,6 +443,37 @@ void TestMainWindow::copyFromTheResultKeepsTheMathematics()
     QVERIFY(data != nullptr);
     QCOMPARE(data->text(), QStringLiteral("y = c1*e^(-2x) + c2*e^(-x)"));
     QVERIFY(data->hasHtml());
+}
+
+void TestMainWindow::keyboardReachesWhatItNames()
+{
+    auto *left = child<QLineEdit>(window.get(), "leftSide");
+    auto *right = child<QLineEdit>(window.get(), "rightSide");
+    auto *submit = child<QPushButton>(window.get(), "submitEquation");
+
+    // Alt+I names the equation, which begins with its left side, wherever the focus was.
+    typeInto(left, QStringLiteral("y{2}+y{"));
+    right->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(right, Qt::Key_I, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), left);
+
+    // With Submit disabled its Alt+S types nothing.
+    QVERIFY(!submit->isEnabled());
+    QTest::keyClick(left, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(right, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(left->text(), QStringLiteral("y{2}+y{"));
+    QCOMPARE(right->text(), QString());
+
+    // F1 opens the page on typing an equation.
+    QString seenTitle;
+    ModalWatcher watcher([&](QWidget *modal) { seenTitle = modal->windowTitle(); });
+    QTest::keyClick(left, Qt::Key_F1);
+    QTRY_COMPARE(watcher.count(), 1);
+    QCOMPARE(seenTitle, QStringLiteral("How to type an equation"));
+
+    // The result shows a caret when Tab brings the focus to it.
+    const auto *result = child<QTextEdit>(window.get(), "result");
+    QVERIFY(result->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 }
 
 QTEST_MAIN(TestMainWindow)
