@@ -1,5 +1,6 @@
 #include "equation/inputcheck.h"
 
+#include "equation/expression.h"
 #include "equation/notation.h"
 #include "equation/plainside.h"
 #include "equation/programstrings.h"
@@ -294,59 +295,58 @@ bool mayHoldFunction(const QString &side)
     return found != 0;
 }
 
-// Each parenthesis opened behind a letter (a function's name) or e^, never empty, closed in the
-// same term, and none closed that was not opened.
-int checkParentheses(const TextView &term)
+// Whether a "^" follows a digit or a point, as in 0^0 or 2^3: the one power in the polynomial
+// notation whose value the expression's reading must check.
+bool hasPowerOfNumber(const QString &side)
 {
-    int depth = 0;
-    for (int p = 0; p < term.size(); ++p) {
-        const QChar c = term.at(p);
-        if (c == QLatin1Char(')') && --depth < 0)
-            return UnbalancedParenthesis;
-        if (c != QLatin1Char('('))
-            continue;
-        const bool behindName = p > 0 && isLowercaseLetter(term.at(p - 1));
-        const bool behindExp =
-            p > 1 && term.at(p - 1) == QLatin1Char('^') && term.at(p - 2) == QLatin1Char('e');
-        if (!behindName && !behindExp)
-            return MisplacedParenthesis;
-        if (p + 1 < term.size() && term.at(p + 1) == QLatin1Char(')'))
-            return EmptyArgument;
-        // Counted in int and capped, as the braces are.
-        if (++depth > maximumBraceDepth)
-            return UnbalancedParenthesis;
+    for (int p = 1; p < side.size(); ++p) {
+        if (side.at(p) == QLatin1Char('^') && mayStartNumber(side.at(p - 1)))
+            return true;
     }
-    return depth == 0 ? Valid : UnbalancedParenthesis;
+    return false;
 }
 
-// The terms with functions of a side whose characters and numbers passed. On the left side
-// only a free term may hold one, as regrouping moves it to the right; a parenthesis, "*" or "/"
-// in a term of the unknown function stays an unrecognized character. A term that is well formed
-// but outside the method's class passes: the solution says why it has no particular solution.
+// A side or a free term read as an expression, and its parts without x evaluated.
+int checkExpression(const QString &text)
+{
+    Expression expression;
+    const int code = readExpression(text, &expression, nullptr);
+    return code != Valid ? code : checkConstants(expression, nullptr);
+}
+
+// The terms with functions of a side whose characters and numbers passed. The right side is read
+// whole as an expression. On the left side only a free term may hold a function, as regrouping
+// moves it to the right; a parenthesis, "*" or "/" in a term of the unknown function stays an
+// unrecognized character. A term that is well formed but outside the method's class passes: the
+// solution says why it has no particular solution.
 int checkFunctionTerms(const QString &typed, bool isLeftSide)
 {
+    QString side = typed;
+    if (side.contains(QLatin1Char(' ')))
+        side.remove(QLatin1Char(' '));
+    if (!isLeftSide) {
+        // A sign between terms first, as on the left side, so that the message can show it.
+        if (indexOfStraySign(typed) >= 0)
+            return StraySign;
+        if (!mayHoldFunction(typed) && !hasPowerOfNumber(side))
+            return Valid;
+        return checkExpression(side);
+    }
     if (!mayHoldFunction(typed))
         return Valid;
-    QString side = typed;
-    side.remove(QLatin1Char(' '));
-    const QChar letter = isLeftSide ? tagLetter(diffVariableTag(side, nullptr)) : QChar(0);
+    const QChar letter = tagLetter(diffVariableTag(side, nullptr));
     for (const TextView &term : splitRightTerms(side)) {
         if (!hasFunctionSyntax(term))
             continue;
-        const bool holdsFunction = isLeftSide
-                                   && (term.contains(QLatin1Char('{'))
-                                       || (letter != QChar(0) && term.contains(letter)));
+        const bool holdsFunction = term.contains(QLatin1Char('{'))
+                                   || (letter != QChar(0) && term.contains(letter));
         if (holdsFunction) {
             if (std::any_of(term.cbegin(), term.cend(), isFunctionSymbol))
                 return namesFunction(term) ? NonConstantCoefficient : UnknownCharacter;
             continue;
         }
-        const int parentheses = checkParentheses(term);
-        if (parentheses != Valid)
-            return parentheses;
-        RightTerm value;
-        int code = Valid;
-        if (readFunctionTerm(term, &value, &code) == TermReading::Malformed)
+        const int code = checkExpression(term.toString());
+        if (code != Valid)
             return code;
     }
     return Valid;

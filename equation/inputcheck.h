@@ -35,7 +35,15 @@ enum CharacterCheck
     MixedLetters = 180,
     OrderOutOfRange = 190,
     OrderZero = 191,
-    NonConstantCoefficient = 200
+    NonConstantCoefficient = 200,
+    UnknownFunction = 210,
+    FunctionWithoutParentheses = 211,
+    DivisionByZero = 220,
+    ZeroPowerZero = 230,
+    OutsideDomain = 240,
+    NestingTooDeep = 250,
+    AmbiguousPower = 260,
+    MissingExponent = 270
 };
 
 // The longest side the program reads, far beyond any equation typed by hand. It bounds the
@@ -92,12 +100,13 @@ quint8 tagOrder(const QString &tag);
 // term was dropped without a word) and one letter in every derivative mark.
 int checkLeftSide(const QString &text);
 // The check of the right side: at most maximumSideLength characters, no braces, not the letter
-// of the tag (when there is a tag), and every number within the range of a double; then the
-// functions written as the notation has them: parentheses only around the argument of a
-// function, balanced and not empty, sin, cos, sinh, cosh, exp and e^ (unless e^x) with their
-// argument in parentheses, that argument a number times x, no power of a function, and "*" and
-// "/" between factors. A free term of the left side with parentheses, "*" or "/" is checked the same way;
-// those characters next to the unknown function stay unrecognized.
+// of the tag (when there is a tag), and every number within the range of a double; no stray
+// sign (indexOfStraySign); then the side read as an expression (readExpression): parentheses
+// balanced and not empty, functions the notation knows with their argument in parentheses (e^x
+// aside), "*" and "/" between factors, "^" with a power after it, at most maximumNestingDepth
+// levels deep; and its parts without x defined (checkConstants: no 1/0, 0^0, ln(0)). A free term
+// of the left side with parentheses, "*" or "/" is checked the same way; those characters next
+// to the unknown function stay unrecognized.
 int checkRightSide(const QString &text, const QString &tag);
 
 // Position of the first derivative mark ("{", a digit 1 to 9, "}") at or after from, or -1.

@@ -1,5 +1,6 @@
 #include "equation/inputcheck.h"
 
+#include "equation/expression.h"
 #include "equation/rightterms.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,39 @@ QString parseErrorText(int code, QChar letter)
         text += QCoreApplication::translate("ParseError",
                                             "every derivative must use the same letter");
         break;
+    case UnknownFunction:
+        text += QCoreApplication::translate("ParseError", "function not recognized");
+        break;
+    case FunctionWithoutParentheses:
+        text += QCoreApplication::translate("ParseError", "a function needs its argument in "
+                                            "parentheses: tan(x), ln(x), sqrt(x)");
+        break;
+    case DivisionByZero:
+        text += QCoreApplication::translate("ParseError", "division by zero: a quotient such as "
+                                            "1/0 has no value");
+        break;
+    case ZeroPowerZero:
+        text += QCoreApplication::translate("ParseError", "0^0 has no value: write 1 or 0, "
+                                            "whichever is meant");
+        break;
+    case OutsideDomain:
+        text += QCoreApplication::translate("ParseError", "a function outside its domain, as ln of "
+                                            "a number that is not above 0 or sqrt of a negative "
+                                            "number");
+        break;
+    case NestingTooDeep:
+        text += QCoreApplication::translate("ParseError", "nested more than %1 levels deep: write "
+                                            "it more simply")
+                    .arg(maximumNestingDepth);
+        break;
+    case AmbiguousPower:
+        text += QCoreApplication::translate("ParseError", "e^x^2 can be read two ways: write "
+                                            "e^(x^2) or (e^x)^2");
+        break;
+    case MissingExponent:
+        text += QCoreApplication::translate("ParseError", "^ needs a power after it, as in x^2 or "
+                                            "e^(2x)");
+        break;
     case OrderOutOfRange:
         text += QCoreApplication::translate("ParseError",
                                             "orders of derivatives are 1 to 9: %1{1} to %1{9}")
@@ -187,6 +221,21 @@ QString straySignDetail(const QString &side)
         .arg(p + 1);
 }
 
+// What follows the message of an unknown function: its name, where it stands and the names
+// the notation knows.
+QString unknownFunctionDetail(const QString &side)
+{
+    QString name;
+    int position = 0;
+    if (!findUnknownFunction(side, &name, &position))
+        return QString();
+    return QCoreApplication::translate("ParseError", ": '%1' at position %2: %3")
+        .arg(name)
+        .arg(position + 1)
+        .arg(QCoreApplication::translate("ParseError", "use e^, exp, sin, cos, tan, cot, sec, "
+                                                       "csc, sinh, cosh, tanh, ln or sqrt"));
+}
+
 } // namespace
 
 QString sideErrorText(const QString &side, int code, QChar letter)
@@ -194,6 +243,8 @@ QString sideErrorText(const QString &side, int code, QChar letter)
     switch (code) {
     case StraySign:
         return parseErrorText(code, letter) + straySignDetail(side);
+    case UnknownFunction:
+        return parseErrorText(code, letter) + unknownFunctionDetail(side);
     case MixedLetters:
         return parseErrorText(code, letter) + QStringLiteral(": ") + sameLetterSide(side);
     case OrderOutOfRange:

@@ -115,6 +115,11 @@ struct ParticularSolution
     quint8 power = 0;
     QVector<long double> coefficients;
     QVector<ParticularGroup> groups;
+    // The right side was typed in another form than a sum of the method's terms (x(x+2),
+    // cos(x)^2, sin(x-2)); rightSide then holds the groups it expands to, for the step that
+    // shows them.
+    bool rightSideRewritten = false;
+    QVector<RightSideGroup> rightSide;
 };
 
 // The fundamental matrix of the last solution, owned by the main window.

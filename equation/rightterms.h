@@ -12,53 +12,14 @@
 // the work and the memory that a typed exponent can ask for.
 const int maximumRightSideDegree = 255;
 
-// The hyperbolic factor of a term, which the groups take apart into two exponentials.
-enum class Hyperbolic
-{
-    None,
-    Sinh,   // sinh(cx) = (e^(cx) - e^(-cx)) / 2
-    Cosh    // cosh(cx) = (e^(cx) + e^(-cx)) / 2
-};
-
-// One term of a right side read as values:
-// coefficient * x^power * e^(rate x) * (sin or cos)(frequency x) * (sinh or cosh)(hyperbolicRate
-// x), without the trigonometric factor when hasTrig is false. The frequency is never negative:
-// a negative one was folded into the coefficient (sin) or dropped (cos).
-struct RightTerm
-{
-    long double coefficient = 1.0L;
-    int power = 0;
-    long double rate = 0.0L;
-    long double frequency = 0.0L;
-    bool hasTrig = false;
-    bool sine = false;
-    Hyperbolic hyperbolic = Hyperbolic::None;
-    long double hyperbolicRate = 0.0L;
-};
-
-// How far reading a term with functions got.
-enum class TermReading
-{
-    Read,           // the term is in the class the method of undetermined coefficients solves
-    OutsideClass,   // well formed, but not such a term (ln(x), 1/x, tan(x), a parameter)
-    Malformed       // typed wrongly; the code says how (sin x, cos(), e^(x)
-};
-
 // The terms of a side, each with its own sign in front, as splitTerms gives them, except that a
 // sign inside parentheses stays with its argument: e^(-x) is one term. An unclosed parenthesis
 // keeps the rest of the side in its term. The references point into side.
 QVector<TextView> splitRightTerms(const QString &side);
 
 // Whether the term holds anything beyond the polynomial notation: a parenthesis, "*", "/", or
-// the name e^, exp, sin or cos.
+// the name e^, exp, sin or cos. It decides how a term that does not expand is named.
 bool hasFunctionSyntax(const TextView &term);
-
-// Reads a term of products: an optional sign, an optional number in front, then factors x,
-// x^n, e^x, e^(ax), exp(ax), sin(bx), cos(bx), sinh(cx), cosh(cx), with an optional "*"
-// between factors and "/" before a number that divides. The argument of a function is a number
-// times x (2x, -x, x/2, 0.5*x). At most one sine or cosine and one sinh or cosh. Malformed sets
-// *code to the check code that says what is wrong; *term is valid after Read only.
-TermReading readFunctionTerm(const TextView &text, RightTerm *term, int *code);
 
 // One term that holds no function as coefficient * x^power: a number, or a number (or nothing,
 // or a lone minus) times x, or that times x^ and decimal digits (power saturated just above
@@ -67,12 +28,15 @@ TermReading readFunctionTerm(const TextView &text, RightTerm *term, int *code);
 bool readPolynomialTerm(const TextView &term, QChar letter, long double *coefficient,
                         int *power);
 
-// Reads the right side into its groups, one per exponential rate and frequency in the order
-// they first appear, with like terms added and each part's zero top coefficients removed; a
-// group whose terms cancel is left out, so a zero right side gives no group. False at the first
-// term outside the class, with *reason saying why; *groups is then unspecified.
+// Reads the right side as an expression, expands it into terms and those into its groups, one
+// per exponential rate and frequency in the order they first appear, with like terms added and
+// each part's zero top coefficients removed; a group whose terms cancel is left out, so a zero
+// right side gives no group. *rewritten (may be null) tells whether the side was written in
+// another form than a sum of such terms, so that its expansion is worth showing. False at the
+// first term (a summand at the top of the side) that does not expand, with *reason saying why;
+// *groups is then unspecified.
 bool readRightSide(const QString &rightText, QChar letter, QVector<RightSideGroup> *groups,
-                   ParticularReason *reason);
+                   ParticularReason *reason, bool *rewritten = nullptr);
 
 // The value of the group at x in extended precision, from growth = e^(rate x) and, for a group
 // with a frequency, sine and cosine of frequency x, which the caller shares with every other

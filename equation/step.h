@@ -34,7 +34,8 @@ enum class StepKind : quint8
     Superposition,              // maths: the superposition
     ConditionsTooFew,           // counts: needed, given
     ConditionsNeedParticular,
-    ParticularNotDetermined,    // counts: ParticularFailure; maths: the term it concerns
+    ParticularNotDetermined,    // counts: ParticularFailure, the highest power, the most
+                                //   terms; maths: the term it concerns
     ParticularGroups,           // counts: how many; maths: the name of y_p
     GroupTrial,                 // counts: power, trigonometric; maths: group, rate, name,
                                 //   trial, the factor of x
@@ -63,7 +64,8 @@ enum class StepKind : quint8
                                 //   each empty where the sentence does not show it
     LongTermBehaviour,          // counts: general, Trend, oscillating; maths: letter (empty
                                 //   for the general solution), dominant term
-    Damping                     // counts: DampingKind; maths: ratio, frequency
+    Damping,                    // counts: DampingKind; maths: ratio, frequency
+    RightSideExpanded           // maths: the right side as a sum of the method's terms
 };
 
 // How the characteristic equation was solved, or why it was not.
@@ -90,7 +92,8 @@ enum class ParticularFailure : quint8
     OutsideClass,        // the term is outside the class the method solves
     PowerTooHigh,        // counts[1] holds the highest power allowed
     NoCoefficient,
-    Overflow
+    Overflow,
+    TooManyTerms         // counts[2] holds the most terms an expansion may have
 };
 
 // Why no particular solution was determined, with the term of the right side it concerns.

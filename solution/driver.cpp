@@ -1,6 +1,7 @@
 #include "equation/equation.h"
 
 #include "equation/classification.h"
+#include "equation/expansion.h"
 #include "roots/ordering.h"
 #include "roots/solvers.h"
 #include "solution/constants.h"
@@ -329,10 +330,14 @@ bool appendParticular(Equation *equation)
     ParticularReason reason;
     if (!findParticularSolution(equation, &reason)) {
         equation->steps.append(Step(StepKind::ParticularNotDetermined, {reason.term},
-                                    {static_cast<int>(reason.failure), maximumRightSideDegree}));
+                                    {static_cast<int>(reason.failure), maximumRightSideDegree,
+                                     maximumExpandedTerms}));
         return false;
     }
     const ParticularSolution &particular = equation->particular;
+    if (particular.rightSideRewritten)
+        equation->steps.append(Step(StepKind::RightSideExpanded,
+                                    {rightSideExpansionText(particular.rightSide)}));
     if (!particular.groups.isEmpty()) {
         appendGroupSteps(equation);
         return true;

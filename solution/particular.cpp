@@ -340,11 +340,17 @@ bool findPolynomialParticular(Equation *equation, const QVector<long double> &po
 bool solveRightSide(Equation *equation, ParticularReason *reason)
 {
     QVector<RightSideGroup> groups;
-    if (!readRightSide(equation->rightText, equation->letter, &groups, reason))
+    bool rewritten = false;
+    if (!readRightSide(equation->rightText, equation->letter, &groups, reason, &rewritten))
         return false;
     if (isPolynomial(groups)) {
-        return findPolynomialParticular(
-            equation, groups.isEmpty() ? QVector<long double>() : groups.first().cosPart, reason);
+        if (!findPolynomialParticular(
+                equation, groups.isEmpty() ? QVector<long double>() : groups.first().cosPart,
+                reason))
+            return false;
+        equation->particular.rightSideRewritten = rewritten;
+        equation->particular.rightSide = groups;
+        return true;
     }
     ParticularSolution particular;
     particular.found = true;
@@ -360,6 +366,8 @@ bool solveRightSide(Equation *equation, ParticularReason *reason)
         }
         particular.groups.append(solved);
     }
+    particular.rightSideRewritten = rewritten;
+    particular.rightSide = groups;
     equation->particular = particular;
     return true;
 }
@@ -491,6 +499,15 @@ QString particularGroupText(const ParticularGroup &group)
     text.reserve(128);
     appendGroupSum(&text, group.cosPart, group.sinPart, group.power, group.rightSide.rate,
                    group.rightSide.frequency);
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+QString rightSideExpansionText(const QVector<RightSideGroup> &groups)
+{
+    QString text;
+    text.reserve(64 * groups.size());
+    for (const RightSideGroup &group : groups)
+        appendGroupSum(&text, group.cosPart, group.sinPart, 0, group.rate, group.frequency);
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 

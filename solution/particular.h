@@ -66,6 +66,9 @@ QString particularGroupText(const ParticularGroup &group);
 
 // The group of the right side written out, e.g. "3xe<sup>2x</sup>+e<sup>2x</sup>".
 QString rightSideGroupText(const RightSideGroup &group);
+// The groups of a right side as one sum, from the highest power down in each group; "0" for
+// none.
+QString rightSideExpansionText(const QVector<RightSideGroup> &groups);
 
 // rate + i frequency as the report writes a root: "2", "-1+2i", "i".
 QString exponentRateText(long double rate, long double frequency);

@@ -238,6 +238,9 @@ QString StepWriter::particularReason(const Step &step)
         return fill(say("the right side has a power of x above %1"), {integerText(step.count(1))});
     case ParticularFailure::NoCoefficient:
         return say("the left side has no coefficient other than 0");
+    case ParticularFailure::TooManyTerms:
+        return fill(say("the right side expands to more than %1 terms"),
+            {integerText(step.count(2))});
     case ParticularFailure::Overflow:
         break;
     }
@@ -430,6 +433,8 @@ QString StepWriter::text(const Step &step)
                   "nonhomogeneous equation, which needs the particular solution");
     case StepKind::ParticularNotDetermined:
         return fill(say("particular solution not determined: %1"), {particularReason(step)});
+    case StepKind::RightSideExpanded:
+        return fill(say("the right side expands to %1"), {m0});
     case StepKind::ParticularGroups:
         return fill(
             say("undetermined coefficients: the right side has %1 groups of terms, one for each "

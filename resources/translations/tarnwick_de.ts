@@ -440,6 +440,42 @@
         <translation>: &apos;%1&apos; an Stelle %2: schreiben Sie ein Vorzeichen zwischen zwei Termen</translation>
     </message>
     <message>
+        <source>function not recognized</source>
+        <translation>Funktion nicht erkannt</translation>
+    </message>
+    <message>
+        <source>a function needs its argument in parentheses: tan(x), ln(x), sqrt(x)</source>
+        <translation>eine Funktion braucht ihr Argument in Klammern: tan(x), ln(x), sqrt(x)</translation>
+    </message>
+    <message>
+        <source>division by zero: a quotient such as 1/0 has no value</source>
+        <translation>Division durch null: ein Quotient wie 1/0 hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>0^0 has no value: write 1 or 0, whichever is meant</source>
+        <translation>0^0 hat keinen Wert: schreiben Sie 1 oder 0, je nachdem, was gemeint ist</translation>
+    </message>
+    <message>
+        <source>a function outside its domain, as ln of a number that is not above 0 or sqrt of a negative number</source>
+        <translation>eine Funktion außerhalb ihres Definitionsbereichs, wie ln einer Zahl, die nicht größer als 0 ist, oder sqrt einer negativen Zahl</translation>
+    </message>
+    <message>
+        <source>nested more than %1 levels deep: write it more simply</source>
+        <translation>mehr als %1 Ebenen tief verschachtelt: schreiben Sie es einfacher</translation>
+    </message>
+    <message>
+        <source>e^x^2 can be read two ways: write e^(x^2) or (e^x)^2</source>
+        <translation>e^x^2 lässt sich auf zwei Arten lesen: schreiben Sie e^(x^2) oder (e^x)^2</translation>
+    </message>
+    <message>
+        <source>^ needs a power after it, as in x^2 or e^(2x)</source>
+        <translation>^ braucht danach einen Exponenten, wie in x^2 oder e^(2x)</translation>
+    </message>
+    <message>
+        <source>use e^, exp, sin, cos, tan, cot, sec, csc, sinh, cosh, tanh, ln or sqrt</source>
+        <translation>verwenden Sie e^, exp, sin, cos, tan, cot, sec, csc, sinh, cosh, tanh, ln oder sqrt</translation>
+    </message>
+    <message>
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
@@ -681,6 +717,10 @@
         <translation>seine Koeffizienten laufen über</translation>
     </message>
     <message>
+        <source>the right side expands to more than %1 terms</source>
+        <translation>ausmultipliziert ergibt die rechte Seite mehr als %1 Terme</translation>
+    </message>
+    <message>
         <source>undetermined coefficients for the right side&apos;s %1: %2 is not a root of the characteristic equation, so %3 = %4</source>
         <translation>Ansatz für %1 der rechten Seite: %2 ist keine Nullstelle der charakteristischen Gleichung, also %3 = %4</translation>
     </message>
@@ -883,6 +923,10 @@
     <message>
         <source>particular solution not determined: %1</source>
         <translation>partikuläre Lösung nicht bestimmt: %1</translation>
+    </message>
+    <message>
+        <source>the right side expands to %1</source>
+        <translation>ausmultipliziert ergibt die rechte Seite %1</translation>
     </message>
     <message>
         <source>undetermined coefficients: the right side has %1 groups of terms, one for each exponential and frequency; each group gets its own trial function, and %2 is the sum of their particular solutions</source>

@@ -19,6 +19,8 @@ private slots:
     void sideLength_data();
     void sideLength();
     void braceNestLimit();
+    void parenthesisNestLimit();
+    void unknownFunctionNamedWithItsPlace();
     void charactersAgreeWithCounters();
     void blanksChangeNothing();
     void errorTexts_data();
@@ -162,15 +164,32 @@ void TestInputCheck::rightSide_data()
     row("unclosed", "e^(x", UnbalancedParenthesis);
     row("closed but never opened", "x)+1", UnbalancedParenthesis);
     row("empty argument", "cos()", EmptyArgument);
-    row("parenthesis around a term", "(x+1)", MisplacedParenthesis);
-    row("parenthesis behind a number", "2(x)", MisplacedParenthesis);
-    row("nested parentheses", "sin((x))", MisplacedParenthesis);
-    row("another letter in the argument", "sin(2t)", ArgumentNotLinear);
-    row("power in the argument", "cos(x^2)", ArgumentNotLinear);
-    row("sum in the argument", "e^(x+1)", ArgumentNotLinear);
-    row("argument without x", "sin(2)", ArgumentNotLinear);
-    row("power of a sine", "sin(x)^2", PowerOfFunction);
-    row("power of e^x", "e^x^2", PowerOfFunction);
+    // The side is an expression: parentheses group, a product may be of sums, a function's
+    // argument may be any expression and a function may have a power.
+    row("parentheses around a term and behind a number", "(x+1)-2(x)+sin((x))", Valid);
+    row("products of sums and powers of functions", "x*(x+2)+(2-x^2)e^(-x)+cos(x)^2", Valid);
+    row("arguments with an offset, pi or no x", "e^(x+1)+sin(x+pi/4)+sin(2)", Valid);
+    row("arguments outside the class", "sin(2t)+cos(x^2)+sin(sin(x))", Valid);
+    row("power of e^x", "e^x^2", AmbiguousPower);
+    row("lone sign", "+", StraySign);
+    row("sign at the end", "1++", StraySign);
+    row("two signs in a row", "++1", StraySign);
+    row("minus after a plus", "x+-1", StraySign);
+    row("sign at the end with a function", "sin(x)-", StraySign);
+    row("sign before a closing parenthesis", "sin(x-)", StraySign);
+    row("unknown function", "arcsin(x)", UnknownFunction);
+    row("the function of a letter", "2f(x)", UnknownFunction);
+    row("tan without parentheses", "tanx+sin(x)", FunctionWithoutParentheses);
+    row("division by zero", "1/0", DivisionByZero);
+    row("division by a sum that is zero", "sin(x)/(2-2)", DivisionByZero);
+    row("division by zero exactly in decimals", "1/(0.1+0.2-0.3)", DivisionByZero);
+    row("negative power of zero", "0^-1", DivisionByZero);
+    row("cotangent of zero", "cot(0)", DivisionByZero);
+    row("zero to the power zero", "0^0", ZeroPowerZero);
+    row("zero to the power zero in a product", "x*0^(1-1)", ZeroPowerZero);
+    row("logarithm of zero", "ln(0)*x", OutsideDomain);
+    row("square root of a negative number", "sqrt(-4)", OutsideDomain);
+    row("caret at the end", "sin(x)^", MissingExponent);
     row("asterisk first", "*sin(x)", MisplacedOperator);
     row("two asterisks", "2**sin(x)", MisplacedOperator);
     row("asterisk last", "sin(x)*", MisplacedOperator);
@@ -282,6 +301,26 @@ void TestInputCheck::sideLength()
     QFETCH(int, rightCode);
     QCOMPARE(checkLeftSide(text), leftCode);
     QCOMPARE(checkRightSide(text, QStringLiteral("dy[1]")), rightCode);
+}
+
+void TestInputCheck::parenthesisNestLimit()
+{
+    const QString tag = QStringLiteral("dy[2]");
+    const auto nested = [](int depth, const QString &inner) {
+        return QStringLiteral("(").repeated(depth) + inner + QStringLiteral(")").repeated(depth);
+    };
+    QCOMPARE(checkRightSide(nested(40, QStringLiteral("x+1")), tag), int(Valid));
+    // A side of the longest length, all parentheses: refused at the limit, never by a stack
+    // that ran out.
+    QCOMPARE(checkRightSide(nested(1000, QString()), tag), int(NestingTooDeep));
+    QCOMPARE(checkRightSide(nested(999, QStringLiteral("x")), tag), int(NestingTooDeep));
+    QCOMPARE(checkRightSide(QStringLiteral("sin(").repeated(399) + QStringLiteral("x")
+                                + QStringLiteral(")").repeated(399), tag),
+             int(NestingTooDeep));
+    QCOMPARE(checkRightSide(QStringLiteral("-(").repeated(666) + QStringLiteral("x")
+                                + QStringLiteral(")").repeated(666), tag),
+             int(NestingTooDeep));
+    QCOMPARE(checkRightSide(nested(1000, QString()).left(1500), tag), int(NestingTooDeep));
 }
 
 void TestInputCheck::braceNestLimit()
@@ -457,6 +496,30 @@ void TestInputCheck::errorTexts_data()
         << int(MisplacedOperator)
         << QStringLiteral("* stands between two factors and / in front of the number that "
                           "divides, as in 2*sin(x) or sin(x)/2");
+    QTest::newRow("unknown function")
+        << int(UnknownFunction) << QStringLiteral("function not recognized");
+    QTest::newRow("function without parentheses")
+        << int(FunctionWithoutParentheses)
+        << QStringLiteral("a function needs its argument in parentheses: tan(x), ln(x), sqrt(x)");
+    QTest::newRow("division by zero")
+        << int(DivisionByZero)
+        << QStringLiteral("division by zero: a quotient such as 1/0 has no value");
+    QTest::newRow("zero to the power zero")
+        << int(ZeroPowerZero)
+        << QStringLiteral("0^0 has no value: write 1 or 0, whichever is meant");
+    QTest::newRow("outside the domain")
+        << int(OutsideDomain)
+        << QStringLiteral("a function outside its domain, as ln of a number that is not above 0 "
+                          "or sqrt of a negative number");
+    QTest::newRow("nested too deep")
+        << int(NestingTooDeep)
+        << QStringLiteral("nested more than 100 levels deep: write it more simply");
+    QTest::newRow("ambiguous power")
+        << int(AmbiguousPower)
+        << QStringLiteral("e^x^2 can be read two ways: write e^(x^2) or (e^x)^2");
+    QTest::newRow("missing exponent")
+        << int(MissingExponent)
+        << QStringLiteral("^ needs a power after it, as in x^2 or e^(2x)");
     QTest::newRow("any other code") << 2 << QStringLiteral("unknown error");
 }
 
@@ -465,6 +528,17 @@ void TestInputCheck::errorTexts()
     QFETCH(int, code);
     QFETCH(QString, expected);
     QCOMPARE(parseErrorText(code, QLatin1Char('y')), QStringLiteral("parsing error: ") + expected);
+}
+
+void TestInputCheck::unknownFunctionNamedWithItsPlace()
+{
+    // The position counts in the side as typed, blanks included.
+    const QString side = QStringLiteral("x + 2 arcsin(x)");
+    QCOMPARE(checkRightSide(side, QStringLiteral("dy[2]")), int(UnknownFunction));
+    QCOMPARE(sideErrorText(side, UnknownFunction, QLatin1Char('y')),
+             QStringLiteral("parsing error: function not recognized: 'arcsin' at position 7: use "
+                            "e^, exp, sin, cos, tan, cot, sec, csc, sinh, cosh, tanh, ln or "
+                            "sqrt"));
 }
 
 void TestInputCheck::unknownCharacterNamedWithItsPlace_data()
@@ -484,6 +558,7 @@ void TestInputCheck::unknownCharacterNamedWithItsPlace_data()
         << QStringLiteral("x") + QChar(7) << false
         << QStringLiteral(": 'U+0007' at position 2: remove it");
     // A brace is a character of the notation, only not on the right side: no place to name.
+    // (The unknown function's row below has a code of its own.)
     QTest::newRow("known character in the wrong place") << QStringLiteral("{") << false
                                                          << QString();
 }

@@ -34,7 +34,10 @@ bool isCheckCode(int code)
         || code == MisplacedParenthesis || code == EmptyArgument || code == ArgumentNotLinear
         || code == PowerOfFunction || code == MisplacedOperator || code == StraySign
         || code == MixedLetters || code == OrderOutOfRange || code == OrderZero
-        || code == NonConstantCoefficient;
+        || code == NonConstantCoefficient || code == UnknownFunction
+        || code == FunctionWithoutParentheses || code == DivisionByZero
+        || code == ZeroPowerZero || code == OutsideDomain || code == NestingTooDeep
+        || code == AmbiguousPower || code == MissingExponent;
 }
 
 // Runs one left and right side through every stage; returns false with a message at the

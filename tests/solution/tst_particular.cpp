@@ -348,8 +348,8 @@ void TestParticular::notDetermined_data()
         << QStringLiteral("the term t of the right side is not a number or a number times a "
                           "power of x")
         << cosSin;
-    QTest::newRow("product xx") << QStringLiteral("y{3}") << QStringLiteral("xx")
-        << QStringLiteral("the term xx of the right side is not a number or a number times a "
+    QTest::newRow("fractional power") << QStringLiteral("y{3}") << QStringLiteral("x^2.5")
+        << QStringLiteral("the term x^2.5 of the right side is not a number or a number times a "
                           "power of x")
         << QStringLiteral("c<sub>1</sub>+c<sub>2</sub>x+c<sub>3</sub>x<sup>2</sup>");
     QTest::newRow("power above 255") << QStringLiteral("y{2}+y") << QStringLiteral("x^300")

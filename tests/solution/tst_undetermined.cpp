@@ -219,12 +219,12 @@ void TestUndetermined::outsideTheClass_data()
     QTest::newRow("logarithm") << QStringLiteral("x+ln(x)") << QStringLiteral("ln(x)");
     QTest::newRow("reciprocal") << QStringLiteral("1/x") << QStringLiteral("1/x");
     QTest::newRow("tangent") << QStringLiteral("tan(x)") << QStringLiteral("tan(x)");
-    QTest::newRow("two trigonometric factors") << QStringLiteral("sin(x)cos(x)")
-                                               << QStringLiteral("sin(x)cos(x)");
+    QTest::newRow("sine of a power") << QStringLiteral("sin(x)cos(x^2)")
+                                     << QStringLiteral("sin(x)cos(x^2)");
     QTest::newRow("hyperbolic tangent") << QStringLiteral("e^x-tanh(x)")
                                         << QStringLiteral("-tanh(x)");
-    QTest::newRow("two hyperbolic factors") << QStringLiteral("sinh(x)cosh(x)")
-                                            << QStringLiteral("sinh(x)cosh(x)");
+    QTest::newRow("quotient by x") << QStringLiteral("sinh(x)/x")
+                                   << QStringLiteral("sinh(x)/x");
     QTest::newRow("parameter with a function") << QStringLiteral("ae^x")
                                                << QStringLiteral("ae^x");
 }
