@@ -289,7 +289,7 @@ private:
             return true;
         }
         // e^x^2 reads as e^(x^2) to some and as (e^x)^2 to others.
-        if (nodes.at(base).bareExponent)
+        if (nodes.at(base).bareExponent && !nodes.at(base).parenthesized)
             return fail(AmbiguousPower, p);
         const int caret = p;
         ++p;
