@@ -636,6 +636,9 @@ void MainWindow::action_SaveProblem()
     QFileDialog dialog(this, tr("Save problem"), problemFolder(), tr("Problems (*.json)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("json"));
+    // A name to start from; the dialog would otherwise offer the folder's own name, or the
+    // whole path of a folder that does not exist.
+    dialog.selectFile(tr("problem.json"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     saveProblemFile(dialog.selectedFiles().constFirst());
@@ -779,7 +782,9 @@ void MainWindow::fillRecentMenu()
 
 QString MainWindow::problemFolder() const
 {
-    if (!recentProblems.isEmpty())
+    if (!recentProblems.isEmpty() && QFileInfo(recentProblems.constFirst()).absoluteDir().exists())
         return QFileInfo(recentProblems.constFirst()).absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A fresh home may have no Documents folder yet.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }

@@ -145,6 +145,10 @@
         <translation>mit den Anfangsbedingungen lösen; ohne Haken bleiben sie erhalten, gesucht wird aber die allgemeine Lösung</translation>
     </message>
     <message>
+        <source>problem.json</source>
+        <translation>aufgabe.json</translation>
+    </message>
+    <message>
         <source>initial conditions are not set</source>
         <translation>Anfangsbedingungen nicht festgelegt</translation>
     </message>

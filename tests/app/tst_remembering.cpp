@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,6 +37,7 @@ private slots:
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void recentProblems();
+    void saveDialogOffersAName();
 
 private:
     QString pathOf(const QString &name) const { return directory.filePath(name); }
@@ -326,6 +329,32 @@ void TestRemembering::recentProblems()
     typeInto(field(window.get(), "leftSide"), QStringLiteral("y{3}"));
     child<QMenu>(window.get(), "menuRecent")->actions().at(2)->trigger();
     QCOMPARE(field(window.get(), "leftSide")->text(), QStringLiteral("y{1}+y"));
+}
+
+void TestRemembering::saveDialogOffersAName()
+{
+    // A fresh home without a Documents folder: the dialog used to offer "Documents" as the
+    // name of the file.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    auto window = openMainWindow();
+    QString name;
+    QString folder;
+    ModalWatcher watcher([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (dialog == nullptr)
+            return;
+        folder = dialog->directory().absolutePath();
+        if (const auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name = edit->text();
+    });
+    child<QAction>(window.get(), "actionSaveProblem")->trigger();
+    qputenv("HOME", oldHome);
+    QCOMPARE(watcher.count(), 1);
+    QCOMPARE(name, QStringLiteral("problem.json"));
+    QCOMPARE(QFileInfo(folder).canonicalFilePath(), QFileInfo(home.path()).canonicalFilePath());
 }
 
 QTEST_MAIN(TestRemembering)
