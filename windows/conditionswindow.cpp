@@ -20,11 +20,16 @@ namespace {
 // A number as the user writes it: an optional minus, digits with an optional decimal point
 // (digits on at least one side of it), and an optional exponent. A decimal comma, a fraction
 // or a blank is refused rather than read as something else.
-bool readNumber(const QString &text, long double *number)
+bool looksLikeNumber(const QString &text)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
-    if (!pattern.match(text).hasMatch())
+    return pattern.match(text).hasMatch();
+}
+
+bool readNumber(const QString &text, long double *number)
+{
+    if (!looksLikeNumber(text))
         return false;
     bool ok = false;
     const double value = text.toDouble(&ok);
@@ -33,6 +38,23 @@ bool readNumber(const QString &text, long double *number)
         return false;
     *number = value;
     return true;
+}
+
+// What is wrong with a text that is not a number, for the line under the fields; empty when
+// it is one or when it is empty, since an empty field only waits to be filled.
+QString numberProblem(const QString &text)
+{
+    long double number = 0.0L;
+    if (text.isEmpty() || readNumber(text, &number))
+        return QString();
+    if (text.contains(QLatin1Char(','))) {
+        QString withPoint = text;
+        withPoint.replace(QLatin1Char(','), QLatin1Char('.'));
+        return ConditionsWindow::tr("write decimals with a point, as in %1").arg(withPoint);
+    }
+    if (looksLikeNumber(text))
+        return ConditionsWindow::tr("too large for a number");
+    return ConditionsWindow::tr("not a number; write one such as 2, -0.5 or 1.5e-3");
 }
 
 } // namespace
@@ -52,6 +74,14 @@ ConditionsWindow::ConditionsWindow(QChar letter, quint8 count,
     okButton = dressButton(ui->buttonBox, QDialogButtonBox::Ok, tr("&OK"), QStringLiteral("ok"));
     okButton->setDefault(true);
     addRows(count);
+    // Under the fields, so that a refused entry is explained where the user looks, not only in
+    // a tooltip. Rich text for the marks from the fourth derivative on.
+    reason = new QLabel(this);
+    reason->setObjectName(QStringLiteral("reason"));
+    reason->setTextFormat(Qt::RichText);
+    reason->setWordWrap(true);
+    reason->hide();
+    ui->verticalLayout->insertWidget(1, reason);
     const int saved = conditions ? conditions->size() : 0;
     for (int i = 0; i < count; ++i) {
         const ConditionRow &row = rows.at(i);
@@ -141,11 +171,23 @@ bool ConditionsWindow::markField(QLineEdit *field)
 void ConditionsWindow::checkFields()
 {
     bool allValid = true;
+    QString firstProblem;
     for (const ConditionRow &row : qAsConst(rows)) {
         // Both fields of every row are marked, so each shows its own verdict.
         allValid = markField(row.pointEdit) && allValid;
         allValid = markField(row.valueEdit) && allValid;
+        if (!firstProblem.isEmpty())
+            continue;
+        const QString name = row.label->text().chopped(2);
+        const QString shown =
+            row.label->textFormat() == Qt::RichText ? name : name.toHtmlEscaped();
+        if (const QString problem = numberProblem(row.pointEdit->text()); !problem.isEmpty())
+            firstProblem = tr("the point of %1: %2").arg(shown, problem.toHtmlEscaped());
+        else if (const QString problem = numberProblem(row.valueEdit->text()); !problem.isEmpty())
+            firstProblem = tr("the value of %1: %2").arg(shown, problem.toHtmlEscaped());
     }
+    reason->setText(firstProblem);
+    reason->setVisible(!firstProblem.isEmpty());
     okButton->setEnabled(allValid);
 }
 

@@ -48,5 +48,7 @@ private:
     QVector<InitialCondition> *conditions;
     QVector<ConditionRow> rows;
     QPushButton *okButton = nullptr;
+    // Why the first refused field holds no number; hidden while none is refused.
+    QLabel *reason = nullptr;
     std::unique_ptr<Ui::ConditionsWindow> ui;
 };

@@ -54,6 +54,26 @@
         <source>a number, e.g. 2, -0.5 or 1.5e-3 (decimal point, no comma or fraction)</source>
         <translation>eine Zahl, z. B. 2, -0.5 oder 1.5e-3 (mit Dezimalpunkt, ohne Komma oder Bruch)</translation>
     </message>
+    <message>
+        <source>write decimals with a point, as in %1</source>
+        <translation>Dezimalzahlen mit Punkt schreiben, etwa %1</translation>
+    </message>
+    <message>
+        <source>too large for a number</source>
+        <translation>zu groß für eine Zahl</translation>
+    </message>
+    <message>
+        <source>not a number; write one such as 2, -0.5 or 1.5e-3</source>
+        <translation>keine Zahl; etwa 2, -0.5 oder 1.5e-3 schreiben</translation>
+    </message>
+    <message>
+        <source>the point of %1: %2</source>
+        <translation>die Stelle von %1: %2</translation>
+    </message>
+    <message>
+        <source>the value of %1: %2</source>
+        <translation>der Wert von %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>GraphWindow</name>

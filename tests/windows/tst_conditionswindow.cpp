@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -187,27 +188,37 @@ void TestConditionsWindow::fieldTakesOnlyANumber_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<double>("expected");
+    // What the line under the fields says after "the value of y': ", empty when it is hidden.
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("decimal comma")          << QStringLiteral("1,5") << false << 0.0;
-    QTest::newRow("fraction")               << QStringLiteral("1/2") << false << 0.0;
-    QTest::newRow("empty")                  << QString() << false << 0.0;
-    QTest::newRow("letters")                << QStringLiteral("abc") << false << 0.0;
-    QTest::newRow("number then letter")     << QStringLiteral("2x") << false << 0.0;
-    QTest::newRow("lone minus")             << QStringLiteral("-") << false << 0.0;
-    QTest::newRow("lone point")             << QStringLiteral(".") << false << 0.0;
-    QTest::newRow("exponent without digits") << QStringLiteral("1e") << false << 0.0;
-    QTest::newRow("exponent sign only")     << QStringLiteral("1e-") << false << 0.0;
-    QTest::newRow("exponent without number") << QStringLiteral("e5") << false << 0.0;
-    QTest::newRow("leading plus")           << QStringLiteral("+1") << false << 0.0;
-    QTest::newRow("double minus")           << QStringLiteral("--1") << false << 0.0;
-    QTest::newRow("blank around")           << QStringLiteral(" 1") << false << 0.0;
-    QTest::newRow("beyond a double")        << QStringLiteral("1e999") << false << 0.0;
-    QTest::newRow("negative decimal")       << QStringLiteral("-1.5") << true << -1.5;
-    QTest::newRow("trailing point")         << QStringLiteral("3.") << true << 3.0;
-    QTest::newRow("leading point")          << QStringLiteral(".25") << true << 0.25;
-    QTest::newRow("exponent")               << QStringLiteral("1e3") << true << 1000.0;
-    QTest::newRow("exponent with plus")     << QStringLiteral("2E+2") << true << 200.0;
-    QTest::newRow("negative exponent")      << QStringLiteral("-2.5e-3") << true << -0.0025;
+    const QString notANumber = QStringLiteral("not a number; write one such as 2, -0.5 or "
+                                              "1.5e-3");
+    QTest::newRow("decimal comma")
+        << QStringLiteral("1,5") << false << 0.0
+        << QStringLiteral("write decimals with a point, as in 1.5");
+    QTest::newRow("fraction")               << QStringLiteral("1/2") << false << 0.0 << notANumber;
+    // An empty field waits to be filled; its pink says enough.
+    QTest::newRow("empty")                  << QString() << false << 0.0 << QString();
+    QTest::newRow("letters")                << QStringLiteral("abc") << false << 0.0 << notANumber;
+    QTest::newRow("number then letter")     << QStringLiteral("2x") << false << 0.0 << notANumber;
+    QTest::newRow("lone minus")             << QStringLiteral("-") << false << 0.0 << notANumber;
+    QTest::newRow("lone point")             << QStringLiteral(".") << false << 0.0 << notANumber;
+    QTest::newRow("exponent without digits") << QStringLiteral("1e") << false << 0.0 << notANumber;
+    QTest::newRow("exponent sign only")     << QStringLiteral("1e-") << false << 0.0 << notANumber;
+    QTest::newRow("exponent without number") << QStringLiteral("e5") << false << 0.0 << notANumber;
+    QTest::newRow("leading plus")           << QStringLiteral("+1") << false << 0.0 << notANumber;
+    QTest::newRow("double minus")           << QStringLiteral("--1") << false << 0.0 << notANumber;
+    QTest::newRow("blank around")           << QStringLiteral(" 1") << false << 0.0 << notANumber;
+    QTest::newRow("markup is text")         << QStringLiteral("<b>1") << false << 0.0 << notANumber;
+    QTest::newRow("beyond a double")
+        << QStringLiteral("1e999") << false << 0.0 << QStringLiteral("too large for a number");
+    QTest::newRow("negative decimal")       << QStringLiteral("-1.5") << true << -1.5 << QString();
+    QTest::newRow("trailing point")         << QStringLiteral("3.") << true << 3.0 << QString();
+    QTest::newRow("leading point")          << QStringLiteral(".25") << true << 0.25 << QString();
+    QTest::newRow("exponent")               << QStringLiteral("1e3") << true << 1000.0 << QString();
+    QTest::newRow("exponent with plus")     << QStringLiteral("2E+2") << true << 200.0 << QString();
+    QTest::newRow("negative exponent")
+        << QStringLiteral("-2.5e-3") << true << -0.0025 << QString();
 }
 
 void TestConditionsWindow::fieldTakesOnlyANumber()
@@ -215,20 +226,31 @@ void TestConditionsWindow::fieldTakesOnlyANumber()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QFETCH(double, expected);
+    QFETCH(QString, reason);
 
     // Saved conditions first, so that the list can be seen unchanged.
     QVector<InitialCondition> conditions{{7.0L, 7.0L}, {7.0L, 7.0L}};
     ConditionsWindow dialog(QLatin1Char('y'), 2, &conditions, nullptr);
     dialog.show();
     QPushButton *ok = button(dialog, QStringLiteral("&OK"));
+    auto *line = dialog.findChild<QLabel *>(QStringLiteral("reason"));
     QVERIFY(ok->isEnabled());
+    QVERIFY(!line->isVisible());
     valueEdit(dialog, 1)->setText(text);
     QCOMPARE(ok->isEnabled(), accepted);
     QCOMPARE(valueEdit(dialog, 1)->toolTip().isEmpty(), accepted);
+    QCOMPARE(line->isVisible(), !reason.isEmpty());
+    if (!reason.isEmpty()) {
+        QTextDocument shown;
+        shown.setHtml(line->text());
+        QCOMPARE(shown.toPlainText(), QStringLiteral("the value of y': ") + reason);
+    }
     // The point field is checked the same way.
     valueEdit(dialog, 1)->setText(QStringLiteral("7"));
     pointEdit(dialog, 1)->setText(text);
     QCOMPARE(ok->isEnabled(), accepted);
+    if (!reason.isEmpty())
+        QVERIFY(line->text().startsWith(QStringLiteral("the point of y': ")));
     QTest::mouseClick(ok, Qt::LeftButton);
 
     QCOMPARE(dialog.isVisible(), !accepted);
