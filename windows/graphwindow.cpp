@@ -85,8 +85,9 @@ void setRoundRange(QtCharts::QValueAxis *axis, qreal min, qreal max)
     axis->setRange(min, max);
 }
 
-// The smallest and largest y of every point of the chart's series, or (0, 0) without points.
-QPointF valueSpan(const QtCharts::QChart &chart)
+// The smallest and largest y of the points of the chart's series from fromX to toX, or (0, 0)
+// without points there.
+QPointF valueSpan(const QtCharts::QChart &chart, double fromX, double toX)
 {
     bool any = false;
     double low = 0.0;
@@ -96,6 +97,9 @@ QPointF valueSpan(const QtCharts::QChart &chart)
         if (!points)
             continue;
         for (const QPointF &point : seriesPoints(*points)) {
+            // A marker may stand outside a range typed later.
+            if (point.x() < fromX || point.x() > toX)
+                continue;
             low = any ? std::min(low, point.y()) : point.y();
             high = any ? std::max(high, point.y()) : point.y();
             any = true;
@@ -209,6 +213,10 @@ void GraphWindow::applyRange_clicked()
     if (!problem.isEmpty())
         return;
     setRoundRange(axisX, static_cast<double>(from), static_cast<double>(to));
+    // The curves were sampled anew for the range; the values they take there set the height,
+    // as they did for the first view, so that nothing is cut off and nothing is flat.
+    const QPointF values = fittedValues(static_cast<double>(from), static_cast<double>(to));
+    setRoundRange(axisY, values.x(), values.y());
 }
 
 void GraphWindow::addCurve(const Curve &curve)
@@ -307,12 +315,17 @@ void GraphWindow::fitAxes(const PlotRange &range)
     const double halfWidth = static_cast<double>(range.halfWidth);
     initialX = QPointF(center - halfWidth, center + halfWidth);
 
-    const QPointF span = valueSpan(*ui->chartView->chart());
+    initialY = fittedValues(initialX.x(), initialX.y());
+    resetView_clicked();
+}
+
+QPointF GraphWindow::fittedValues(double fromX, double toX) const
+{
+    const QPointF span = valueSpan(*ui->chartView->chart(), fromX, toX);
     // A constant curve still gets a band around it, so that it is drawn inside the frame.
     const double margin =
         span.y() > span.x() ? 0.05 * (span.y() - span.x()) : std::max(1.0, std::fabs(span.x()));
-    initialY = QPointF(span.x() - margin, span.y() + margin);
-    resetView_clicked();
+    return QPointF(span.x() - margin, span.y() + margin);
 }
 
 void GraphWindow::zoomAt(QPointF position, int delta)

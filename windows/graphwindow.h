@@ -46,6 +46,9 @@ private:
     void showRangeInFields();
     void addMarker(const PlotData &plot);
     void fitAxes(const PlotRange &range);
+    // The band of values the curves take between fromX and toX, with a margin: the height
+    // that shows them whole.
+    QPointF fittedValues(double fromX, double toX) const;
     // Zooms in (delta > 0) or out around the point of the chart at position, which stays put.
     void zoomAt(QPointF position, int delta);
     void showCoordinates(QPointF position);

@@ -503,6 +503,21 @@ void TestGraphWindow::typedRangeResamples()
     QCOMPARE(x->max(), to.trimmed().toDouble());
     verifySamplesSpanTheAxis(window, overdampedSolution);
     QVERIFY(window.findChild<QLabel *>(QStringLiteral("rangeMessage"))->text().isEmpty());
+
+    // The height follows the typed range: every sample inside it, and the curve filling most
+    // of it rather than a flat line at the bottom of the first view's height.
+    QtCharts::QValueAxis *y = axis(window, Qt::Vertical);
+    double low = 0.0;
+    double high = 0.0;
+    const QVector<QPointF> line = lines(window).constFirst();
+    for (int i = 0; i < line.size(); ++i) {
+        low = i == 0 ? line.at(i).y() : std::min(low, line.at(i).y());
+        high = i == 0 ? line.at(i).y() : std::max(high, line.at(i).y());
+    }
+    QVERIFY2(y->min() <= low && high <= y->max(),
+             qPrintable(QStringLiteral("%1 to %2 in %3 to %4")
+                            .arg(low).arg(high).arg(y->min()).arg(y->max())));
+    QVERIFY(high - low >= 0.8 * (y->max() - y->min()));
 }
 
 void TestGraphWindow::badRangeIsRefused_data()
