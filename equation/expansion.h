@@ -13,7 +13,7 @@
 struct ExpandedTerm
 {
     long double coefficient = 1.0L;
-    Rational exact;                 // the coefficient exactly; valid when exactKnown
+    Rational exact = Rational(1);   // the coefficient exactly; valid when exactKnown
     bool exactKnown = true;
     int power = 0;                  // saturated just above maximumExpandedPower
     long double rate = 0.0L;

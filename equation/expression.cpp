@@ -107,7 +107,8 @@ private:
     const QString &text;
     QVector<ExpressionNode> &nodes;
     int p = 0;
-    int depth = 0;
+    // The side itself is level 0: each parenthesis, sign and power below it adds one.
+    int depth = -1;
     int code = Valid;
     int errorAt = 0;
 
@@ -344,12 +345,8 @@ private:
             x.length = 1;
             argument = add(x, first);
             ++p;
-        } else {
-            if (!enter())
-                return false;
-            if (!parenthesized(&argument, false))
-                return false;
-            --depth;
+        } else if (!parenthesized(&argument, false)) {
+            return false;
         }
         ExpressionNode node;
         node.kind = ExpressionKind::Call;
@@ -430,14 +427,9 @@ private:
         const QChar c = current();
         if (atEnd())
             return fail(MisplacedOperator, p);
-        if (c == QLatin1Char('(')) {
-            if (!enter())
-                return false;
-            if (!parenthesized(result, true))
-                return false;
-            --depth;
-            return true;
-        }
+        // The sum inside counts the level.
+        if (c == QLatin1Char('('))
+            return parenthesized(result, true);
         if (c == QLatin1Char(')'))
             return fail(UnbalancedParenthesis, p);
         if (mayStartNumber(c))

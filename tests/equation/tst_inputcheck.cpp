@@ -309,7 +309,8 @@ void TestInputCheck::parenthesisNestLimit()
     const auto nested = [](int depth, const QString &inner) {
         return QStringLiteral("(").repeated(depth) + inner + QStringLiteral(")").repeated(depth);
     };
-    QCOMPARE(checkRightSide(nested(40, QStringLiteral("x+1")), tag), int(Valid));
+    QCOMPARE(checkRightSide(nested(100, QStringLiteral("x+1")), tag), int(Valid));
+    QCOMPARE(checkRightSide(nested(101, QStringLiteral("x+1")), tag), int(NestingTooDeep));
     // A side of the longest length, all parentheses: refused at the limit, never by a stack
     // that ran out.
     QCOMPARE(checkRightSide(nested(1000, QString()), tag), int(NestingTooDeep));
