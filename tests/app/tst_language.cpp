@@ -186,6 +186,8 @@ void TestLanguage::everyStepIsTranslatedWithItsMathematics_data()
                                            << QVector<InitialCondition>();
     QTest::newRow("outside the class") << QStringLiteral("y{2}+y") << QStringLiteral("tan(x)")
                                        << at(0, {0, 1});
+    QTest::newRow("expanded right side") << QStringLiteral("y{2}+y")
+                                         << QStringLiteral("cos(x)^2") << at(0, {0, 1});
     QTest::newRow("numerical, repeated") << QStringLiteral("y{5}-y{3}") << QString()
                                          << at(0, {0, 1, 0, 0, 1});
     QTest::newRow("cubic, double root") << QStringLiteral("y{3}-3y{1}+2y") << QString()
