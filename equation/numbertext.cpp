@@ -2,6 +2,7 @@
 
 #include <QStringBuilder>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -104,6 +105,31 @@ long double residualMantissa(long double residual, int exponent)
     return quotient;
 }
 
+// value, finite and below half a millionth, with six significant digits in exponent notation,
+// trailing zeros and the exponent's leading zeros removed: 3.72008e-44, 1e-7. Written from the
+// long double, as a double would lose values below 1e-308, and by to_chars, which writes a
+// point whatever the locale's decimal separator.
+void appendSignificantText(QString *text, long double value)
+{
+    char buffer[48];
+    const std::to_chars_result end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    if (end.ec != std::errc())
+        return;
+    QString number = QString::fromLatin1(buffer, static_cast<int>(end.ptr - buffer));
+    // "1e-07" becomes "1e-7": the padding of C's exponent says nothing.
+    const int mark = number.indexOf(QLatin1Char('e'));
+    if (mark >= 0) {
+        int digit = mark + 1;
+        if (digit < number.size()
+            && (number.at(digit) == QLatin1Char('-') || number.at(digit) == QLatin1Char('+')))
+            ++digit;
+        while (digit + 1 < number.size() && number.at(digit) == QLatin1Char('0'))
+            number.remove(digit, 1);
+    }
+    *text += number;
+}
+
 } // namespace
 
 QString integerText(int value)
@@ -198,6 +224,25 @@ QString numberText(long double value, bool omitUnit)
 }
 
 void appendNumberText(QString *text, long double value, bool omitUnit)
+{
+    // Six decimals would print a nonzero value below half a millionth as 0 (a coefficient of
+    // e^(100000x), the frequency of a slow cosine), as if the term were not there: such a value
+    // keeps six significant digits instead. Exact on purpose: only 0 itself is 0.
+    if (value != 0.0L && isZeroAtSixDecimals(value)) {
+        appendSignificantText(text, value);
+        return;
+    }
+    appendDecimalsText(text, value, omitUnit);
+}
+
+QString decimalsText(long double value, bool omitUnit)
+{
+    QString text;
+    appendDecimalsText(&text, value, omitUnit);
+    return text;
+}
+
+void appendDecimalsText(QString *text, long double value, bool omitUnit)
 {
     // Printing is the one place where the value is narrowed: the report shows six decimals,
     // which double precision carries exactly as far as they matter.

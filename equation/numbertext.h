@@ -30,10 +30,16 @@ QString sixDecimalsText(double value);
 // The marks written after the letter of a derivative of the given order.
 QString derivativeMark(quint8 order);
 // The value with six decimals, trailing zeros and point removed; with omitUnit a lone 1
-// (or -1) loses its digit.
+// (or -1) loses its digit. A nonzero value that six decimals would print as 0 keeps six
+// significant digits instead, as 3.72008e-44.
 QString numberText(long double value, bool omitUnit);
 // The same text appended to *text, which spares the sums of the report a string per number.
 void appendNumberText(QString *text, long double value, bool omitUnit);
+// numberText without the significant digits: six decimals, so that a tiny value prints as 0.
+// For the real part of a computed root, in which the solvers leave rounding noise (2.5e-17 for
+// the pair +-i of y'''+y') that no test relative to the roots' scale clears yet.
+QString decimalsText(long double value, bool omitUnit);
+void appendDecimalsText(QString *text, long double value, bool omitUnit);
 // "c<sub>" + index + "</sub>"
 QString constantName(quint8 index);
 // One summand of a solution or derivative, or an empty text for a zero coefficient.

@@ -37,7 +37,7 @@ Root makeRoot(const QVector<Root> &roots, long double re, long double im,
     }
     const QString expText = sameReal != nullptr
                                 ? sameReal->expText
-                                : QString(QStringLiteral("e<sup>") % numberText(re, true)
+                                : QString(QStringLiteral("e<sup>") % decimalsText(re, true)
                                           % QStringLiteral("x</sup>"));
 
     // Applied conditions with an empty list are treated as not applied: there is no point to

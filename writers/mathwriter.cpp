@@ -218,6 +218,9 @@ QString functionText(const QVector<ReportedTerm> &terms, MathFormat format)
         text += magnitude;
         const QString joint = format == MathFormat::Latex ? QStringLiteral(" ")
                                                           : QStringLiteral("*");
+        // A coefficient in exponent notation would run into its factor: 3.72008e-44e^(x).
+        if (!factors.isEmpty() && magnitude.contains(QLatin1Char('e')))
+            text += joint;
         text += factors.join(joint);
     }
     return text.isEmpty() ? QStringLiteral("0") : text;

@@ -133,6 +133,8 @@ private slots:
     void batchProblemLines_data();
     void batchProblemLines();
     void conditionsInFullPrecision();
+    void tinyNumbersKeepTheirDigits_data();
+    void tinyNumbersKeepTheirDigits();
     void sidesAsTyped();
     void messages_data();
     void messages();
@@ -692,6 +694,37 @@ void TestCli::conditionsInFullPrecision()
     QCOMPARE(shifted.exitCode, 0);
     QVERIFY(readsBackAs(parsedJson(shifted).value(QStringLiteral("constants")).toArray().at(0),
                         expl(-point)));
+}
+
+// The answer never prints a nonzero number as 0: below six decimals it keeps six significant
+// digits.
+void TestCli::tinyNumbersKeepTheirDigits_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("answer");    // the last line
+
+    // y = c e^(100000x) with y(0.001) = 1: c = e^(-100) = 3.720075976020836e-44.
+    QTest::newRow("coefficient of a fast exponential")
+        << QStringList{QStringLiteral("-c"), QStringLiteral("0.001:1"),
+                       QStringLiteral("y{1}-100000y")}
+        << QStringLiteral("y = 3.72008e-44*e^(100000x)");
+    // r^2 + 1e-14 = 0 gives r = +-1e-7 i.
+    QTest::newRow("frequency of a slow oscillation")
+        << QStringList{QStringLiteral("y{2}+0.00000000000001y")}
+        << QStringLiteral("y = c1*sin(1e-7x) + c2*cos(1e-7x)");
+    // y' + 1000y = x^3: y_p = x^3/10^3 - 3x^2/10^6 + 6x/10^9 - 6/10^12.
+    QTest::newRow("polynomial coefficients")
+        << QStringList{QStringLiteral("y{1}+1000y"), QStringLiteral("x^3")}
+        << QStringLiteral("y = c1*e^(-1000x) - 6e-12 + 6e-9*x - 0.000003x^2 + 0.001x^3");
+}
+
+void TestCli::tinyNumbersKeepTheirDigits()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, answer);
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.value(run.out.size() - 1), answer);
 }
 
 void TestCli::sidesAsTyped()

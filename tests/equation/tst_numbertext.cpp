@@ -24,6 +24,7 @@ private slots:
     void numberText_data();
     void numberText();
     void printingMatchesQt();
+    void significantDigitsBeyondDoubles();
     void termText_data();
     void termText();
     void rootText_data();
@@ -113,7 +114,15 @@ void TestNumberText::numberText_data()
     QTest::newRow("100 keeps its zeros")    << 100.0 << false << QStringLiteral("100");
     QTest::newRow("0")                      << 0.0 << false << QStringLiteral("0");
     QTest::newRow("1/3 at six decimals")    << 1.0 / 3.0 << false << QStringLiteral("0.333333");
-    QTest::newRow("0.0000004 prints 0")     << 0.0000004 << false << QStringLiteral("0");
+    // Below half a millionth six decimals would print 0: six significant digits instead.
+    QTest::newRow("0.0000004 keeps its digit") << 0.0000004 << false << QStringLiteral("4e-7");
+    QTest::newRow("-0.00000049999 keeps six") << -0.00000049999 << true
+                                              << QStringLiteral("-4.9999e-7");
+    QTest::newRow("e^(-100), the constant of e^(100000x) at 0.001")
+        << 3.7200759760208360e-44 << false << QStringLiteral("3.72008e-44");
+    QTest::newRow("cos(pi/2) in doubles") << 6.123233995736766e-17 << false
+                                          << QStringLiteral("6.12323e-17");
+    QTest::newRow("1e-300") << 1e-300 << true << QStringLiteral("1e-300");
     QTest::newRow("-0.5")                   << -0.5 << false << QStringLiteral("-0.5");
     QTest::newRow("12")                     << 12.0 << false << QStringLiteral("12");
     QTest::newRow("pi rounds at the sixth") << 3.14159265 << false << QStringLiteral("3.141593");
@@ -148,6 +157,12 @@ QString referenceNumberText(double value, bool omitUnit)
         text.chop(1);
     if (omitUnit && (text == QLatin1String("1") || text == QLatin1String("-1")))
         text.chop(1);
+    // A nonzero value that this would print as 0 keeps six significant digits, its exponent
+    // without the padding zero Qt writes.
+    if (value != 0.0 && (text == QLatin1String("0") || text == QLatin1String("-0"))) {
+        text = QString::number(value, 'g', 6);
+        text.replace(QLatin1String("e-0"), QLatin1String("e-"));
+    }
     return text;
 }
 
@@ -190,6 +205,14 @@ void TestNumberText::printingMatchesQt()
                                  ::numberText(value, omitUnit))));
         }
     }
+}
+
+// Below the range of a double the long double still prints its digits, not 0.
+void TestNumberText::significantDigitsBeyondDoubles()
+{
+    QCOMPARE(::numberText(1e-400L, false), QStringLiteral("1e-400"));
+    QCOMPARE(::numberText(-2.5e-4000L, false), QStringLiteral("-2.5e-4000"));
+    QCOMPARE(::numberText(0.0L, false), QStringLiteral("0"));
 }
 
 void TestNumberText::termText_data()

@@ -67,9 +67,11 @@ void TestFundamental::records_data()
                                            << QStringList{QString(), QString()}
                                            << QVector<long double>{expl(2.0L),
                                                                    expl(2.0000002L)};
+    // A frequency below six decimals keeps its significant digits; the real part, in which the
+    // solvers leave rounding noise, keeps six decimals.
     QTest::newRow("tiny imaginary part still oscillates")
         << RootList{{0.0000003L, 0.0000004L}} << true << 2.0L << QStringList{e0}
-        << QStringList{QStringLiteral("cos(0x)")}
+        << QStringList{QStringLiteral("cos(4e-7x)")}
         << QVector<long double>{expl(0.0000006L) * cosl(0.0000008L)};
     QTest::newRow("imaginary part -1, no conditions")
         << RootList{{0, -1}} << false << 0.0L << QStringList{e0} << QStringList{sinX}

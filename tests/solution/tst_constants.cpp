@@ -93,8 +93,8 @@ void TestConstants::solutionWithConstants_data()
         << doubleTwo << QVector<double>{0, 2.5} << QStringLiteral("2.5xe<sup>2x</sup>");
     QTest::newRow("0 then 1 leaves no plus")
         << doubleTwo << QVector<double>{0, 1} << QStringLiteral("xe<sup>2x</sup>");
-    QTest::newRow("0.0000004 is kept as 0") << doubleTwo << QVector<double>{0.0000004, 1}
-                                            << QStringLiteral("0e<sup>2x</sup>+xe<sup>2x</sup>");
+    QTest::newRow("0.0000004 keeps its digit") << doubleTwo << QVector<double>{0.0000004, 1}
+                                               << QStringLiteral("4e-7e<sup>2x</sup>+xe<sup>2x</sup>");
     QTest::newRow("0.9999999 prints as a factor 1")
         << doubleTwo << QVector<double>{0.9999999, 2}
         << QStringLiteral("1e<sup>2x</sup>+2xe<sup>2x</sup>");

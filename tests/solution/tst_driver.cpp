@@ -470,10 +470,11 @@ void TestDriver::overflowGivesTheGeneralSolution_data()
     // Finite in extended precision, but beyond the double range in which numbers are printed.
     QTest::newRow("cells beyond double") << latin("y{2}-3y{1}+2y") << 2
                                          << conditionsAt(400, {1, 0}) << noWronskian << false;
-    // W is tiny but not 0 (it prints as 0), and the constants reach e^800.
+    // W is tiny but not 0, and the constants reach e^800. W = (r2 - r1) e^((r1 + r2) x) =
+    // e^(-1200) = 7.0246018881771e-522 (40 digits by Python's decimal module).
     QTest::newRow("constants beyond double") << latin("y{2}+3y{1}+2y") << 2
         << conditionsAt(400, {1, 0})
-        << lines({"wronskian: W(400) = 0 (see fundamental matrix)",
+        << lines({"wronskian: W(400) = 7.0246e-522 (see fundamental matrix)",
                   "wronskian is non-zero => solutions form a general solution",
                   "general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>",
                   "constants cannot be determined because the values overflow"})
