@@ -50,6 +50,7 @@ enum class StepKind : quint8
     ConstantsOutOfRange,
     DeterminantAtPoints,        // maths: D
     DeterminantZero,
+    DeterminantNegligible,      // maths: how far rounding can move D
     DeterminantNonZero,
     WronskianUnderflow,
     FundamentalSetFromRoots,

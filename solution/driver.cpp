@@ -8,6 +8,7 @@
 #include "equation/numbertext.h"
 #include "solution/particular.h"
 #include "solution/repetition.h"
+#include "solution/wronskian.h"
 
 #include <QStringBuilder>
 
@@ -253,9 +254,20 @@ bool solveWithConditions(Equation *equation, MatrixData *matrix)
         matrix->wronskian = w;
         matrix->wronskianKnown = true;
         equation->steps.append(Step(StepKind::DeterminantAtPoints, {numberText(w, false)}));
-        // Exact on purpose: a determinant that merely prints as 0 still gives the constants.
+        // Exact on purpose: only a true 0 is called 0 outright.
         if (w == 0.0L) {
             equation->steps.append(Step(StepKind::DeterminantZero));
+            return true;
+        }
+        // At one point the solutions of distinct roots always form a fundamental set; at
+        // different points the determinant can vanish (y(0) and y'(pi/2) of sin and cos), and
+        // a typed point near such a place leaves one that only rounding keeps from 0.
+        QVector<long double> points;
+        for (const InitialCondition &condition : qAsConst(equation->conditions))
+            points.append(condition.point);
+        const long double bound = determinantRoundingBound(matrix->cells, equation->roots, points);
+        if (isNegligibleDeterminant(w, bound)) {
+            equation->steps.append(Step(StepKind::DeterminantNegligible, {residualText(bound)}));
             return true;
         }
         equation->steps.append(Step(StepKind::DeterminantNonZero));

@@ -1,8 +1,10 @@
 #include "solution/wronskian.h"
 
 #include "equation/equation.h"
+#include "solution/repetition.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -113,6 +115,51 @@ bool solveLinearSystem(QVector<QVector<long double>> m, QVector<long double> rhs
     }
     *x = result;
     return true;
+}
+
+long double determinantRoundingBound(const QVector<QVector<long double>> &matrix,
+                                     const QVector<Root> &roots,
+                                     const QVector<long double> &points)
+{
+    const int n = matrix.size();
+    if (!isSquare(matrix, n) || roots.size() < n || points.size() < n)
+        return HUGE_VALL;
+    const QVector<quint8> powers = powersOfX(roots);
+    QVector<long double> lengths(n, 0.0L);
+    QVector<long double> errors(n, 0.0L);
+    for (int c = 0; c < n; ++c) {
+        const Root &root = roots.at(c);
+        const long double growth = hypotl(root.re, root.im) + powers.at(c);
+        for (int r = 0; r < n; ++r) {
+            const long double x = points.at(r);
+            const long double envelope = powl(growth, r)
+                                         * powl(std::max(1.0L, fabsl(x)), powers.at(c))
+                                         * expl(root.re * x);
+            // The entry's own rounding, and the point's: |x| times the next derivative.
+            const long double error = envelope * (1.0L + fabsl(x) * growth);
+            errors[c] += error * error;
+            lengths[c] += matrix[r][c] * matrix[r][c];
+        }
+        errors[c] = sqrtl(errors[c]);
+        lengths[c] = sqrtl(lengths[c]);
+    }
+    long double bound = 0.0L;
+    for (int c = 0; c < n; ++c) {
+        long double term = errors.at(c);
+        for (int other = 0; other < n; ++other) {
+            if (other != c)
+                term *= lengths.at(other);
+        }
+        bound += term;
+    }
+    // expl, cosl and the products round each entry within a few units of the last place.
+    const long double unitsPerEntry = 4.0L;
+    return unitsPerEntry * LDBL_EPSILON * bound;
+}
+
+bool isNegligibleDeterminant(long double determinant, long double roundingBound)
+{
+    return !(fabsl(determinant) > 1e9L * roundingBound);
 }
 
 QVector<QVector<long double>> fundamentalMatrix(const QVector<Root> &roots, int n)

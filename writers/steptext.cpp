@@ -478,6 +478,11 @@ QString StepWriter::text(const Step &step)
             {m0});
     case StepKind::DeterminantZero:
         return say("the determinant is 0 => these conditions do not determine the constants");
+    case StepKind::DeterminantNegligible:
+        return fill(say("the determinant is 0 to the precision of the values: rounding the points "
+                       "can move D by %1, more than a billionth of it => these conditions do not "
+                       "determine the constants"),
+            {m0});
     case StepKind::DeterminantNonZero:
         return say("the determinant is non-zero => the solutions form a general solution and the "
                   "conditions determine the constants");

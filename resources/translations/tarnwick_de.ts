@@ -1005,6 +1005,10 @@
         <translation>die Determinante ist 0 =&gt; diese Bedingungen bestimmen die Konstanten nicht</translation>
     </message>
     <message>
+        <source>the determinant is 0 to the precision of the values: rounding the points can move D by %1, more than a billionth of it =&gt; these conditions do not determine the constants</source>
+        <translation>die Determinante ist 0 im Rahmen der Genauigkeit der Werte: das Runden der Punkte kann D um %1 verschieben, mehr als ein Milliardstel von D =&gt; diese Bedingungen bestimmen die Konstanten nicht</translation>
+    </message>
+    <message>
         <source>the determinant is non-zero =&gt; the solutions form a general solution and the conditions determine the constants</source>
         <translation>die Determinante ist nicht 0 =&gt; die Lösungen bilden eine allgemeine Lösung und die Bedingungen bestimmen die Konstanten</translation>
     </message>

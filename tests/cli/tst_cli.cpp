@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -135,6 +136,7 @@ private slots:
     void conditionsInFullPrecision();
     void tinyNumbersKeepTheirDigits_data();
     void tinyNumbersKeepTheirDigits();
+    void determinantBelowRounding();
     void sidesAsTyped();
     void messages_data();
     void messages();
@@ -725,6 +727,30 @@ void TestCli::tinyNumbersKeepTheirDigits()
     const Run run = runCli(arguments);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.value(run.out.size() - 1), answer);
+}
+
+// y'' + y with y(0) = 1 and y'(p) = 1, p = 1.5707963267948966 typed for pi/2: the matrix's rows
+// are (0, 1) and (cos p, -sin p), so D = -cos p = -(pi/2 - p) = -1.9231705e-17. Rounding p to
+// 80 bits alone moves it by 0.3 %, and constants of 10^17 with it: the conditions do not
+// determine them.
+void TestCli::determinantBelowRounding()
+{
+    const Run run = runCli({QStringLiteral("-c"), QStringLiteral("0:1"), QStringLiteral("-c"),
+                            QStringLiteral("1.5707963267948966:1"), QStringLiteral("y{2}+y")});
+    QCOMPARE(run.exitCode, 3);
+    const QString determinant = QStringLiteral(
+        "the conditions are at different points, so the determinant of their matrix takes the "
+        "place of the Wronskian: D = -1.92");
+    const auto startsWith = [&run](const QString &prefix) {
+        return std::any_of(run.out.cbegin(), run.out.cend(), [&prefix](const QString &line) {
+            return line.startsWith(prefix);
+        });
+    };
+    QVERIFY2(startsWith(determinant), qPrintable(run.out.join(QLatin1Char('\n'))));
+    QVERIFY(startsWith(QStringLiteral("the determinant is 0 to the precision of the values: "
+                                      "rounding the points can move D by ")));
+    QVERIFY(!startsWith(QStringLiteral("the determinant is non-zero")));
+    QVERIFY(!startsWith(QStringLiteral("constants: ")));
 }
 
 void TestCli::sidesAsTyped()

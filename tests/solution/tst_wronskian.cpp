@@ -62,6 +62,8 @@ private slots:
     void ordersWithoutWronskian_data();
     void ordersWithoutWronskian();
     void missingRootsLeaveZeroColumns();
+    void negligibleDeterminant_data();
+    void negligibleDeterminant();
 };
 
 void TestWronskian::matrixDeterminant_data()
@@ -195,3 +197,55 @@ void TestWronskian::missingRootsLeaveZeroColumns()
 
 QTEST_GUILESS_MAIN(TestWronskian)
 #include "tst_wronskian.moc"
+
+// A determinant is 0 when rounding the points and the entries can move it by more than a
+// billionth of itself; each entry is judged by its own root's size at its own point, not by the
+// size of its row or column.
+void TestWronskian::negligibleDeterminant_data()
+{
+    QTest::addColumn<Matrix>("matrix");
+    QTest::addColumn<Matrix>("roots");      // re, im of each column's root
+    QTest::addColumn<Matrix>("points");     // one row: the point of each row of the matrix
+    QTest::addColumn<bool>("negligible");
+
+    const Matrix sineAndCosine{{0, -1}, {0, 1}};
+    // y(0) and y'(p) of sin and cos, p = 1.5707963267948966 typed for pi/2: the rows (0, 1) and
+    // (cos p, -sin p), det = -cos p = -(pi/2 - p) = -1.9231705e-17 to eight digits, while
+    // rounding p to 80 bits alone moves cos p by up to 5e-20.
+    QTest::newRow("y(0) and y'(pi/2) of sin and cos")
+        << Matrix{{0, 1}, {1.9231705e-17L, -1}} << sineAndCosine
+        << Matrix{{0, 1.5707963267948966L}} << true;
+    QTest::newRow("y(0) and y'(1) of sin and cos")
+        << Matrix{{0, 1}, {cosl(1), -sinl(1)}} << sineAndCosine << Matrix{{0, 1}} << false;
+    // e^x and e^(-100x) at 0.7 and 0.8: the second column is e^(-70) and -100 e^(-80), tiny
+    // beside its row, yet each entry is known to its own last places.
+    QTest::newRow("a decaying column beside a growing one")
+        << Matrix{{expl(0.7L), expl(-70.0L)}, {expl(0.8L), -100 * expl(-80.0L)}}
+        << Matrix{{1, 0}, {-100, 0}} << Matrix{{0.7L, 0.8L}} << false;
+    // e^x and e^((1 + d) x) at 0 and 1: det = (1 + d) e^(1 + d) - e, about 2 e d.
+    const auto nearRoots = [](long double d) {
+        return Matrix{{1, 1}, {expl(1.0L), (1 + d) * expl(1 + d)}};
+    };
+    QTest::newRow("roots 1e-6 apart") << nearRoots(1e-6L) << Matrix{{1, 0}, {1 + 1e-6L, 0}}
+                                      << Matrix{{0, 1}} << false;
+    QTest::newRow("roots 1e-12 apart") << nearRoots(1e-12L) << Matrix{{1, 0}, {1 + 1e-12L, 0}}
+                                       << Matrix{{0, 1}} << true;
+}
+
+void TestWronskian::negligibleDeterminant()
+{
+    QFETCH(Matrix, matrix);
+    QFETCH(Matrix, roots);
+    QFETCH(Matrix, points);
+    QFETCH(bool, negligible);
+    QVector<Root> rootList;
+    for (const QVector<long double> &pair : roots) {
+        Root root;
+        root.re = pair.at(0);
+        root.im = pair.at(1);
+        rootList.append(root);
+    }
+    const long double bound = determinantRoundingBound(matrix, rootList, points.at(0));
+    QVERIFY(bound > 0.0L && std::isfinite(bound));
+    QCOMPARE(isNegligibleDeterminant(eliminationDeterminant(matrix), bound), negligible);
+}

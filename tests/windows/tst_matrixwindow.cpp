@@ -97,7 +97,8 @@ void TestMatrixWindow::twoByTwo()
     // Row r holds the r-th derivatives; column j the solution j.
     QCOMPARE(fieldAt(window, 0, 1)->text(), QStringLiteral("1.5"));
     QCOMPARE(fieldAt(window, 0, 3)->text(), QStringLiteral("-2"));
-    QCOMPARE(fieldAt(window, 1, 1)->text(), QStringLiteral("0"));
+    // Below six decimals a cell keeps its significant digits rather than show a false 0.
+    QCOMPARE(fieldAt(window, 1, 1)->text(), QStringLiteral("4e-7"));
     QCOMPARE(fieldAt(window, 1, 3)->text(), QStringLiteral("3.25"));
 
     bool hasReminder = false;
