@@ -280,9 +280,12 @@ bool mayHoldFunction(const QString &side)
     ushort found = 0;
     if (size > 0)
         found |= isSymbol(chars[0].unicode());
-    if (size > 1)
-        found |= isSymbol(chars[1].unicode())
-                 | ((chars[1].unicode() == '^') & (chars[0].unicode() == 'e'));
+    if (size > 1) {
+        // Read into locals first: a call inside an operand of & makes clang ask for &&.
+        const ushort c = chars[1].unicode();
+        const ushort b = chars[0].unicode();
+        found |= isSymbol(c) | ((c == '^') & (b == 'e'));
+    }
     for (int p = 2; p < size; ++p) {
         const ushort c = chars[p].unicode();
         const ushort b = chars[p - 1].unicode();
