@@ -604,8 +604,12 @@ void TestGenerator::worksheetAndKeyNumberEveryProblem()
 void TestGenerator::latexCompiles()
 {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
-    if (pdflatex.isEmpty())
-        QSKIP("pdflatex is not installed");
+    // QSKIP with a message alone leaves its variadic argument empty, which clang's pedantic
+    // warnings reject before C++20; this is what it expands to.
+    if (pdflatex.isEmpty()) {
+        QTest::qSkip("pdflatex is not installed", __FILE__, __LINE__);
+        return;
+    }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // Every order, fractions, rounded numbers, c_k and y^(k): all the sheet's constructions.

@@ -181,8 +181,12 @@ Report submitted(const QString &left, const QString &right,
 void compileLatex(const QString &document, QString *pdfText)
 {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
-    if (pdflatex.isEmpty())
-        QSKIP("pdflatex is not installed (scripts/deps.sh installs it)");
+    // QSKIP with a message alone leaves its variadic argument empty, which clang's pedantic
+    // warnings reject before C++20; this is what it expands to.
+    if (pdflatex.isEmpty()) {
+        QTest::qSkip("pdflatex is not installed (scripts/deps.sh installs it)", __FILE__, __LINE__);
+        return;
+    }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QFile file(dir.filePath(QStringLiteral("report.tex")));
@@ -344,8 +348,10 @@ void TestDocuments::latexKeepsEveryCharacter()
     compileLatex(latexDocument({QStringLiteral("\\begin{enumerate}\n") + items
                                 + QStringLiteral("\\end{enumerate}\n")}),
                  &pdfText);
-    if (pdfText.isEmpty())
-        QSKIP("pdftotext is not installed (scripts/deps.sh installs it)");
+    if (pdfText.isEmpty()) {
+        QTest::qSkip("pdftotext is not installed (scripts/deps.sh installs it)", __FILE__, __LINE__);
+        return;
+    }
 
     QCOMPARE(pdfText.count(QLatin1Char('?')), plain.count(QLatin1Char('?')));
     // Text mode would set y'' as a closing double quotation mark.
