@@ -21,13 +21,21 @@ if [ "$headless" = true ]; then
 else
     scripts/deps.sh
 fi
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTARNWICK_BUILD_TESTS=OFF > /dev/null
+# ccache, when installed, turns the compilation of a file it has seen before into a copy.
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTARNWICK_BUILD_TESTS=OFF \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" > /dev/null
 cmake --build build/release --target tarnwick tarnwick-cli -j"$(nproc)"
 echo "Built build/release/tarnwick and build/release/cli/tarnwick-cli." >&2
 
 if [ "$headless" = true ]; then
     echo "Starting build/release/tarnwick under xvfb-run -a; nothing appears on screen." \
         "Stop it with Ctrl+C." >&2
-    exec xvfb-run -a build/release/tarnwick
+    # Ctrl+C ends xvfb-run before its own clean-up runs, which would leave its temporary folder
+    # (the display's key) behind. It makes that folder under TMPDIR, so it gets one of ours,
+    # which this shell removes however it ends; the program's own temporary files go there too.
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    TMPDIR=$scratch xvfb-run -a build/release/tarnwick
+    exit
 fi
 exec build/release/tarnwick
