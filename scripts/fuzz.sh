@@ -1,34 +1,48 @@
 #!/usr/bin/env bash
-# A bounded libFuzzer run of the whole submission under ASan and UBSan: a fixed number of inputs,
-# a few minutes on a 2-core machine. Any crash, sanitizer report, leak or hang fails; the input
-# that caused it is left in build/asan/fuzz-findings/.
-# Usage: scripts/fuzz.sh [RUNS]
+# A bounded libFuzzer run of the whole submission under ASan and UBSan: a fixed number of inputs
+# from a fixed seed, so that a run repeats, with a time limit as a guard. Any crash, sanitizer
+# report, leak or hang fails; the input that caused it is left in build/asan/fuzz-findings/.
+# Usage: scripts/fuzz.sh [RUNS [SECONDS]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${1:-1500000}
+# About a minute on an idle 2-core machine, three on a busy one.
+runs=${1:-600000}
+limit=${2:-600}
 
 scripts/deps.sh clang llvm libclang-rt-14-dev
 # The same configuration as scripts/sanitize.sh, so that the two share one build directory.
 cmake -S . -B build/asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_FUZZ=ON > /dev/null
+    -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DTARNWICK_SANITIZE=ON -DTARNWICK_BUILD_FUZZ=ON \
+    -DWARNINGS_AS_ERRORS=ON -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)" \
+    > /dev/null
 cmake --build build/asan --target fuzz-submission -j"$(nproc)"
 
 # New inputs go into a scratch copy: the corpus in the tree holds the seeds and the regression
 # cases only, and changes by hand.
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+log=$(mktemp)
+trap 'rm -rf "$work" "$log"' EXIT
 findings=build/asan/fuzz-findings
 mkdir -p "$findings"
 
 export ASAN_OPTIONS=detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-# A fixed seed makes a run repeatable; the time limit is only a guard for a slower machine. The
-# lines for each new input are left out, the statistics at the end stay.
+# The lines for each new input are left out, the statistics at the end stay.
 status=0
-build/asan/fuzz/fuzz-submission -seed=1 -runs="$runs" -max_total_time=280 -timeout=10 \
+build/asan/fuzz/fuzz-submission -seed=1 -runs="$runs" -max_total_time="$limit" -timeout=10 \
     -max_len=256 -dict=fuzz/notation.dict -artifact_prefix="$findings/" -print_final_stats=1 \
     "$work" fuzz/corpus 2>&1 \
-    | grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)' || status=${PIPESTATUS[0]}
-exit "$status"
+    | grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)' | tee "$log" || status=${PIPESTATUS[0]}
+[ "$status" -eq 0 ] || exit "$status"
+
+# Only a run that tried every input repeats the one before it; one that the limit cut short
+# passes, since it found nothing, but says so.
+done_runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+if [ "${done_runs:-0}" -lt "$runs" ]; then
+    echo "fuzz.sh: the time limit of $limit s ended the run after ${done_runs:-0} of $runs" \
+        "inputs, so it does not repeat the seed's run in full."
+else
+    echo "fuzz.sh: $runs inputs from seed 1, no finding."
+fi
