@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix and checks what lands there: both programs, the
 # desktop entry and the metainfo (through their validators), the icons, the man page and the
-# completion. As root it also builds the .deb, installs it with apt, runs tarnwick-cli from
-# /usr/bin and removes the package again.
+# completion. It also builds the .deb with scripts/package.sh, installs it with apt (through sudo
+# when not root), runs tarnwick-cli from /usr/bin and removes the package again.
 # Usage: scripts/check-install.sh [BUILD_DIR]   (default build/test, which must be built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,12 +42,22 @@ bash -n "$prefix/share/bash-completion/completions/tarnwick-cli" || fail=1
 [ "$fail" -eq 0 ] || { echo "check-install.sh: the installed files have findings" >&2; exit 1; }
 echo "check-install.sh: installed files are complete and valid"
 
-[ "$(id -u)" -eq 0 ] || { echo "check-install.sh: not root, the .deb is not tried"; exit 0; }
-(cd "$build" && rm -f tarnwick_*.deb && cpack -G DEB > /dev/null)
-deb=$(ls "$build"/tarnwick_*.deb)
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo > /dev/null \
+        || { echo "check-install.sh: not root and no sudo, the .deb is not tried"; exit 0; }
+    sudo="sudo"
+fi
+# The package is removed again at the end, which must not take away one installed by hand.
+if dpkg-query -W -f='${Status}' tarnwick 2> /dev/null | grep -q 'install ok installed'; then
+    echo "check-install.sh: the package tarnwick is installed already, the .deb is not tried"
+    exit 0
+fi
+deb=$(scripts/package.sh "$build" | tail -n 1)
 dpkg-deb -c "$deb"
 dpkg-deb -f "$deb" Depends
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" > /dev/null
+# sudo resets the environment, so the variable goes through env, as in deps.sh.
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" > /dev/null
 /usr/bin/tarnwick-cli --version
-DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tarnwick > /dev/null
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tarnwick > /dev/null
 echo "check-install.sh: the .deb installs, runs and is removed"
