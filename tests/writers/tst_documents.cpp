@@ -349,7 +349,8 @@ void TestDocuments::latexKeepsEveryCharacter()
                                 + QStringLiteral("\\end{enumerate}\n")}),
                  &pdfText);
     if (pdfText.isEmpty()) {
-        QTest::qSkip("pdftotext is not installed (scripts/deps.sh installs it)", __FILE__, __LINE__);
+        QTest::qSkip("pdftotext is not installed (scripts/deps.sh installs it)", __FILE__,
+                     __LINE__);
         return;
     }
 
