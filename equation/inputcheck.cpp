@@ -416,24 +416,18 @@ int indexOfBadOrder(const QString &side)
     return -1;
 }
 
-int indexOfStraySign(const QString &side)
+namespace {
+
+// indexOfStraySign on a side without blanks, the position counted in it.
+int indexOfStraySignInCompact(const QString &side)
 {
     int depth = 0;
     int pendingSign = -1;   // a sign at depth 0 that no term has followed yet
-    QString compact;        // the side without blanks up to p, so that numbers read as submitted
-    QVector<int> typedPosition;
-    compact.reserve(side.size());
-    for (int p = 0; p < side.size(); ++p) {
-        if (side.at(p) != QLatin1Char(' ')) {
-            compact += side.at(p);
-            typedPosition.append(p);
-        }
-    }
-    for (int p = 0; p < compact.size();) {
-        const QChar c = compact.at(p);
+    for (int p = 0; p < side.size();) {
+        const QChar c = side.at(p);
         if (depth == 0 && isSignCharacter(c)) {
             if (pendingSign >= 0)
-                return typedPosition.at(pendingSign);
+                return pendingSign;
             pendingSign = p++;
             continue;
         }
@@ -442,9 +436,30 @@ int indexOfStraySign(const QString &side)
         else if (c == QLatin1Char(')'))
             depth = qMax(depth - 1, 0);
         pendingSign = -1;
-        p += stepOver(compact, p);
+        p += stepOver(side, p);
     }
-    return pendingSign >= 0 ? typedPosition.at(pendingSign) : -1;
+    return pendingSign;
+}
+
+} // namespace
+
+int indexOfStraySign(const QString &side)
+{
+    // The regrouping loop checks the left side after every move, and its sides hold no blanks:
+    // they are read in place, without a copy.
+    if (!side.contains(QLatin1Char(' ')))
+        return indexOfStraySignInCompact(side);
+    QString compact;        // the side as submitted, so that numbers are read as they will be
+    QVector<int> typedPosition;
+    compact.reserve(side.size());
+    for (int p = 0; p < side.size(); ++p) {
+        if (side.at(p) != QLatin1Char(' ')) {
+            compact += side.at(p);
+            typedPosition.append(p);
+        }
+    }
+    const int p = indexOfStraySignInCompact(compact);
+    return p >= 0 ? typedPosition.at(p) : -1;
 }
 
 int checkCharacters(const QString &text, const QString &allowed, QChar forbiddenLetter)
