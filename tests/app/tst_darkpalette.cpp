@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextEdit>
+#include <QPushButton>
 
 #include <cmath>
 #include <memory>
@@ -22,6 +24,7 @@ private slots:
     void initTestCase();
     void textStaysReadable_data();
     void textStaysReadable();
+    void resultStaysReadable();
 
 private:
     SettingsSandbox settings;
@@ -147,6 +150,20 @@ void TestDarkPalette::textStaysReadable()
     QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 : 1 for \"%2\"")
                                           .arg(ratio, 0, 'f', 2)
                                           .arg(line->text())));
+}
+
+// The result pane writes the report's HTML, which must take its colours from the palette too.
+void TestDarkPalette::resultStaysReadable()
+{
+    settings.clear();
+    const std::unique_ptr<MainWindow> window = openMainWindow();
+    typeInto(child<QLineEdit>(window.get(), "leftSide"), QStringLiteral("y{2}+3y{1}+2y"));
+    child<QPushButton>(window.get(), "submitEquation")->click();
+    auto *result = child<QTextEdit>(window.get(), "result");
+    QVERIFY(!result->toPlainText().isEmpty());
+    result->clearFocus();
+    const double ratio = textContrast(result->viewport());
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 : 1").arg(ratio, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TestDarkPalette)
