@@ -4,8 +4,8 @@
 #include "windows/conditionswindow.h"
 #include "windows/stepswindow.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>

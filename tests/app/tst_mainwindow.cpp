@@ -4,8 +4,8 @@
 #include "tests/app/windowdriver.h"
 #include "windows/aboutwindow.h"
 
-#include <QCheckBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMimeData>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "tests/app/windowdriver.h"
 #include "windows/conditionswindow.h"
 
-#include <QCheckBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>

@@ -1,9 +1,9 @@
 #include "app/mainwindow.h"
 #include "equation/inputcheck.h"
 
-#include <QCheckBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
