@@ -1,5 +1,6 @@
 #pragma once
 
+#include "equation/exactroot.h"
 #include "equation/records.h"
 #include "equation/step.h"
 
@@ -68,6 +69,9 @@ public:
     QString solutionText;
     QVector<Step> steps;
     QVector<Root> roots;
+    // The distinct roots from the exact factorization of the characteristic polynomial, when
+    // every coefficient was typed as a decimal; roots then carries their values.
+    ExactRoots exactRoots;
     QVector<Token> tokens;
     QChar letter;
     quint8 order = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "equation/fraction.h"
+
 #include <QChar>
 #include <QString>
 #include <QVector>
@@ -22,6 +24,8 @@ struct InitialCondition
 struct Token
 {
     long double value = 0.0L;
+    Fraction exact;             // the same sum exactly, as typed; valid when exactKnown
+    bool exactKnown = true;
     QChar letter = QChar(0);    // stays NUL while no term of this order was seen
     quint8 derivative = 0;
     qint8 exponent = 1;         // 1 means the term is linear

@@ -66,7 +66,9 @@ enum class StepKind : quint8
     LongTermBehaviour,          // counts: general, Trend, oscillating; maths: letter (empty
                                 //   for the general solution), dominant term
     Damping,                    // counts: DampingKind; maths: ratio, frequency
-    RightSideExpanded           // maths: the right side as a sum of the method's terms
+    RightSideExpanded,          // maths: the right side as a sum of the method's terms
+    ExactRoots                  // maths: each distinct root or pair, "±" for a pair; counts:
+                                //   the multiplicity of each
 };
 
 // How the characteristic equation was solved, or why it was not.

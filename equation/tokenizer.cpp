@@ -86,6 +86,8 @@ struct Term
     quint8 derivative = 0;
     qint8 exponent = 1;
     long double coefficient = 1.0L;
+    Fraction exact{1};          // the coefficient exactly, valid when exactKnown
+    bool exactKnown = true;
     bool letterCoefficient = false;
     QChar letter;
 };
@@ -125,23 +127,34 @@ bool fitsDouble(long double value)
 }
 
 // What is left of a term around its letter: nothing, a lone minus, a number, or a single
-// letter, which makes the coefficient a function of x without a number (its value is 0).
-bool readCoefficient(const TextView &text, long double *value, bool *isLetter)
+// letter, which makes the coefficient a function of x without a number (its value is 0). The
+// number is read twice: as the extended value every later stage computes with, and exactly,
+// as the rational the typed decimal denotes.
+bool readCoefficient(const TextView &text, Term *term)
 {
-    *isLetter = false;
+    term->letterCoefficient = false;
+    term->exactKnown = true;
     if (text.isEmpty()) {
-        *value = 1.0L;
+        term->coefficient = 1.0L;
+        term->exact = Fraction(1);
         return true;
     }
     if (text == QLatin1String("-")) {
-        *value = -1.0L;
+        term->coefficient = -1.0L;
+        term->exact = Fraction(-1);
         return true;
     }
-    if (isNumberText(text, value))
+    if (isNumberText(text, &term->coefficient)) {
+        term->exactKnown = Fraction::fromDecimal(text.toString(), &term->exact);
+        if (term->exactKnown)
+            term->coefficient = term->exact.toLongDouble();
         return true;
+    }
     if (text.size() == 1 && isAsciiLowercase(text.at(0))) {
-        *value = 0.0L;
-        *isLetter = true;
+        term->coefficient = 0.0L;
+        term->exact = Fraction();
+        term->exactKnown = false;
+        term->letterCoefficient = true;
         return true;
     }
     return false;
@@ -186,12 +199,11 @@ bool readTerm(const TextView &term, QChar letter, const MarkFinder &marks, Term 
         return false;
     // Mostly the coefficient stands on one side only and is read in place.
     if (before.isEmpty())
-        return readCoefficient(after, &result->coefficient, &result->letterCoefficient);
+        return readCoefficient(after, result);
     if (after.isEmpty())
-        return readCoefficient(before, &result->coefficient, &result->letterCoefficient);
+        return readCoefficient(before, result);
     const QString joined = before % after;
-    return readCoefficient(wholeView(joined), &result->coefficient,
-                           &result->letterCoefficient);
+    return readCoefficient(wholeView(joined), result);
 }
 
 } // namespace
@@ -272,6 +284,8 @@ bool Equation::parse(const QString &pattern)
 
         Token &token = tokens[j];
         token.value += term.coefficient;
+        token.exact += term.exact;
+        token.exactKnown = token.exactKnown && term.exactKnown;
         token.letter = term.letter;
         token.derivative = term.derivative;
         token.exponent = term.exponent;

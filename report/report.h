@@ -1,5 +1,6 @@
 #pragma once
 
+#include "equation/exactroot.h"
 #include "equation/records.h"
 #include "equation/step.h"
 #include "solution/check.h"
@@ -39,6 +40,7 @@ struct Report
     QChar letter;                       // the unknown function; valid once classified
     bool characteristicSolved = false;  // the characteristic stage ran: roots is valid, maybe empty
     QVector<Root> roots;
+    ExactRoots exactRoots;              // from the factorization; valid with characteristicSolved
     bool matrixAvailable = false;       // matrix holds the fundamental matrix
     QVector<QVector<long double>> matrix;
     bool wronskianKnown = false;

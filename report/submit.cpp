@@ -81,8 +81,10 @@ void readSolution(const Equation &equation, const SubmitOutcome &outcome,
     }
     // The solution stage always starts with the characteristic equation.
     report->characteristicSolved = outcome.classified && outcome.solvable;
-    if (report->characteristicSolved)
+    if (report->characteristicSolved) {
         report->roots = equation.roots;
+        report->exactRoots = equation.exactRoots;
+    }
     report->matrixAvailable = matrix.available;
     if (matrix.available) {
         report->matrix = matrix.cells;

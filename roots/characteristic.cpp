@@ -1,5 +1,6 @@
 #include "roots/solvers.h"
 
+#include "roots/exactroots.h"
 #include "roots/fundamental.h"
 #include "roots/polynomialroots.h"
 #include "roots/rootscale.h"
@@ -189,6 +190,52 @@ Step descriptionStep(const Description &description, int degree)
                 {static_cast<int>(description.method), description.relation, degree});
 }
 
+// The characteristic polynomial exactly, when every coefficient was typed as a decimal.
+bool exactCoefficients(const QVector<Token> &tokens, QVector<Fraction> *coefficients)
+{
+    for (const Token &token : tokens) {
+        if (!token.exactKnown)
+            return false;
+        coefficients->append(token.exact);
+    }
+    return true;
+}
+
+// The formulas and the numerical method leave rounding in every root: a zero root comes back
+// as 1e-19, a double root as two values a few ulps apart, an imaginary pair with a real part
+// of 1e-20. The factorization over the rationals knows which roots are equal, zero, real or
+// imaginary; each found root takes the value of the nearest exact root not yet taken, so that
+// the order of the method's roots stays and the values become the exact roots' own.
+void takeExactValues(Equation *equation, QVector<Root> *found)
+{
+    QVector<Fraction> coefficients;
+    if (!exactCoefficients(equation->tokens, &coefficients))
+        return;
+    equation->exactRoots = exactRoots(coefficients);
+    if (!equation->exactRoots.available || equation->exactRoots.count() != found->size())
+        return;
+    QVector<int> left;
+    for (const ExactRoot &root : qAsConst(equation->exactRoots.roots))
+        left.append(root.multiplicity);
+    for (Root &root : *found) {
+        int best = -1;
+        long double bestDistance = 0.0L;
+        for (int j = 0; j < left.size(); ++j) {
+            if (left.at(j) == 0)
+                continue;
+            const ExactRoot &exact = equation->exactRoots.roots.at(j);
+            const long double distance = hypotl(exact.re - root.re, exact.im - root.im);
+            if (best < 0 || distance < bestDistance) {
+                best = j;
+                bestDistance = distance;
+            }
+        }
+        --left[best];
+        root.re = equation->exactRoots.roots.at(best).re;
+        root.im = equation->exactRoots.roots.at(best).im;
+    }
+}
+
 } // namespace
 
 QString solveCharacteristic(Equation *equation, bool *solved, QVector<Step> *steps)
@@ -279,6 +326,7 @@ QString solveCharacteristic(Equation *equation, bool *solved, QVector<Step> *ste
         description.method = CharacteristicMethod::TooLarge;
         return finish(QStringLiteral("not determined (the roots are too large to be printed)"));
     }
+    takeExactValues(equation, &found);
     if (order == 2)
         methodSteps.append(discriminantStep(tokens, found));
     if (biquadratic && found.size() == 4)

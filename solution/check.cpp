@@ -1,16 +1,15 @@
 #include "solution/check.h"
 
 #include "equation/equation.h"
+#include "equation/numbertext.h"
 #include "equation/regroup.h"
 #include "equation/rightterms.h"
 #include "roots/rootscale.h"
 #include "solution/evaluation.h"
-#include "equation/numbertext.h"
 #include "solution/particular.h"
-#include "solution/sinecosine.h"
+#include "solution/precisevalues.h"
 
 #include <QStringBuilder>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -20,236 +19,6 @@ namespace {
 // The points of the plotted range the equation is checked at, besides the condition points:
 // both ends, the centre and two between, enough to meet every term where it is large.
 const int rangePoints = 5;
-
-// d^k/dx^k of x^power e^((rate + i frequency) x) at x, as a complex value whose real part belongs
-// to the cosine and imaginary part to the sine (Leibniz on the power and the exponential), and
-// the sum of the sizes of the Leibniz summands: what the value is judged against.
-struct TermDerivative
-{
-    long double re = 0.0L;
-    long double im = 0.0L;
-    long double size = 0.0L;
-};
-
-// e^(lambda x) with lambda = rate + i frequency, shared by every term and right-side group of
-// the same rate and frequency (the two solutions of a complex pair, a resonant group and its
-// root): the powers of lambda and of rho hold at every point, and the exponential with its sine
-// and cosine is evaluated once per point. The size is taken with |lambda|, raised to
-// ownSizeFloor of the largest root: a root that is zero up to rounding (1e-20 where its
-// neighbours are 0.05) leaves a residual of 1e-20 times the others, nothing at the scale of the
-// problem but everything against its own tiny terms; raising every root to the largest one
-// would instead hide a small root that is simply wrong.
-
-struct Exponential
-{
-    Exponential() = default;
-
-    Exponential(long double rate, long double frequency, long double rootScale, int maxOrder)
-        : rate(rate), frequency(frequency)
-    {
-        const long double rho = std::max(hypotl(rate, frequency), ownSizeFloor * rootScale);
-        lambdaRe.append(1.0L);
-        lambdaIm.append(0.0L);
-        rhoPowers.append(1.0L);
-        for (int t = 1; t <= maxOrder; ++t) {
-            const long double re = lambdaRe.last(), im = lambdaIm.last();
-            lambdaRe.append(re * rate - im * frequency);
-            lambdaIm.append(re * frequency + im * rate);
-            rhoPowers.append(rhoPowers.last() * rho);
-        }
-    }
-
-    void evaluateAt(long double x)
-    {
-        growth = expl(rate * x);
-        // Exact on purpose: a real root's term has no trigonometric factor to evaluate.
-        if (frequency == 0.0L) {
-            eRe = growth;
-            eIm = 0.0L;
-            return;
-        }
-        sineAndCosine(frequency * x, &sine, &cosine);
-        eRe = growth * cosine;
-        eIm = growth * sine;
-    }
-
-    long double rate = 0.0L;
-    long double frequency = 0.0L;
-    QVarLengthArray<long double, 16> lambdaRe, lambdaIm, rhoPowers;
-    // At the point last evaluated; sine and cosine only with a frequency.
-    long double growth = 1.0L;
-    long double sine = 0.0L;
-    long double cosine = 1.0L;
-    long double eRe = 1.0L;
-    long double eIm = 0.0L;
-};
-
-// Terms of one exponential and one power of x have the same derivatives; only their
-// coefficients, and whether they take the cosine or the sine part, differ.
-struct Shape
-{
-    int exponential = 0;
-    int power = 0;
-};
-
-// The derivatives of every term at one point at a time, each computed once there and read by
-// the check of the equation, of each function and of the conditions alike.
-class TermTable
-{
-public:
-    TermTable(const QVector<ReportedTerm> &terms, const QVector<RightSideGroup> &rightSide,
-              long double rootScale, int maxOrder)
-        : rightSide(rightSide), maxOrder(maxOrder)
-    {
-        // Each exponential holds its powers inline, which growing the list would copy.
-        exponentials.reserve(terms.size() + rightSide.size());
-        shapes.reserve(terms.size());
-        termShapes.reserve(terms.size());
-        for (const ReportedTerm &term : terms) {
-            const int exponential = exponentialOf(term.rate, term.frequency, rootScale);
-            termShapes.append(shapeOf(exponential, term.power));
-            maxPower = std::max<int>(maxPower, term.power);
-        }
-        groupExponentials.reserve(rightSide.size());
-        for (const RightSideGroup &group : rightSide)
-            groupExponentials.append(exponentialOf(group.rate, group.frequency, rootScale));
-    }
-
-    // needed[k] says whether the k-th derivatives are read at this point: the equation reads
-    // the orders of its tokens, a condition its own order, and the rest is left unset.
-    void moveTo(long double x, const QVarLengthArray<bool, 16> &needed)
-    {
-        for (Exponential &exponential : exponentials)
-            exponential.evaluateAt(x);
-        xPowers.resize(maxPower + 1);
-        xPowers[0] = 1.0L;
-        for (int m = 1; m <= maxPower; ++m)
-            xPowers[m] = xPowers[m - 1] * x;
-        const int stride = maxOrder + 1;
-        derivatives.resize(shapes.size() * stride);
-        for (int i = 0; i < shapes.size(); ++i) {
-            for (int k = 0; k <= maxOrder; ++k) {
-                // An order not read here holds nothing rather than another point's values.
-                derivatives[i * stride + k] =
-                    needed[k] ? derivativeOf(shapes.at(i), k) : TermDerivative();
-            }
-        }
-        groupValues.resize(rightSide.size());
-        for (int g = 0; g < rightSide.size(); ++g) {
-            const Exponential &e = exponentials.at(groupExponentials.at(g));
-            groupValues[g] = rightSideGroupValue(rightSide.at(g), x, e.growth, e.sine, e.cosine);
-        }
-    }
-
-    // The k-th derivative of term t at the point, k up to the table's order.
-    const TermDerivative &derivative(int t, int k) const
-    {
-        Q_ASSERT(k >= 0 && k <= maxOrder);
-        return derivatives[termShapes.at(t) * (maxOrder + 1) + k];
-    }
-
-    // The right side's groups at the point, in their order.
-    const QVarLengthArray<long double, 8> &rightSideValues() const { return groupValues; }
-
-private:
-    // Exact on purpose: only the same rate and frequency give the same values.
-    int exponentialOf(long double rate, long double frequency, long double rootScale)
-    {
-        for (int i = 0; i < exponentials.size(); ++i) {
-            if (exponentials.at(i).rate == rate && exponentials.at(i).frequency == frequency)
-                return i;
-        }
-        exponentials.append(Exponential(rate, frequency, rootScale, maxOrder));
-        return exponentials.size() - 1;
-    }
-
-    int shapeOf(int exponential, int power)
-    {
-        for (int i = 0; i < shapes.size(); ++i) {
-            if (shapes.at(i).exponential == exponential && shapes.at(i).power == power)
-                return i;
-        }
-        shapes.append(Shape{exponential, power});
-        return shapes.size() - 1;
-    }
-
-    TermDerivative derivativeOf(const Shape &shape, int k) const
-    {
-        const Exponential &e = exponentials.at(shape.exponential);
-        const int power = shape.power;
-        TermDerivative result;
-        long double binomial = 1.0L;  // C(k, j)
-        long double falling = 1.0L;   // power! / (power - j)!
-        for (int j = 0; j <= std::min(k, power); ++j) {
-            if (j > 0) {
-                binomial = binomial * static_cast<long double>(k - j + 1)
-                           / static_cast<long double>(j);
-                falling *= static_cast<long double>(power - j + 1);
-            }
-            const long double factor = binomial * falling * xPowers[power - j];
-            const long double lRe = e.lambdaRe[k - j], lIm = e.lambdaIm[k - j];
-            result.re += factor * (lRe * e.eRe - lIm * e.eIm);
-            result.im += factor * (lRe * e.eIm + lIm * e.eRe);
-            result.size += fabsl(factor) * e.rhoPowers[k - j] * e.growth;
-        }
-        return result;
-    }
-
-    const QVector<RightSideGroup> &rightSide;
-    int maxOrder = 0;
-    int maxPower = 0;
-    QVector<Exponential> exponentials;
-    QVector<Shape> shapes;
-    QVector<int> termShapes;
-    QVector<int> groupExponentials;
-    QVarLengthArray<long double, 16> xPowers;
-    QVarLengthArray<TermDerivative, 64> derivatives;
-    QVarLengthArray<long double, 8> groupValues;
-};
-
-// The term's derivative (coefficient included) and its size, added to the sums.
-void addTerm(const ReportedTerm &term, const TermDerivative &d, long double weight,
-             long double *value, long double *size)
-{
-    const long double part = term.trig == TrigKind::Sin ? d.im : d.re;
-    *value += weight * term.coefficient * part;
-    *size += fabsl(weight * term.coefficient) * d.size;
-}
-
-// The modulus of the largest root: the scale against which the terms are measured.
-long double rootScaleOf(const Equation &equation)
-{
-    long double scale = 0.0L;
-    for (const Root &root : equation.roots)
-        scale = std::max(scale, hypotl(root.re, root.im));
-    return scale;
-}
-
-// |L[function](x) - R(x)| relative to the size of what was added, with R the sum of the groups
-// (none while only the homogeneous part is checked); false when a value overflowed. Each group
-// counts with its own size, so that groups that cancel at x do not hide a wrong one.
-bool equationResidualAt(const Equation &equation, const QVector<ReportedTerm> &terms,
-                        const QVector<int> &function, bool withRightSide,
-                        const TermTable &table, long double *residual)
-{
-    long double value = 0.0L;
-    long double size = 0.0L;
-    if (withRightSide) {
-        for (long double part : table.rightSideValues()) {
-            value -= part;
-            size += fabsl(part);
-        }
-    }
-    for (int t : function) {
-        for (const Token &token : equation.tokens)
-            addTerm(terms.at(t), table.derivative(t, token.derivative), token.value, &value,
-                    &size);
-    }
-    if (!std::isfinite(value) || !std::isfinite(size))
-        return false;
-    *residual = size > 0.0L ? fabsl(value) / size : 0.0L;
-    return true;
-}
 
 QVector<long double> checkPoints(const Equation &equation)
 {
@@ -274,64 +43,6 @@ QVector<long double> checkPoints(const Equation &equation)
             points.append(point);
     }
     return points;
-}
-
-// Each function checked against the equation on its own, as indices into the terms: the actual
-// solution, or each fundamental solution and the particular solution of a general solution.
-QVector<QVector<int>> functionsToCheck(const Equation &equation,
-                                       const QVector<ReportedTerm> &terms)
-{
-    QVector<int> particular;
-    QVector<QVector<int>> functions;
-    for (int t = 0; t < terms.size(); ++t) {
-        if (!equation.constants.isEmpty() || terms.at(t).constant == 0)
-            particular.append(t);
-        else
-            functions.append(QVector<int>{t});
-    }
-    if (!equation.constants.isEmpty())
-        return {particular};
-    if (equation.particular.found)
-        functions.append(particular);
-    return functions;
-}
-
-// What one condition leaves, y^(r)(x_r) - v_r, and the size of what was added.
-struct ConditionSum
-{
-    long double value = 0.0L;
-    long double size = 0.0L;
-};
-
-ConditionSum conditionSumAt(const InitialCondition &condition, int r,
-                            const QVector<ReportedTerm> &terms, const TermTable &table)
-{
-    ConditionSum sum;
-    sum.value = -condition.value;
-    sum.size = fabsl(condition.value);
-    for (int t = 0; t < terms.size(); ++t)
-        addTerm(terms.at(t), table.derivative(t, r), 1.0L, &sum.value, &sum.size);
-    return sum;
-}
-
-long double conditionResidual(const QVector<ConditionSum> &sums, bool *finite)
-{
-    // Normwise, as the elimination that found the constants guarantees its result: every
-    // condition's residual against the largest size of any condition. A condition whose value
-    // and terms all vanish (y(0) = 0 met by a constant of 10^-19) has no size of its own to
-    // measure rounding against, and measured alone it would fail a correct answer.
-    long double worst = 0.0L;
-    long double largestSize = 0.0L;
-    *finite = true;
-    for (const ConditionSum &sum : sums) {
-        if (!std::isfinite(sum.value) || !std::isfinite(sum.size)) {
-            *finite = false;
-            return 0.0L;
-        }
-        worst = std::max(worst, fabsl(sum.value));
-        largestSize = std::max(largestSize, sum.size);
-    }
-    return largestSize > 0.0L ? worst / largestSize : 0.0L;
 }
 
 // The highest derivative the check reads: the order, or a token's if one were higher.
@@ -365,6 +76,133 @@ void appendGroupTerms(const ParticularGroup &group, QVector<ReportedTerm> *terms
     append(group.sinPart, TrigKind::Sin);
 }
 
+// The particular solution's terms, as reportedTerms appends them after the fundamental ones.
+QVector<ReportedTerm> particularTerms(const Equation &equation)
+{
+    QVector<ReportedTerm> terms;
+    if (!equation.particular.found)
+        return terms;
+    const QVector<long double> &q = equation.particular.coefficients;
+    for (int k = 0; k < q.size(); ++k) {
+        if (q.at(k) == 0.0L)  // exact: the zero polynomial adds nothing
+            continue;
+        ReportedTerm term;
+        term.coefficient = q.at(k);
+        term.power = static_cast<quint8>(std::min(equation.particular.power + k, 255));
+        terms.append(term);
+    }
+    for (const ParticularGroup &group : equation.particular.groups)
+        appendGroupTerms(group, &terms);
+    return terms;
+}
+
+// The fundamental solutions as terms of coefficient 1, in the order of the roots.
+QVector<ReportedTerm> fundamentalSolutions(const Equation &equation)
+{
+    QVector<ReportedTerm> terms;
+    for (const SolutionTerm &fundamental : fundamentalTerms(equation.roots)) {
+        ReportedTerm term;
+        term.power = fundamental.power;
+        term.rate = fundamental.rate;
+        term.frequency = fundamental.frequency;
+        // Exact on purpose: fundamentalTerms writes a literal 0 for a real root.
+        if (fundamental.frequency != 0.0L)
+            term.trig = fundamental.sine ? TrigKind::Sin : TrigKind::Cos;
+        terms.append(term);
+    }
+    return terms;
+}
+
+// The modulus of the largest root: the scale of the size floor of a root that is zero.
+long double rootScaleOf(const Equation &equation)
+{
+    long double scale = 0.0L;
+    for (const Root &root : equation.roots)
+        scale = std::max(scale, hypotl(root.re, root.im));
+    return scale;
+}
+
+// The shapes of a list of terms, each term's index into the list of distinct shapes.
+QVector<int> shapeIndices(const QVector<ReportedTerm> &terms, QVector<Shape> *shapes)
+{
+    QVector<int> indices;
+    for (const ReportedTerm &term : terms) {
+        int found = -1;
+        for (int i = 0; i < shapes->size() && found < 0; ++i) {
+            const Shape &shape = shapes->at(i);
+            // Exact on purpose: only the same numbers give the same values.
+            if (shape.rate == term.rate && shape.frequency == term.frequency
+                && shape.power == term.power)
+                found = i;
+        }
+        if (found < 0) {
+            shapes->append(Shape{term.rate, term.frequency, term.power});
+            found = shapes->size() - 1;
+        }
+        indices.append(found);
+    }
+    return indices;
+}
+
+// The coefficients of the left side, exactly where they were typed as decimals.
+QVector<Ball> leftCoefficients(const Equation &equation)
+{
+    QVector<Ball> coefficients;
+    for (const Token &token : equation.tokens)
+        coefficients.append(token.exactKnown ? Ball(token.exact) : Ball(token.value));
+    return coefficients;
+}
+
+// Adds coefficient * (the cosine or sine part of) derivative to *sum.
+void addPart(arb_t sum, const ReportedTerm &term, const ComplexBall &derivative,
+             const Ball &weight)
+{
+    arb_t part;
+    arb_init(part);
+    arb_set(part, term.trig == TrigKind::Sin ? acb_imagref(derivative.raw())
+                                             : acb_realref(derivative.raw()));
+    arb_mul(part, part, Ball(term.coefficient).raw(), checkPrecision);
+    arb_mul(part, part, weight.raw(), checkPrecision);
+    arb_add(sum, sum, part, checkPrecision);
+    arb_clear(part);
+}
+
+// L[function](x), the left side applied to the terms at the table's point.
+void leftSideAt(const Equation &equation, const QVector<Ball> &coefficients,
+                const QVector<ReportedTerm> &terms, const QVector<int> &shapes,
+                const ShapeTable &table, Ball *value, Ball *size)
+{
+    arb_zero(value->raw());
+    arb_zero(size->raw());
+    arb_t magnitude;
+    arb_init(magnitude);
+    for (int t = 0; t < terms.size(); ++t) {
+        for (int j = 0; j < equation.tokens.size(); ++j) {
+            const int k = equation.tokens.at(j).derivative;
+            addPart(value->raw(), terms.at(t), table.derivative(shapes.at(t), k),
+                    coefficients.at(j));
+            arb_abs(magnitude, coefficients.at(j).raw());
+            arb_mul(magnitude, magnitude, table.size(shapes.at(t), k).raw(), checkPrecision);
+            arb_mul(magnitude, magnitude, Ball(fabsl(terms.at(t).coefficient)).raw(),
+                    checkPrecision);
+            arb_add(size->raw(), size->raw(), magnitude, checkPrecision);
+        }
+    }
+    arb_clear(magnitude);
+}
+
+// An upper bound of |value| / scale; inf when either is not finite or the scale vanishes.
+long double relativeMiss(const Ball &value, const Ball &scale)
+{
+    const long double scaleValue = scale.upperAbs();
+    const long double miss = value.upperAbs();
+    if (!std::isfinite(miss) || !std::isfinite(scaleValue))
+        return INFINITY;
+    if (miss == 0.0L)
+        return 0.0L;
+    return scaleValue > 0.0L ? miss / scaleValue : INFINITY;
+}
+
 } // namespace
 
 QVector<ReportedTerm> reportedTerms(const Equation &equation)
@@ -391,19 +229,7 @@ QVector<ReportedTerm> reportedTerms(const Equation &equation)
         }
         terms.append(term);
     }
-    if (equation.particular.found) {
-        const QVector<long double> &q = equation.particular.coefficients;
-        for (int k = 0; k < q.size(); ++k) {
-            if (q.at(k) == 0.0L)  // exact: the zero polynomial adds nothing
-                continue;
-            ReportedTerm term;
-            term.coefficient = q.at(k);
-            term.power = static_cast<quint8>(std::min(equation.particular.power + k, 255));
-            terms.append(term);
-        }
-        for (const ParticularGroup &group : equation.particular.groups)
-            appendGroupTerms(group, &terms);
-    }
+    terms += particularTerms(equation);
     return terms;
 }
 
@@ -412,6 +238,11 @@ CheckResult checkSolution(const Equation &equation)
     return checkSolution(equation, reportedTerms(equation));
 }
 
+// The check judges what the user asked, each part on its own, in balls of far more precision
+// than the answer's: every fundamental solution against the homogeneous equation, relative to
+// the size of its own terms; the particular solution against the right side, relative to the
+// right side's envelope, so that huge cancelling coefficients cannot make a miss look small;
+// and each condition against the value asked for, relative to the largest value asked.
 CheckResult checkSolution(const Equation &equation, const QVector<ReportedTerm> &terms)
 {
     CheckResult result;
@@ -422,68 +253,81 @@ CheckResult checkSolution(const Equation &equation, const QVector<ReportedTerm> 
     if (equation.particular.found
         && !readRightSide(equation.rightText, equation.letter, &rightSide, &reason))
         return result;
-    const QVector<QVector<int>> functions = functionsToCheck(equation, terms);
-    // The equation is checked at the first points; a condition's point is evaluated too when
-    // it is not among them.
+    const QVector<ReportedTerm> fundamentals = fundamentalSolutions(equation);
+    const QVector<ReportedTerm> particular = particularTerms(equation);
+    QVector<Shape> shapes;
+    const QVector<int> fundamentalShapes = shapeIndices(fundamentals, &shapes);
+    const QVector<int> particularShapes = shapeIndices(particular, &shapes);
+    const QVector<int> termShapes = shapeIndices(terms, &shapes);
+
     QVector<long double> points = checkPoints(equation);
     const int equationPoints = points.size();
     const int conditionCount = equation.constants.isEmpty()
                                    ? 0
                                    : std::min<int>(equation.conditions.size(), equation.order);
-    QVector<int> conditionPoints(conditionCount);
     for (int r = 0; r < conditionCount; ++r) {
-        const long double point = equation.conditions.at(r).point;
-        int index = points.indexOf(point);
-        if (index < 0) {
-            index = points.size();
-            points.append(point);
-        }
-        conditionPoints[r] = index;
+        if (!points.contains(equation.conditions.at(r).point))
+            points.append(equation.conditions.at(r).point);
     }
 
-    const int maxOrder = highestOrder(equation);
-    TermTable table(terms, rightSide, rootScaleOf(equation), maxOrder);
-    QVarLengthArray<bool, 16> equationOrders(maxOrder + 1);
-    std::fill(equationOrders.begin(), equationOrders.end(), false);
-    for (const Token &token : equation.tokens)
-        equationOrders[token.derivative] = true;
-    QVector<ConditionSum> conditionSums(conditionCount);
+    const QVector<Ball> coefficients = leftCoefficients(equation);
+    ShapeTable table(shapes, highestOrder(equation), ownSizeFloor * rootScaleOf(equation));
+    long double conditionMiss = 0.0L;
+    bool conditionsFinite = true;
+    Ball value, size, sum, envelope;
     for (int i = 0; i < points.size(); ++i) {
-        QVarLengthArray<bool, 16> needed(maxOrder + 1);
-        std::fill(needed.begin(), needed.end(), false);
-        if (i < equationPoints)
-            needed = equationOrders;
-        for (int r = 0; r < conditionCount; ++r) {
-            if (conditionPoints.at(r) == i)
-                needed[r] = true;
-        }
-        table.moveTo(points.at(i), needed);
-        for (int r = 0; r < conditionCount; ++r) {
-            if (conditionPoints.at(r) == i)
-                conditionSums[r] = conditionSumAt(equation.conditions.at(r), r, terms, table);
-        }
-        if (i >= equationPoints)
+        const long double x = points.at(i);
+        if (!table.moveTo(x)) {
+            conditionsFinite = false;
             continue;
-        for (const QVector<int> &function : functions) {
-            // Only the particular solution answers the right side; each fundamental solution
-            // answers 0.
-            const bool withRightSide =
-                function.isEmpty() || terms.at(function.first()).constant == 0;
-            long double residual = 0.0L;
-            if (!equationResidualAt(equation, terms, function, withRightSide, table, &residual))
-                continue;
+        }
+        if (i < equationPoints) {
             result.evaluated = true;
-            result.equationResidual = std::max(result.equationResidual, residual);
+            for (int f = 0; f < fundamentals.size(); ++f) {
+                leftSideAt(equation, coefficients, {fundamentals.at(f)},
+                           {fundamentalShapes.at(f)}, table, &value, &size);
+                result.equationResidual =
+                    std::max(result.equationResidual, relativeMiss(value, size));
+            }
+            if (equation.particular.found) {
+                leftSideAt(equation, coefficients, particular, particularShapes, table, &value,
+                           &size);
+                arb_zero(envelope.raw());
+                for (const RightSideGroup &group : qAsConst(rightSide)) {
+                    Ball groupValue, groupEnvelope;
+                    rightSideGroupBall(group, x, &groupValue, &groupEnvelope);
+                    arb_sub(value.raw(), value.raw(), groupValue.raw(), checkPrecision);
+                    arb_add(envelope.raw(), envelope.raw(), groupEnvelope.raw(), checkPrecision);
+                }
+                result.equationResidual =
+                    std::max(result.equationResidual, relativeMiss(value, envelope));
+            }
+        }
+        for (int r = 0; r < conditionCount; ++r) {
+            const InitialCondition &condition = equation.conditions.at(r);
+            if (!(condition.point == x))
+                continue;
+            arb_neg(sum.raw(), Ball(condition.value).raw());
+            for (int t = 0; t < terms.size(); ++t)
+                addPart(sum.raw(), terms.at(t), table.derivative(termShapes.at(t), r), Ball(1.0L));
+            conditionMiss = std::max(conditionMiss, sum.upperAbs());
         }
     }
-    if (functions.isEmpty())
-        result.evaluated = true;
-    bool finite = true;
     if (!equation.constants.isEmpty()) {
+        // Relative to the largest value asked for; to 1 when every value asked is 0, where a
+        // miss can only be measured absolutely.
+        long double scale = 0.0L;
+        for (int r = 0; r < conditionCount; ++r)
+            scale = std::max(scale, fabsl(equation.conditions.at(r).value));
+        if (scale == 0.0L)
+            scale = 1.0L;
         result.conditionsChecked = true;
-        result.conditionResidual = conditionResidual(conditionSums, &finite);
+        result.conditionResidual = conditionMiss / scale;
+        if (!std::isfinite(result.conditionResidual))
+            conditionsFinite = false;
     }
-    result.passed = result.evaluated && finite && result.equationResidual <= checkTolerance
+    result.passed = result.evaluated && conditionsFinite && std::isfinite(result.equationResidual)
+                    && result.equationResidual <= checkTolerance
                     && result.conditionResidual <= checkTolerance;
     return result;
 }

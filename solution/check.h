@@ -25,19 +25,18 @@ struct ReportedTerm
 // Terms with a coefficient of exactly 0 are left out. Empty when the equation has no roots.
 QVector<ReportedTerm> reportedTerms(const Equation &equation);
 
-// The relative residual above which an answer is not a solution. Correct answers leave about
-// 1e-18 of the size of their terms (80-bit rounding), and at most about 1e-12 where the solver
-// took roots within rounding of each other as one multiple root; every fault this check exists
-// for leaves far more (single-precision constants 1e-7, a wrong root structure 1e-4 or more).
-const long double checkTolerance = 1e-10L;
+// The relative miss above which an answer is not a solution. Correct answers leave about 1e-19
+// (80-bit rounding of their numbers, measured in far more precision); a wrong root, a missed
+// resonance or constants that lost their digits leave far more.
+const long double checkTolerance = 1e-9L;
 
 // What substituting the reported function into the equation and its conditions left.
 struct CheckResult
 {
     bool evaluated = false;         // at least one point gave finite values
-    long double equationResidual = 0.0L;  // largest |L[y] - f| / size of the terms added
+    long double equationResidual = 0.0L;  // largest miss of a fundamental or particular solution
     bool conditionsChecked = false; // the constants were fitted to conditions
-    long double conditionResidual = 0.0L; // largest |y^(r)(x_r) - v_r| / size of its terms
+    long double conditionResidual = 0.0L; // largest |y^(r)(x_r) - v_r| / largest |v|
     bool passed = false;            // evaluated, and both residuals within checkTolerance
 };
 

@@ -2,6 +2,7 @@
 
 #include "equation/classification.h"
 #include "equation/expansion.h"
+#include "roots/exacttext.h"
 #include "roots/ordering.h"
 #include "roots/solvers.h"
 #include "solution/constants.h"
@@ -73,6 +74,33 @@ Step rootListStep(const QVector<Root> &roots)
         texts.append(text);
     }
     return Step(StepKind::RootList, texts);
+}
+
+// Whether the six-decimal list of roots already is the exact one: every root rational, with
+// at most six decimals. Then a line of exact roots would only repeat it.
+bool decimalsAreExact(const ExactRoots &exact)
+{
+    const Fraction million(1000000);
+    for (const ExactRoot &root : exact.roots) {
+        if (root.kind != ExactRootKind::Rational || !(root.center * million).isInteger())
+            return false;
+    }
+    return true;
+}
+
+// The roots as the factorization over the rationals gives them, each pair once with "±".
+Step exactRootsStep(const ExactRoots &exact)
+{
+    QVector<QString> texts;
+    QVector<int> multiplicities;
+    for (const ExactRoot &root : exact.roots) {
+        if (root.sign < 0)  // the pair was written with its + member
+            continue;
+        // A pair of roots from a factor without a formula is written member by member.
+        texts.append(exactRootPairForm(root, ExactForm::Report));
+        multiplicities.append(root.multiplicity);
+    }
+    return Step(StepKind::ExactRoots, texts, multiplicities);
 }
 
 // Each fundamental solution with the power of x its repetition gives it: listing e^(-x) twice
@@ -382,6 +410,8 @@ bool Equation::solveEquation(MatrixData *matrix)
     orderRoots(&roots);
     steps.append(rootTypeStep(roots));
     steps.append(rootListStep(roots));
+    if (exactRoots.available && !decimalsAreExact(exactRoots))
+        steps.append(exactRootsStep(exactRoots));
     steps.append(solutionListStep(roots));
     const bool homogeneous = isHomogeneous();
     QString superposition = superpositionText();

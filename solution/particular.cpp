@@ -5,6 +5,7 @@
 #include "equation/tokenizer.h"
 #include "equation/numbertext.h"
 #include "roots/complexmath.h"
+#include "roots/exactroots.h"
 #include "solution/sinecosine.h"
 
 #include <QStringBuilder>
@@ -180,11 +181,32 @@ int multiplicityAmongRoots(const QVector<Root> &roots, long double rate, long do
     return count;
 }
 
+int rootMultiplicity(const QVector<Token> &tokens, const QVector<Root> &roots, long double rate,
+                     long double frequency)
+{
+    QVector<Fraction> coefficients;
+    for (const Token &token : tokens) {
+        if (!token.exactKnown)
+            return multiplicityAmongRoots(roots, rate, frequency);
+        coefficients.append(token.exact);
+    }
+    // The right side's numbers reach this point as doubles; the shortest decimal that reads
+    // back as each is the number typed (up to 15 significant digits), which the exact
+    // polynomial then judges: a root is a root to the last digit, and a near miss is none.
+    Fraction re, im;
+    if (!Fraction::fromShortestDouble(static_cast<double>(rate), &re)
+        || !Fraction::fromShortestDouble(static_cast<double>(frequency), &im)
+        || static_cast<long double>(static_cast<double>(rate)) != rate
+        || static_cast<long double>(static_cast<double>(frequency)) != frequency)
+        return multiplicityAmongRoots(roots, rate, frequency);
+    return exactMultiplicity(coefficients, re, im);
+}
+
 bool solveParticularGroup(const QVector<Token> &tokens, const QVector<Root> &roots,
                           const RightSideGroup &group, ParticularGroup *particular)
 {
     const int n = tokens.size() - 1;
-    const int s = multiplicityAmongRoots(roots, group.rate, group.frequency);
+    const int s = rootMultiplicity(tokens, roots, group.rate, group.frequency);
     if (n < 0 || s > n)
         return false;
     const QVector<Complex> c = shiftedCoefficients(tokens, Complex{group.rate, group.frequency});

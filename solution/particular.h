@@ -29,6 +29,11 @@ bool solveParticular(const QVector<Token> &tokens, const QVector<long double> &p
 // function gets; 0 when it is not a root.
 int multiplicityAmongRoots(const QVector<Root> &roots, long double rate, long double frequency);
 
+// The multiplicity of rate + i frequency as a root of the characteristic polynomial: decided
+// exactly when every coefficient was typed as a decimal, else among the roots.
+int rootMultiplicity(const QVector<Token> &tokens, const QVector<Root> &roots, long double rate,
+                     long double frequency);
+
 // The particular solution x^s e^(ax) (P(x) cos(bx) + Q(x) sin(bx)) of the left side's tokens
 // (highest derivative first) for one group of the right side, with s the multiplicity of a + ib
 // among the roots, by undetermined coefficients in extended complex arithmetic. False, with

@@ -1,6 +1,7 @@
 #include "writers/jsonwriter.h"
 
 #include "report/report.h"
+#include "roots/exacttext.h"
 #include "writers/steptext.h"
 
 
@@ -266,6 +267,33 @@ public:
         out += QLatin1Char('}');
     }
 
+    // The exact roots, each distinct root once with its multiplicity, in the three forms; the
+    // constants and the solution have no exact form yet and stay null.
+    void exact(const ExactRoots &exact)
+    {
+        if (!exact.available) {
+            out += QLatin1String("null");
+            return;
+        }
+        out += QLatin1String("{\"roots\": [");
+        for (int i = 0; i < exact.roots.size(); ++i) {
+            const ExactRoot &root = exact.roots.at(i);
+            if (i > 0)
+                out += QLatin1String(", ");
+            out += QLatin1Char('{');
+            name("text", "");
+            string(exactRootForm(root, ExactForm::Report));
+            name("latex");
+            string(exactRootForm(root, ExactForm::Latex));
+            name("cas");
+            string(exactRootForm(root, ExactForm::Cas));
+            name("multiplicity");
+            integer(root.multiplicity);
+            out += QLatin1Char('}');
+        }
+        out += QLatin1String("], \"constants\": null, \"solution\": null}");
+    }
+
     // The next member of the report object, on its own line when indented.
     void member(const char *key)
     {
@@ -331,6 +359,10 @@ QString jsonReport(const Report &report, JsonLayout layout)
     if (report.characteristicSolved) {
         json.member("roots");
         json.roots(report.roots);
+    }
+    if (report.characteristicSolved) {
+        json.member("exact");
+        json.exact(report.exactRoots);
     }
     if (report.particular.found) {
         json.member("particular");

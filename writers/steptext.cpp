@@ -58,6 +58,7 @@ private:
     static QString relation(int sign);
     static QString characteristicDescription(const Step &step);
     static QString rootTypes(const Step &step);
+    static QString exactRootsText(const Step &step);
     static QString particularReason(const Step &step);
     static QString groupTrial(const Step &step);
     static QString check(const Step &step);
@@ -184,6 +185,18 @@ QString StepWriter::characteristicDescription(const Step &step)
         return say("not determined (the roots are too large to be printed)");
     }
     return say("not determined");
+}
+
+QString StepWriter::exactRootsText(const Step &step)
+{
+    QVector<QString> items;
+    for (int i = 0; i < step.maths.size(); ++i) {
+        const int multiplicity = step.count(i);
+        items.append(multiplicity > 1 ? fill(say("%1 (multiplicity %2)"),
+                                             {step.maths.at(i), integerText(multiplicity)})
+                                      : step.maths.at(i));
+    }
+    return fill(say("exact roots: r = %1"), {list(items)});
 }
 
 QString StepWriter::rootTypes(const Step &step)
@@ -421,6 +434,8 @@ QString StepWriter::text(const Step &step)
         return rootTypes(step);
     case StepKind::RootList:
         return fill(say("roots of characteristic equation: %1"), {list(step.maths)});
+    case StepKind::ExactRoots:
+        return exactRootsText(step);
     case StepKind::SolutionList:
         return fill(say("solutions of differential equation: %1"), {list(step.maths)});
     case StepKind::Superposition:

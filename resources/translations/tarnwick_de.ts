@@ -929,6 +929,14 @@
         <translation>Nullstellen der charakteristischen Gleichung: %1</translation>
     </message>
     <message>
+        <source>exact roots: r = %1</source>
+        <translation>exakte Nullstellen: r = %1</translation>
+    </message>
+    <message>
+        <source>%1 (multiplicity %2)</source>
+        <translation>%1 (Vielfachheit %2)</translation>
+    </message>
+    <message>
         <source>solutions of differential equation: %1</source>
         <translation>Lösungen der Differentialgleichung: %1</translation>
     </message>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "equation/exactroot.h"
+#include "equation/fraction.h"
+
+#include <QVector>
+
+// The largest size in bits of the coefficients that exact roots are tried for: beyond it the
+// factorization may cost more than the answer is worth, and the numeric roots stand alone.
+const long maximumExactBits = 4096;
+
+// Roots of coefficients[0] r^n + ... + coefficients[n] (coefficients[0] nonzero).
+ExactRoots exactRoots(const QVector<Fraction> &coefficients);
+
+// The multiplicity of re + i im as a root of the polynomial, decided exactly: how many of its
+// successive derivatives vanish there.
+int exactMultiplicity(const QVector<Fraction> &coefficients, const Fraction &re,
+                      const Fraction &im);

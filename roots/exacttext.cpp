@@ -1,0 +1,228 @@
+#include "roots/exacttext.h"
+
+#include "equation/numbertext.h"
+
+#include <flint/fmpz.h>
+
+#include <QStringBuilder>
+
+#include <cmath>
+
+namespace {
+
+QString integerString(const fmpz_t value)
+{
+    char *digits = fmpz_get_str(nullptr, 10, value);
+    const QString text = QString::fromLatin1(digits);
+    flint_free(digits);
+    return text;
+}
+
+// The least common denominator of a and b with the numerators over it.
+struct CommonForm
+{
+    QString a;          // numerator of the first, signed
+    QString b;          // numerator of the second, positive
+    QString denominator;
+    bool aZero = false;
+    bool bOne = false;
+    bool denominatorOne = false;
+};
+
+CommonForm commonForm(const Fraction &first, const Fraction &second)
+{
+    fmpz_t d, a, b;
+    fmpz_init(d);
+    fmpz_init(a);
+    fmpz_init(b);
+    fmpz_lcm(d, fmpq_denref(first.raw()), fmpq_denref(second.raw()));
+    fmpz_divexact(a, d, fmpq_denref(first.raw()));
+    fmpz_mul(a, a, fmpq_numref(first.raw()));
+    fmpz_divexact(b, d, fmpq_denref(second.raw()));
+    fmpz_mul(b, b, fmpq_numref(second.raw()));
+    fmpz_abs(b, b);
+    CommonForm form;
+    form.a = integerString(a);
+    form.b = integerString(b);
+    form.denominator = integerString(d);
+    form.aZero = fmpz_is_zero(a);
+    form.bOne = fmpz_is_one(b);
+    form.denominatorOne = fmpz_is_one(d);
+    fmpz_clear(d);
+    fmpz_clear(a);
+    fmpz_clear(b);
+    return form;
+}
+
+QString squareRoot(const Fraction &radicand, ExactForm form)
+{
+    const QString n = fractionForm(radicand, ExactForm::Report);
+    switch (form) {
+    case ExactForm::Report:
+        return QStringLiteral("√") + n;
+    case ExactForm::Latex:
+        return QStringLiteral("\\sqrt{") + n + QLatin1Char('}');
+    case ExactForm::Cas:
+        return QStringLiteral("sqrt(") + n + QLatin1Char(')');
+    }
+    return n;
+}
+
+// b √d, b i, b √d i in the chosen form; b = 1 is left out.
+QString surdPart(const CommonForm &common, const ExactRoot &root, ExactForm form)
+{
+    const bool imaginary = root.kind == ExactRootKind::ComplexQuadratic;
+    const bool rational = fmpz_is_one(fmpq_numref(root.radicand.raw()));
+    const QString times = form == ExactForm::Cas ? QStringLiteral("*") : QString();
+    QString text;
+    if (!common.bOne || rational)
+        text = common.b;
+    if (!rational) {
+        if (!text.isEmpty())
+            text += times;
+        text += squareRoot(root.radicand, form);
+    }
+    if (imaginary) {
+        if (rational && common.bOne) {
+            text.clear();
+        } else if (form == ExactForm::Cas) {
+            text += QLatin1Char('*');
+        } else if (!rational) {
+            text += form == ExactForm::Latex ? QStringLiteral("\\,") : QStringLiteral(" ");
+        }
+        text += form == ExactForm::Cas ? QStringLiteral("I") : QStringLiteral("i");
+    }
+    return text;
+}
+
+QString divided(const QString &numerator, bool needsParentheses, const CommonForm &common,
+                ExactForm form)
+{
+    if (common.denominatorOne)
+        return numerator;
+    if (form == ExactForm::Latex)
+        return QStringLiteral("\\frac{") + numerator + QStringLiteral("}{") + common.denominator
+               + QLatin1Char('}');
+    const QString top = needsParentheses ? QLatin1Char('(') + numerator + QLatin1Char(')')
+                                         : numerator;
+    return top + QLatin1Char('/') + common.denominator;
+}
+
+QString quadraticForm(const ExactRoot &root, ExactForm form, const QString &sign)
+{
+    const CommonForm common = commonForm(root.center, root.surd);
+    const QString surd = surdPart(common, root, form);
+    QString numerator;
+    if (common.aZero) {
+        const QString lone = sign.trimmed();
+        numerator = (lone == QLatin1String("+") ? QString() : lone) + surd;
+        return divided(numerator, false, common, form);
+    }
+    numerator = common.a + sign + surd;
+    return divided(numerator, true, common, form);
+}
+
+QString polynomialForm(const QVector<Fraction> &factor, QChar variable, ExactForm form)
+{
+    QString text;
+    const int degree = factor.size() - 1;
+    for (int i = 0; i <= degree; ++i) {
+        const Fraction &c = factor.at(i);
+        if (c.isZero())
+            continue;
+        const int power = degree - i;
+        const QString magnitude = fractionForm(c.sign() < 0 ? -c : c, ExactForm::Report);
+        text += c.sign() < 0 ? QStringLiteral("-") : (text.isEmpty() ? QString()
+                                                                      : QStringLiteral("+"));
+        const bool one = magnitude == QLatin1String("1");
+        if (!one || power == 0)
+            text += magnitude;
+        if (power == 0)
+            continue;
+        if (!one && form == ExactForm::Cas)
+            text += QLatin1Char('*');
+        text += variable;
+        if (power > 1) {
+            const QString p = QString::number(power);
+            text += form == ExactForm::Report ? QStringLiteral("<sup>") + p
+                                                    + QStringLiteral("</sup>")
+                    : form == ExactForm::Latex ? QStringLiteral("^{") + p + QLatin1Char('}')
+                                               : QStringLiteral("^") + p;
+        }
+    }
+    return text;
+}
+
+QString approximateValue(const ExactRoot &root, ExactForm form)
+{
+    QString value = sixDecimalsText(static_cast<double>(root.re));
+    if (root.im != 0.0L) {
+        const QString unit = form == ExactForm::Cas ? QStringLiteral("*I") : QStringLiteral("i");
+        value += (root.im > 0.0L ? QStringLiteral("+") : QString())
+                 + sixDecimalsText(static_cast<double>(root.im)) + unit;
+    }
+    return value;
+}
+
+} // namespace
+
+QString fractionForm(const Fraction &value, ExactForm form)
+{
+    const QString numerator = integerString(fmpq_numref(value.raw()));
+    if (value.isInteger())
+        return numerator;
+    const QString denominator = integerString(fmpq_denref(value.raw()));
+    if (form == ExactForm::Latex) {
+        const bool negative = value.sign() < 0;
+        return (negative ? QStringLiteral("-") : QString()) + QStringLiteral("\\frac{")
+               + (negative ? numerator.mid(1) : numerator) + QStringLiteral("}{") + denominator
+               + QLatin1Char('}');
+    }
+    return numerator + QLatin1Char('/') + denominator;
+}
+
+QString exactRootForm(const ExactRoot &root, ExactForm form, QChar variable)
+{
+    switch (root.kind) {
+    case ExactRootKind::Rational:
+        return fractionForm(root.center, form);
+    case ExactRootKind::RealQuadratic:
+    case ExactRootKind::ComplexQuadratic:
+        return quadraticForm(root, form, root.sign < 0 ? QStringLiteral("-")
+                                                       : QStringLiteral("+"));
+    case ExactRootKind::Algebraic:
+        break;
+    }
+    // A certified numeric value is all other programs can take for a root without a formula.
+    if (form == ExactForm::Cas) {
+        QString value = QString::number(static_cast<double>(root.re), 'g', 17);
+        if (root.im != 0.0L)
+            value += (root.im > 0.0L ? QStringLiteral("+") : QString())
+                     + QString::number(static_cast<double>(root.im), 'g', 17)
+                     + QStringLiteral("*I");
+        return value;
+    }
+    const QString approx = form == ExactForm::Latex ? QStringLiteral(" \\approx ")
+                                                    : QStringLiteral(" ≈ ");
+    const QString of = form == ExactForm::Latex ? QStringLiteral("\\text{a root of } ")
+                                                : QStringLiteral("a root of ");
+    return of + polynomialForm(root.factor, variable, form) + QStringLiteral(", ") + variable
+           + approx + approximateValue(root, form);
+}
+
+QString exactRootPairForm(const ExactRoot &root, ExactForm form, QChar variable)
+{
+    if (root.kind == ExactRootKind::Algebraic && root.sign != 0) {
+        ExactRoot upper = root;
+        upper.im = 0.0L;
+        const QString pm = form == ExactForm::Latex ? QStringLiteral(" \\pm ")
+                                                    : QStringLiteral(" ± ");
+        return exactRootForm(upper, form, variable) + pm
+               + sixDecimalsText(static_cast<double>(fabsl(root.im))) + QLatin1Char('i');
+    }
+    if (root.kind != ExactRootKind::RealQuadratic && root.kind != ExactRootKind::ComplexQuadratic)
+        return exactRootForm(root, form, variable);
+    const QString plusMinus = form == ExactForm::Latex ? QStringLiteral(" \\pm ")
+                                                       : QStringLiteral(" ± ");
+    return quadraticForm(root, form, plusMinus);
+}

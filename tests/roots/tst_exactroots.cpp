@@ -1,0 +1,258 @@
+#include "roots/exactroots.h"
+#include "roots/exacttext.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <cmath>
+#include <complex>
+#include <cstdlib>
+
+// Polynomials as the decimal texts of their coefficients, highest power first.
+using Decimals = QStringList;
+
+class TestExactRoots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decimalsReadExactly_data();
+    void decimalsReadExactly();
+    void nearestExtendedValue_data();
+    void nearestExtendedValue();
+    void rootsByFactorization_data();
+    void rootsByFactorization();
+    void zeroAndImaginaryRootsAreExact();
+    void multiplicityDecidedExactly_data();
+    void multiplicityDecidedExactly();
+    void longCoefficientsStayBounded();
+};
+
+namespace {
+
+QVector<Fraction> fractions(const Decimals &texts)
+{
+    QVector<Fraction> result;
+    for (const QString &text : texts) {
+        Fraction f;
+        if (!Fraction::fromDecimal(text, &f))
+            qFatal("not a decimal in a test row");
+        result.append(f);
+    }
+    return result;
+}
+
+QString fractionString(const Fraction &f)
+{
+    char *text = fmpq_get_str(nullptr, 10, f.raw());
+    const QString result = QString::fromLatin1(text);
+    flint_free(text);
+    return result;
+}
+
+// The polynomial at z in long double complex arithmetic, against the size of its terms.
+long double relativeValue(const QVector<Fraction> &coefficients, std::complex<long double> z)
+{
+    std::complex<long double> value = 0.0L;
+    long double size = 0.0L;
+    for (const Fraction &c : coefficients) {
+        value = value * z + c.toLongDouble();
+        size = size * std::abs(z) + fabsl(c.toLongDouble());
+    }
+    return std::abs(value) / size;
+}
+
+} // namespace
+
+void TestExactRoots::decimalsReadExactly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("fraction");
+
+    QTest::newRow("exponent") << "2.5e-3" << true << "1/400";
+    QTest::newRow("negative decimal") << "-0.12" << true << "-3/25";
+    QTest::newRow("plus sign") << "+7" << true << "7";
+    QTest::newRow("leading point") << ".5" << true << "1/2";
+    QTest::newRow("trailing point") << "3." << true << "3";
+    QTest::newRow("capital exponent") << "1.5E2" << true << "150";
+    QTest::newRow("more digits than a double")
+        << "1.0000000000000001" << true << "10000000000000001/10000000000000000";
+    QTest::newRow("blanks around") << " 4 " << true << "4";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("exponent alone") << "e5" << false << "";
+    QTest::newRow("exponent without digits") << "1e" << false << "";
+    QTest::newRow("two points") << "1.2.3" << false << "";
+    QTest::newRow("letters") << "abc" << false << "";
+    QTest::newRow("exponent beyond the bound") << "1e99999" << false << "";
+}
+
+void TestExactRoots::decimalsReadExactly()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, read);
+    QFETCH(QString, fraction);
+    Fraction f;
+    QCOMPARE(Fraction::fromDecimal(text, &f), read);
+    if (read)
+        QCOMPARE(fractionString(f), fraction);
+}
+
+void TestExactRoots::nearestExtendedValue_data()
+{
+    QTest::addColumn<QString>("text");
+    // glibc's strtold rounds correctly to the nearest 80-bit value: the independent reference.
+    QTest::newRow("0.1") << "0.1";
+    QTest::newRow("-2.9") << "-2.9";
+    QTest::newRow("1e-300") << "1e-300";
+    QTest::newRow("many digits") << "123456789.123456789123456789";
+    QTest::newRow("tie region") << "9007199254740993";
+    QTest::newRow("large") << "7.3e250";
+}
+
+void TestExactRoots::nearestExtendedValue()
+{
+    QFETCH(QString, text);
+    Fraction f;
+    QVERIFY(Fraction::fromDecimal(text, &f));
+    const long double expected = strtold(text.toLatin1().constData(), nullptr);
+    QCOMPARE(f.toLongDouble(), expected);
+    QCOMPARE((Fraction(1) / Fraction(3)).toLongDouble(), 1.0L / 3.0L);
+    QCOMPARE((Fraction(-2) / Fraction(7)).toLongDouble(), -2.0L / 7.0L);
+}
+
+void TestExactRoots::rootsByFactorization_data()
+{
+    QTest::addColumn<Decimals>("coefficients");
+    QTest::addColumn<QStringList>("forms");     // each distinct root or pair, "@m" multiplicity
+    QTest::addColumn<QStringList>("latex");
+
+    QTest::newRow("rational") << Decimals{"1", "3", "2"} << QStringList{"-2", "-1"}
+                              << QStringList{"-2", "-1"};
+    QTest::newRow("golden ratio") << Decimals{"1", "-1", "-1"} << QStringList{"(1 ± √5)/2"}
+                                  << QStringList{"\\frac{1 \\pm \\sqrt{5}}{2}"};
+    QTest::newRow("complex pair") << Decimals{"1", "2", "5"} << QStringList{"-1 ± 2i"}
+                                  << QStringList{"-1 \\pm 2i"};
+    QTest::newRow("complex pair with a surd")
+        << Decimals{"1", "1", "1"} << QStringList{"(-1 ± √3 i)/2"}
+        << QStringList{"\\frac{-1 \\pm \\sqrt{3}\\,i}{2}"};
+    QTest::newRow("square taken out") << Decimals{"1", "0", "-12"} << QStringList{"±2√3"}
+                                      << QStringList{"\\pm 2\\sqrt{3}"};
+    QTest::newRow("zero and imaginary") << Decimals{"1", "0", "1", "0"}
+                                        << QStringList{"0", "±i"} << QStringList{"0", "\\pm i"};
+    QTest::newRow("double root") << Decimals{"1", "0", "-3", "2"}
+                                 << QStringList{"-2", "1@2"} << QStringList{"-2", "1@2"};
+    QTest::newRow("decimal coefficients")
+        << Decimals{"1", "-0.12", "0.0052", "0"} << QStringList{"0", "(3 ± 2i)/50"}
+        << QStringList{"0", "\\frac{3 \\pm 2i}{50}"};
+    QTest::newRow("fraction root") << Decimals{"4", "-1"} << QStringList{"1/4"}
+                                   << QStringList{"\\frac{1}{4}"};
+    // (r^2 + r + 1)(r^3 - r^2 + 1): the cubic has no rational factor.
+    QTest::newRow("degree five")
+        << Decimals{"1", "0", "0", "0", "1", "1"}
+        << QStringList{"a root of r<sup>3</sup>-r<sup>2</sup>+1, r ≈ -0.754878", "(-1 ± √3 i)/2",
+                       "a root of r<sup>3</sup>-r<sup>2</sup>+1, r ≈ 0.877439 ± 0.744862i"}
+        << QStringList{"\\text{a root of } r^{3}-r^{2}+1, r \\approx -0.754878",
+                       "\\frac{-1 \\pm \\sqrt{3}\\,i}{2}",
+                       "\\text{a root of } r^{3}-r^{2}+1, r \\approx 0.877439 \\pm 0.744862i"};
+}
+
+void TestExactRoots::rootsByFactorization()
+{
+    QFETCH(Decimals, coefficients);
+    QFETCH(QStringList, forms);
+    QFETCH(QStringList, latex);
+    const QVector<Fraction> polynomial = fractions(coefficients);
+    const ExactRoots exact = exactRoots(polynomial);
+    QVERIFY(exact.available);
+    QCOMPARE(exact.count(), polynomial.size() - 1);
+    QStringList written, writtenLatex;
+    for (const ExactRoot &root : exact.roots) {
+        // Each value solves the polynomial to the rounding of its 80 bits.
+        QVERIFY2(relativeValue(polynomial, {root.re, root.im}) < 1e-17L,
+                 qPrintable(exactRootForm(root, ExactForm::Report)));
+        if (root.sign < 0)
+            continue;
+        const QString m = root.multiplicity > 1 ? QStringLiteral("@%1").arg(root.multiplicity)
+                                                : QString();
+        written.append(exactRootPairForm(root, ExactForm::Report) + m);
+        writtenLatex.append(exactRootPairForm(root, ExactForm::Latex) + m);
+    }
+    QCOMPARE(written, forms);
+    QCOMPARE(writtenLatex, latex);
+}
+
+void TestExactRoots::zeroAndImaginaryRootsAreExact()
+{
+    // r^4 + 3r^2 + 1 is irreducible; its roots are ±i(√5 ± 1)/2, on the imaginary axis.
+    const ExactRoots even = exactRoots(fractions({"1", "0", "3", "0", "1"}));
+    QVERIFY(even.available);
+    QCOMPARE(even.roots.size(), 4);
+    QList<long double> moduli;
+    for (const ExactRoot &root : even.roots) {
+        QCOMPARE(root.re, 0.0L);
+        moduli.append(fabsl(root.im));
+    }
+    std::sort(moduli.begin(), moduli.end());
+    QVERIFY(fabsl(moduli.first() - (sqrtl(5.0L) - 1.0L) / 2.0L) < 1e-18L);
+    QVERIFY(fabsl(moduli.last() - (sqrtl(5.0L) + 1.0L) / 2.0L) < 1e-18L);
+
+    // r^3 + r: the zero root is exactly 0, the pair exactly imaginary; y{3}+y{1} once showed
+    // e^(0x) and -0.000000 from roots of 1e-19.
+    const ExactRoots cubic = exactRoots(fractions({"1", "0", "1", "0"}));
+    QCOMPARE(cubic.roots.size(), 3);
+    for (const ExactRoot &root : cubic.roots)
+        QCOMPARE(root.re, 0.0L);
+    QCOMPARE(cubic.roots.at(0).im, 0.0L);
+    QCOMPARE(fabsl(cubic.roots.at(1).im), 1.0L);
+    QCOMPARE(cubic.roots.at(1).im, -cubic.roots.at(2).im);
+}
+
+void TestExactRoots::multiplicityDecidedExactly_data()
+{
+    QTest::addColumn<Decimals>("coefficients");
+    QTest::addColumn<QString>("re");
+    QTest::addColumn<QString>("im");
+    QTest::addColumn<int>("multiplicity");
+
+    // (r + 2.9)(r + 2.8)^2, whose closed-form roots once missed the resonance at -2.9.
+    const Decimals cubic{"1", "8.5", "24.08", "22.736"};
+    QTest::newRow("simple root") << cubic << "-2.9" << "0" << 1;
+    QTest::newRow("double root") << cubic << "-2.8" << "0" << 2;
+    QTest::newRow("near miss") << cubic << "-2.9000000001" << "0" << 0;
+    QTest::newRow("imaginary") << Decimals{"1", "0", "4"} << "0" << "2" << 1;
+    QTest::newRow("double pair") << Decimals{"1", "0", "2", "0", "1"} << "0" << "1" << 2;
+    QTest::newRow("conjugate is a root too") << Decimals{"1", "2", "5"} << "-1" << "-2" << 1;
+    QTest::newRow("not a root") << Decimals{"1", "2", "5"} << "-1" << "1" << 0;
+}
+
+void TestExactRoots::multiplicityDecidedExactly()
+{
+    QFETCH(Decimals, coefficients);
+    QFETCH(QString, re);
+    QFETCH(QString, im);
+    QFETCH(int, multiplicity);
+    QCOMPARE(exactMultiplicity(fractions(coefficients), fractions({re}).first(),
+                               fractions({im}).first()),
+             multiplicity);
+}
+
+void TestExactRoots::longCoefficientsStayBounded()
+{
+    // 300 digits factor at once; 1e-300 is read exactly; a coefficient beyond the bound gives
+    // the numeric roots their say, with a reason.
+    const QString digits(300, QLatin1Char('7'));
+    const ExactRoots big = exactRoots(fractions({"1", digits, "1e-300"}));
+    QVERIFY(big.available);
+    QCOMPARE(big.count(), 2);
+    QVector<Fraction> huge = fractions({"1", "1"});
+    Fraction power;
+    QVERIFY(Fraction::fromDecimal(QStringLiteral("1e3999"), &power));
+    huge[1] = power;
+    const ExactRoots tooLong = exactRoots(huge);
+    QVERIFY(!tooLong.available);
+    QVERIFY(!tooLong.reason.isEmpty());
+}
+
+QTEST_APPLESS_MAIN(TestExactRoots)
+#include "tst_exactroots.moc"
