@@ -67,8 +67,10 @@ enum class StepKind : quint8
                                 //   for the general solution), dominant term
     Damping,                    // counts: DampingKind; maths: ratio, frequency
     RightSideExpanded,          // maths: the right side as a sum of the method's terms
-    ExactRoots                  // maths: each distinct root or pair, "±" for a pair; counts:
+    ExactRoots,                 // maths: each distinct root or pair, "±" for a pair; counts:
                                 //   the multiplicity of each
+    ExactSolution               // maths: letter, function (empty when too long); counts:
+                                //   actual, too long
 };
 
 // How the characteristic equation was solved, or why it was not.

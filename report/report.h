@@ -4,6 +4,7 @@
 #include "equation/records.h"
 #include "equation/step.h"
 #include "solution/check.h"
+#include "solution/exactsolution.h"
 #include "solution/submission.h"
 
 #include <QString>
@@ -41,6 +42,7 @@ struct Report
     bool characteristicSolved = false;  // the characteristic stage ran: roots is valid, maybe empty
     QVector<Root> roots;
     ExactRoots exactRoots;              // from the factorization; valid with characteristicSolved
+    ExactSolution exactSolution;        // the answer in exact numbers, where it has them
     bool matrixAvailable = false;       // matrix holds the fundamental matrix
     QVector<QVector<long double>> matrix;
     bool wronskianKnown = false;

@@ -95,6 +95,7 @@ void readSolution(const Equation &equation, const SubmitOutcome &outcome,
     report->constants = equation.constants;
     report->particular = equation.particular;
     if (outcome.kind == ResultKind::Solution) {
+        report->exactSolution = outcome.exact;
         report->terms = outcome.terms;
         report->check = outcome.check;
     }

@@ -83,6 +83,17 @@ bool answersTheProblem(const Equation &equation)
     return !equation.conditionsApplied || !equation.constants.isEmpty();
 }
 
+// The exact answer as a step; a form too long to read is left to the decimal one, and the
+// step says so.
+Step exactSolutionStep(const Equation &equation, const ExactSolution &exact)
+{
+    const QString function = exactSolutionForm(exact, ExactForm::Report);
+    const bool tooLong = function.size() > maximumExactFormLength;
+    return Step(StepKind::ExactSolution,
+                {QString(equation.letter), tooLong ? QString() : function},
+                {exact.actual ? 1 : 0, tooLong ? 1 : 0});
+}
+
 // Solves a classified equation of a supported type, checks the answer and writes what the
 // result pane shows: the function only when it passed its check.
 SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcome)
@@ -93,6 +104,12 @@ SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcom
     outcome.terms = reportedTerms(*equation);
     const CheckResult check = checkSolution(*equation, outcome.terms);
     outcome.check = check;
+    // The exact form is shown only beside an answer that passed: it is the same answer.
+    if (check.passed) {
+        outcome.exact = exactSolution(*equation);
+        if (outcome.exact.available)
+            equation->steps.append(exactSolutionStep(*equation, outcome.exact));
+    }
     equation->steps.append(checkStep(*equation, check));
     // Only an answer that passed its check is worth describing.
     if (check.passed)

@@ -2,6 +2,7 @@
 
 #include "equation/records.h"
 #include "solution/check.h"
+#include "solution/exactsolution.h"
 
 #include <QString>
 #include <QVector>
@@ -49,6 +50,7 @@ struct SubmitOutcome
     bool solvable = false;
     CheckResult check;              // the answer's check; valid for a Solution
     QVector<ReportedTerm> terms;    // the answer's terms, as checked; valid for a Solution
+    ExactSolution exact;            // the answer in exact numbers, where it has them
 };
 
 // Asked after every regrouping with the new sides; returns whether the submission goes on.

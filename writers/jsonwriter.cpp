@@ -269,7 +269,7 @@ public:
 
     // The exact roots, each distinct root once with its multiplicity, in the three forms; the
     // constants and the solution have no exact form yet and stay null.
-    void exact(const ExactRoots &exact)
+    void exact(const ExactRoots &exact, const ExactSolution &solution)
     {
         if (!exact.available) {
             out += QLatin1String("null");
@@ -291,7 +291,38 @@ public:
             integer(root.multiplicity);
             out += QLatin1Char('}');
         }
-        out += QLatin1String("], \"constants\": null, \"solution\": null}");
+        out += QLatin1String("], \"constants\": ");
+        if (solution.actual) {
+            out += QLatin1Char('[');
+            for (int i = 0; i < solution.constants.size(); ++i) {
+                const Fraction &c = solution.constants.at(i);
+                out += i > 0 ? QLatin1String(", {") : QLatin1String("{");
+                name("text", "");
+                string(fractionForm(c, ExactForm::Report));
+                name("latex");
+                string(fractionForm(c, ExactForm::Latex));
+                name("cas");
+                string(fractionForm(c, ExactForm::Cas));
+                out += QLatin1Char('}');
+            }
+            out += QLatin1Char(']');
+        } else {
+            out += QLatin1String("null");
+        }
+        out += QLatin1String(", \"solution\": ");
+        if (solution.available) {
+            out += QLatin1Char('{');
+            name("text", "");
+            string(exactSolutionForm(solution, ExactForm::Report));
+            name("latex");
+            string(exactSolutionForm(solution, ExactForm::Latex));
+            name("cas");
+            string(exactSolutionForm(solution, ExactForm::Cas));
+            out += QLatin1Char('}');
+        } else {
+            out += QLatin1String("null");
+        }
+        out += QLatin1Char('}');
     }
 
     // The next member of the report object, on its own line when indented.
@@ -362,7 +393,7 @@ QString jsonReport(const Report &report, JsonLayout layout)
     }
     if (report.characteristicSolved) {
         json.member("exact");
-        json.exact(report.exactRoots);
+        json.exact(report.exactRoots, report.exactSolution);
     }
     if (report.particular.found) {
         json.member("particular");

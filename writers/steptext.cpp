@@ -436,6 +436,12 @@ QString StepWriter::text(const Step &step)
         return fill(say("roots of characteristic equation: %1"), {list(step.maths)});
     case StepKind::ExactRoots:
         return exactRootsText(step);
+    case StepKind::ExactSolution:
+        if (step.count(1) != 0)
+            return say("exact solution: too long to show; the decimal form stands for it");
+        return step.count(0) != 0
+                   ? fill(say("exact solution: %1 = %2"), {m0, m1})
+                   : fill(say("exact general solution: %1 = %2"), {m0, m1});
     case StepKind::SolutionList:
         return fill(say("solutions of differential equation: %1"), {list(step.maths)});
     case StepKind::Superposition:

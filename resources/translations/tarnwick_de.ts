@@ -937,6 +937,18 @@
         <translation>%1 (Vielfachheit %2)</translation>
     </message>
     <message>
+        <source>exact solution: too long to show; the decimal form stands for it</source>
+        <translation>exakte Lösung: zu lang zum Anzeigen; die Dezimalform steht für sie</translation>
+    </message>
+    <message>
+        <source>exact solution: %1 = %2</source>
+        <translation>exakte Lösung: %1 = %2</translation>
+    </message>
+    <message>
+        <source>exact general solution: %1 = %2</source>
+        <translation>exakte allgemeine Lösung: %1 = %2</translation>
+    </message>
+    <message>
         <source>solutions of differential equation: %1</source>
         <translation>Lösungen der Differentialgleichung: %1</translation>
     </message>

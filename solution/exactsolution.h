@@ -1,0 +1,47 @@
+#pragma once
+
+#include "equation/fraction.h"
+#include "equation/records.h"
+#include "roots/exacttext.h"
+
+#include <QChar>
+#include <QString>
+#include <QVector>
+
+class Equation;
+
+// One summand coefficient * (x - point)^power * e^(rate (x - point)) * trig(frequency (x -
+// point)) of an exact answer, with point the conditions' point (0 for a general solution and
+// for conditions at 0). constant k > 0 stands for c_k in a general solution.
+struct ExactTerm
+{
+    Fraction coefficient{1};
+    int constant = 0;
+    int power = 0;
+    Fraction rate;
+    Fraction frequency;     // positive with a trigonometric factor
+    TrigKind trig = TrigKind::None;
+    bool shifted = false;   // written in x - point rather than x
+};
+
+// The answer in exact numbers, where the roots are rational or rational complex pairs, the
+// right side's numbers rational, and the conditions (if any) at one point, which must be 0 when
+// a particular solution is part of it: every number of the answer is then rational.
+struct ExactSolution
+{
+    bool available = false;
+    bool actual = false;            // the constants were fitted to the conditions
+    Fraction point;                 // the conditions' point
+    QVector<Fraction> constants;    // c1..cn of the point's basis, when actual
+    QVector<ExactTerm> terms;       // the whole answer, particular solution included
+};
+
+// The longest exact form shown, in characters of the report's markup: beyond it the decimal
+// form says the same more readably.
+const int maximumExactFormLength = 240;
+
+// The exact answer of a solved equation, or one that is not available.
+ExactSolution exactSolution(const Equation &equation);
+
+// The right side of "y = ..." in one of the three ways exact numbers are written.
+QString exactSolutionForm(const ExactSolution &solution, ExactForm form);

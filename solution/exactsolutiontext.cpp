@@ -1,0 +1,132 @@
+#include "solution/exactsolution.h"
+
+#include <QStringBuilder>
+#include <QStringList>
+
+namespace {
+
+// The variable of a term: x, or (x - point) in the point's basis; inner leaves out the
+// parentheses where the variable stands alone.
+QString variableText(const ExactSolution &solution, bool shifted, ExactForm form)
+{
+    if (!shifted)
+        return QStringLiteral("x");
+    const Fraction &p = solution.point;
+    const QString magnitude = fractionForm(p.sign() < 0 ? -p : p, form);
+    return QStringLiteral("(x") % (p.sign() < 0 ? QStringLiteral("+") : QStringLiteral("-"))
+           % magnitude % QLatin1Char(')');
+}
+
+// rate * variable: "x", "-x", "2x", "3x/2", "-x/2"; with "*" in the programs' form.
+QString linearText(const Fraction &rate, const QString &variable, ExactForm form)
+{
+    const QString times = form == ExactForm::Cas ? QStringLiteral("*") : QString();
+    const bool negative = rate.sign() < 0;
+    const Fraction magnitude = negative ? -rate : rate;
+    QString text = negative ? QStringLiteral("-") : QString();
+    if (magnitude.isInteger()) {
+        if (!(magnitude == Fraction(1)))
+            text += fractionForm(magnitude, form) + times;
+        return text + variable;
+    }
+    if (form == ExactForm::Latex)
+        return text + fractionForm(magnitude, form) + variable;
+    Fraction numerator, denominator;
+    fmpz_t one;
+    fmpz_init(one);
+    fmpz_one(one);
+    fmpq_set_fmpz_frac(numerator.raw(), fmpq_numref(magnitude.raw()), one);
+    fmpq_set_fmpz_frac(denominator.raw(), fmpq_denref(magnitude.raw()), one);
+    fmpz_clear(one);
+    if (!(numerator == Fraction(1)))
+        text += fractionForm(numerator, form) + times;
+    return text + variable + QLatin1Char('/') + fractionForm(denominator, form);
+}
+
+QString powerText(const QString &base, int power, ExactForm form)
+{
+    if (power == 1)
+        return base;
+    const QString p = QString::number(power);
+    switch (form) {
+    case ExactForm::Report:
+        return base % QStringLiteral("<sup>") % p % QStringLiteral("</sup>");
+    case ExactForm::Latex:
+        return base % QStringLiteral("^{") % p % QLatin1Char('}');
+    case ExactForm::Cas:
+        return base % QLatin1Char('^') % p;
+    }
+    return base;
+}
+
+QString exponentialText(const QString &exponent, ExactForm form)
+{
+    switch (form) {
+    case ExactForm::Report:
+        return QStringLiteral("e<sup>") % exponent % QStringLiteral("</sup>");
+    case ExactForm::Latex:
+        return QStringLiteral("e^{") % exponent % QLatin1Char('}');
+    case ExactForm::Cas:
+        return QStringLiteral("exp(") % exponent % QLatin1Char(')');
+    }
+    return exponent;
+}
+
+// The factors after the number: c_k, the power of the variable, the exponential, the sine or
+// cosine, joined as each form joins them.
+QStringList factorTexts(const ExactSolution &solution, const ExactTerm &term, ExactForm form)
+{
+    QStringList factors;
+    if (term.constant > 0) {
+        const QString k = QString::number(term.constant);
+        if (form == ExactForm::Report)
+            factors.append(QStringLiteral("c<sub>") + k + QStringLiteral("</sub>"));
+        else if (form == ExactForm::Latex)
+            factors.append(QStringLiteral("c_{") + k + QLatin1Char('}'));
+        else
+            factors.append(QStringLiteral("c") + k);
+    }
+    const QString variable = variableText(solution, term.shifted, form);
+    if (term.power > 0)
+        factors.append(powerText(variable, term.power, form));
+    if (!term.rate.isZero())
+        factors.append(exponentialText(linearText(term.rate, variable, form), form));
+    if (term.trig != TrigKind::None) {
+        const QString name = term.trig == TrigKind::Sin ? QStringLiteral("sin")
+                                                        : QStringLiteral("cos");
+        factors.append((form == ExactForm::Latex ? QStringLiteral("\\") : QString()) % name
+                       % QLatin1Char('(') % linearText(term.frequency, variable, form)
+                       % QLatin1Char(')'));
+    }
+    return factors;
+}
+
+QString termText(const ExactSolution &solution, const ExactTerm &term, bool first,
+                 ExactForm form)
+{
+    const QStringList factors = factorTexts(solution, term, form);
+    const bool negative = term.coefficient.sign() < 0;
+    const Fraction magnitude = negative ? -term.coefficient : term.coefficient;
+    QString text = negative ? QStringLiteral("-") : (first ? QString() : QStringLiteral("+"));
+    const QString times = form == ExactForm::Cas ? QStringLiteral("*") : QString();
+    if (factors.isEmpty())
+        return text + fractionForm(magnitude, form);
+    if (!(magnitude == Fraction(1))) {
+        const QString number = fractionForm(magnitude, form);
+        // A fraction before a function reads as one number only in parentheses: (5/8)sin(2x).
+        const bool parentheses = form == ExactForm::Report && !magnitude.isInteger();
+        text += parentheses ? QLatin1Char('(') + number + QLatin1Char(')') : number;
+        text += times;
+    }
+    return text + factors.join(times);
+}
+
+} // namespace
+
+QString exactSolutionForm(const ExactSolution &solution, ExactForm form)
+{
+    QString text;
+    for (const ExactTerm &term : solution.terms)
+        text += termText(solution, term, text.isEmpty(), form);
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
