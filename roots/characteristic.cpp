@@ -327,8 +327,14 @@ QString solveCharacteristic(Equation *equation, bool *solved, QVector<Step> *ste
         return finish(QStringLiteral("not determined (the roots are too large to be printed)"));
     }
     takeExactValues(equation, &found);
-    if (order == 2)
+    if (order == 2) {
         methodSteps.append(discriminantStep(tokens, found));
+        // The description names the discriminant's sign as the roots found show it, as the
+        // discriminant's own step does.
+        if (equation->exactRoots.available)
+            description.relation = methodSteps.last().count(0) == noRelation
+                                       ? 0 : methodSteps.last().count(0);
+    }
     if (biquadratic && found.size() == 4)
         methodSteps.append(biquadraticStep(tokens, found.at(0), found.at(1)));
     QVector<Root> *roots = &equation->roots;

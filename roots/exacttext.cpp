@@ -114,7 +114,9 @@ QString quadraticForm(const ExactRoot &root, ExactForm form, const QString &sign
     const QString surd = surdPart(common, root, form);
     QString numerator;
     if (common.aZero) {
-        const QString lone = sign.trimmed();
+        QString lone = sign.trimmed();
+        if (lone == QLatin1String("\\pm"))
+            lone += QLatin1Char(' ');
         numerator = (lone == QLatin1String("+") ? QString() : lone) + surd;
         return divided(numerator, false, common, form);
     }

@@ -76,13 +76,18 @@ Step rootListStep(const QVector<Root> &roots)
     return Step(StepKind::RootList, texts);
 }
 
-// Whether the six-decimal list of roots already is the exact one: every root rational, with
-// at most six decimals. Then a line of exact roots would only repeat it.
+// Whether the six-decimal list of roots already is the exact one: every root rational or a
+// pair with rational parts, each with at most six decimals. Then a line of exact roots would only repeat it.
 bool decimalsAreExact(const ExactRoots &exact)
 {
     const Fraction million(1000000);
     for (const ExactRoot &root : exact.roots) {
-        if (root.kind != ExactRootKind::Rational || !(root.center * million).isInteger())
+        const bool rationalPair = root.kind == ExactRootKind::ComplexQuadratic
+                                  && fmpz_is_one(fmpq_numref(root.radicand.raw()))
+                                  && (root.surd * million).isInteger();
+        if (root.kind != ExactRootKind::Rational && !rationalPair)
+            return false;
+        if (!(root.center * million).isInteger())
             return false;
     }
     return true;

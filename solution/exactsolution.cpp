@@ -304,3 +304,16 @@ ExactSolution exactSolution(const Equation &equation)
     result.available = true;
     return result;
 }
+
+bool writtenExactlyInDecimals(const ExactSolution &solution)
+{
+    const Fraction million(1000000);
+    const auto decimal = [&million](const Fraction &f) { return (f * million).isInteger(); };
+    if (!solution.point.isZero())
+        return false;
+    for (const ExactTerm &term : solution.terms) {
+        if (!decimal(term.coefficient) || !decimal(term.rate) || !decimal(term.frequency))
+            return false;
+    }
+    return true;
+}

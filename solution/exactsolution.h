@@ -43,5 +43,9 @@ const int maximumExactFormLength = 240;
 // The exact answer of a solved equation, or one that is not available.
 ExactSolution exactSolution(const Equation &equation);
 
+// Whether the six-decimal answer already is the exact one: every number of it rational with at
+// most six decimals, so that a line of the exact form would only repeat it.
+bool writtenExactlyInDecimals(const ExactSolution &solution);
+
 // The right side of "y = ..." in one of the three ways exact numbers are written.
 QString exactSolutionForm(const ExactSolution &solution, ExactForm form);

@@ -24,6 +24,9 @@ QString linearText(const Fraction &rate, const QString &variable, ExactForm form
     const bool negative = rate.sign() < 0;
     const Fraction magnitude = negative ? -rate : rate;
     QString text = negative ? QStringLiteral("-") : QString();
+    // e^(x-1), not e^((x-1)): a lone shifted variable needs no parentheses.
+    if (magnitude == Fraction(1) && !negative && variable.startsWith(QLatin1Char('(')))
+        return variable.mid(1, variable.size() - 2);
     if (magnitude.isInteger()) {
         if (!(magnitude == Fraction(1)))
             text += fractionForm(magnitude, form) + times;

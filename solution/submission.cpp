@@ -104,13 +104,14 @@ SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcom
     outcome.terms = reportedTerms(*equation);
     const CheckResult check = checkSolution(*equation, outcome.terms);
     outcome.check = check;
-    // The exact form is shown only beside an answer that passed: it is the same answer.
-    if (check.passed) {
+    // The exact form is shown only beside a whole answer that passed: it is the same answer.
+    equation->steps.append(checkStep(*equation, check));
+    const bool constantsFitted = !equation->conditionsApplied || !equation->constants.isEmpty();
+    if (check.passed && constantsFitted) {
         outcome.exact = exactSolution(*equation);
-        if (outcome.exact.available)
+        if (outcome.exact.available && !writtenExactlyInDecimals(outcome.exact))
             equation->steps.append(exactSolutionStep(*equation, outcome.exact));
     }
-    equation->steps.append(checkStep(*equation, check));
     // Only an answer that passed its check is worth describing.
     if (check.passed)
         equation->steps += behaviourSteps(*equation, outcome.terms);

@@ -3,6 +3,7 @@
 #include "report/report.h"
 #include "roots/exacttext.h"
 #include "writers/steptext.h"
+#include "writers/textwriter.h"
 
 
 #include <charconv>
@@ -282,7 +283,7 @@ public:
                 out += QLatin1String(", ");
             out += QLatin1Char('{');
             name("text", "");
-            string(exactRootForm(root, ExactForm::Report));
+            string(plainText(exactRootForm(root, ExactForm::Report)));
             name("latex");
             string(exactRootForm(root, ExactForm::Latex));
             name("cas");
@@ -313,7 +314,7 @@ public:
         if (solution.available) {
             out += QLatin1Char('{');
             name("text", "");
-            string(exactSolutionForm(solution, ExactForm::Report));
+            string(plainText(exactSolutionForm(solution, ExactForm::Report)));
             name("latex");
             string(exactSolutionForm(solution, ExactForm::Latex));
             name("cas");

@@ -320,7 +320,7 @@ void TestMainWindow::leftSideSlotsRunInTableOrder()
     // The check of the left side re-checked the right side against the letter just found.
     QCOMPARE(left->styleSheet(), QString());
     QCOMPARE(right->styleSheet(), errorStyle);
-    QVERIFY(message->text().contains(QStringLiteral("(y)")));
+    QVERIFY(message->text().contains(QStringLiteral("y is the unknown function")));
     QVERIFY(!submit->isEnabled());
 
     typeInto(right, QStringLiteral("3"));

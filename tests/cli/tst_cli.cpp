@@ -787,8 +787,8 @@ void TestCli::messages_data()
                                       "coefficient of the highest derivative is zero)"),
                        unsupportedEquationText}
         << QStringList{}
-        << QStringList{QStringLiteral("roots"), QStringLiteral("solvable"),
-                       QStringLiteral("type")};
+        << QStringList{QStringLiteral("exact"), QStringLiteral("roots"),
+                       QStringLiteral("solvable"), QStringLiteral("type")};
     QTest::newRow("parse failure")
         << QStringList{QStringLiteral("y{1}y{2}")}
         << QStringLiteral("expression could not be parsed")

@@ -59,7 +59,7 @@ long double relativeValue(const QVector<Fraction> &coefficients, std::complex<lo
         value = value * z + c.toLongDouble();
         size = size * std::abs(z) + fabsl(c.toLongDouble());
     }
-    return std::abs(value) / size;
+    return size > 0.0L ? std::abs(value) / size : std::abs(value);
 }
 
 } // namespace
@@ -70,21 +70,21 @@ void TestExactRoots::decimalsReadExactly_data()
     QTest::addColumn<bool>("read");
     QTest::addColumn<QString>("fraction");
 
-    QTest::newRow("exponent") << "2.5e-3" << true << "1/400";
-    QTest::newRow("negative decimal") << "-0.12" << true << "-3/25";
-    QTest::newRow("plus sign") << "+7" << true << "7";
-    QTest::newRow("leading point") << ".5" << true << "1/2";
-    QTest::newRow("trailing point") << "3." << true << "3";
-    QTest::newRow("capital exponent") << "1.5E2" << true << "150";
+    QTest::newRow("exponent") << QStringLiteral("2.5e-3") << true << QStringLiteral("1/400");
+    QTest::newRow("negative decimal") << QStringLiteral("-0.12") << true << QStringLiteral("-3/25");
+    QTest::newRow("plus sign") << QStringLiteral("+7") << true << QStringLiteral("7");
+    QTest::newRow("leading point") << QStringLiteral(".5") << true << QStringLiteral("1/2");
+    QTest::newRow("trailing point") << QStringLiteral("3.") << true << QStringLiteral("3");
+    QTest::newRow("capital exponent") << QStringLiteral("1.5E2") << true << QStringLiteral("150");
     QTest::newRow("more digits than a double")
-        << "1.0000000000000001" << true << "10000000000000001/10000000000000000";
-    QTest::newRow("blanks around") << " 4 " << true << "4";
-    QTest::newRow("empty") << "" << false << "";
-    QTest::newRow("exponent alone") << "e5" << false << "";
-    QTest::newRow("exponent without digits") << "1e" << false << "";
-    QTest::newRow("two points") << "1.2.3" << false << "";
-    QTest::newRow("letters") << "abc" << false << "";
-    QTest::newRow("exponent beyond the bound") << "1e99999" << false << "";
+        << QStringLiteral("1.0000000000000001") << true << QStringLiteral("10000000000000001/10000000000000000");
+    QTest::newRow("blanks around") << QStringLiteral(" 4 ") << true << QStringLiteral("4");
+    QTest::newRow("empty") << QStringLiteral("") << false << QStringLiteral("");
+    QTest::newRow("exponent alone") << QStringLiteral("e5") << false << QStringLiteral("");
+    QTest::newRow("exponent without digits") << QStringLiteral("1e") << false << QStringLiteral("");
+    QTest::newRow("two points") << QStringLiteral("1.2.3") << false << QStringLiteral("");
+    QTest::newRow("letters") << QStringLiteral("abc") << false << QStringLiteral("");
+    QTest::newRow("exponent beyond the bound") << QStringLiteral("1e99999") << false << QStringLiteral("");
 }
 
 void TestExactRoots::decimalsReadExactly()
@@ -102,12 +102,12 @@ void TestExactRoots::nearestExtendedValue_data()
 {
     QTest::addColumn<QString>("text");
     // glibc's strtold rounds correctly to the nearest 80-bit value: the independent reference.
-    QTest::newRow("0.1") << "0.1";
-    QTest::newRow("-2.9") << "-2.9";
-    QTest::newRow("1e-300") << "1e-300";
-    QTest::newRow("many digits") << "123456789.123456789123456789";
-    QTest::newRow("tie region") << "9007199254740993";
-    QTest::newRow("large") << "7.3e250";
+    QTest::newRow("0.1") << QStringLiteral("0.1");
+    QTest::newRow("-2.9") << QStringLiteral("-2.9");
+    QTest::newRow("1e-300") << QStringLiteral("1e-300");
+    QTest::newRow("many digits") << QStringLiteral("123456789.123456789123456789");
+    QTest::newRow("tie region") << QStringLiteral("9007199254740993");
+    QTest::newRow("large") << QStringLiteral("7.3e250");
 }
 
 void TestExactRoots::nearestExtendedValue()
@@ -127,34 +127,34 @@ void TestExactRoots::rootsByFactorization_data()
     QTest::addColumn<QStringList>("forms");     // each distinct root or pair, "@m" multiplicity
     QTest::addColumn<QStringList>("latex");
 
-    QTest::newRow("rational") << Decimals{"1", "3", "2"} << QStringList{"-2", "-1"}
-                              << QStringList{"-2", "-1"};
-    QTest::newRow("golden ratio") << Decimals{"1", "-1", "-1"} << QStringList{"(1 ± √5)/2"}
-                                  << QStringList{"\\frac{1 \\pm \\sqrt{5}}{2}"};
-    QTest::newRow("complex pair") << Decimals{"1", "2", "5"} << QStringList{"-1 ± 2i"}
-                                  << QStringList{"-1 \\pm 2i"};
+    QTest::newRow("rational") << Decimals{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2")} << QStringList{QStringLiteral("-2"), QStringLiteral("-1")}
+                              << QStringList{QStringLiteral("-2"), QStringLiteral("-1")};
+    QTest::newRow("golden ratio") << Decimals{QStringLiteral("1"), QStringLiteral("-1"), QStringLiteral("-1")} << QStringList{QStringLiteral("(1 ± √5)/2")}
+                                  << QStringList{QStringLiteral("\\frac{1 \\pm \\sqrt{5}}{2}")};
+    QTest::newRow("complex pair") << Decimals{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5")} << QStringList{QStringLiteral("-1 ± 2i")}
+                                  << QStringList{QStringLiteral("-1 \\pm 2i")};
     QTest::newRow("complex pair with a surd")
-        << Decimals{"1", "1", "1"} << QStringList{"(-1 ± √3 i)/2"}
-        << QStringList{"\\frac{-1 \\pm \\sqrt{3}\\,i}{2}"};
-    QTest::newRow("square taken out") << Decimals{"1", "0", "-12"} << QStringList{"±2√3"}
-                                      << QStringList{"\\pm 2\\sqrt{3}"};
-    QTest::newRow("zero and imaginary") << Decimals{"1", "0", "1", "0"}
-                                        << QStringList{"0", "±i"} << QStringList{"0", "\\pm i"};
-    QTest::newRow("double root") << Decimals{"1", "0", "-3", "2"}
-                                 << QStringList{"-2", "1@2"} << QStringList{"-2", "1@2"};
+        << Decimals{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")} << QStringList{QStringLiteral("(-1 ± √3 i)/2")}
+        << QStringList{QStringLiteral("\\frac{-1 \\pm \\sqrt{3}\\,i}{2}")};
+    QTest::newRow("square taken out") << Decimals{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-12")} << QStringList{QStringLiteral("±2√3")}
+                                      << QStringList{QStringLiteral("\\pm 2\\sqrt{3}")};
+    QTest::newRow("zero and imaginary") << Decimals{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}
+                                        << QStringList{QStringLiteral("0"), QStringLiteral("±i")} << QStringList{QStringLiteral("0"), QStringLiteral("\\pm i")};
+    QTest::newRow("double root") << Decimals{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-3"), QStringLiteral("2")}
+                                 << QStringList{QStringLiteral("-2"), QStringLiteral("1@2")} << QStringList{QStringLiteral("-2"), QStringLiteral("1@2")};
     QTest::newRow("decimal coefficients")
-        << Decimals{"1", "-0.12", "0.0052", "0"} << QStringList{"0", "(3 ± 2i)/50"}
-        << QStringList{"0", "\\frac{3 \\pm 2i}{50}"};
-    QTest::newRow("fraction root") << Decimals{"4", "-1"} << QStringList{"1/4"}
-                                   << QStringList{"\\frac{1}{4}"};
+        << Decimals{QStringLiteral("1"), QStringLiteral("-0.12"), QStringLiteral("0.0052"), QStringLiteral("0")} << QStringList{QStringLiteral("0"), QStringLiteral("(3 ± 2i)/50")}
+        << QStringList{QStringLiteral("0"), QStringLiteral("\\frac{3 \\pm 2i}{50}")};
+    QTest::newRow("fraction root") << Decimals{QStringLiteral("4"), QStringLiteral("-1")} << QStringList{QStringLiteral("1/4")}
+                                   << QStringList{QStringLiteral("\\frac{1}{4}")};
     // (r^2 + r + 1)(r^3 - r^2 + 1): the cubic has no rational factor.
     QTest::newRow("degree five")
-        << Decimals{"1", "0", "0", "0", "1", "1"}
-        << QStringList{"a root of r<sup>3</sup>-r<sup>2</sup>+1, r ≈ -0.754878", "(-1 ± √3 i)/2",
-                       "a root of r<sup>3</sup>-r<sup>2</sup>+1, r ≈ 0.877439 ± 0.744862i"}
-        << QStringList{"\\text{a root of } r^{3}-r^{2}+1, r \\approx -0.754878",
-                       "\\frac{-1 \\pm \\sqrt{3}\\,i}{2}",
-                       "\\text{a root of } r^{3}-r^{2}+1, r \\approx 0.877439 \\pm 0.744862i"};
+        << Decimals{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")}
+        << QStringList{QStringLiteral("a root of r<sup>3</sup>-r<sup>2</sup>+1, r ≈ -0.754878"), QStringLiteral("(-1 ± √3 i)/2"),
+                       QStringLiteral("a root of r<sup>3</sup>-r<sup>2</sup>+1, r ≈ 0.877439 ± 0.744862i")}
+        << QStringList{QStringLiteral("\\text{a root of } r^{3}-r^{2}+1, r \\approx -0.754878"),
+                       QStringLiteral("\\frac{-1 \\pm \\sqrt{3}\\,i}{2}"),
+                       QStringLiteral("\\text{a root of } r^{3}-r^{2}+1, r \\approx 0.877439 \\pm 0.744862i")};
 }
 
 void TestExactRoots::rootsByFactorization()
@@ -185,7 +185,7 @@ void TestExactRoots::rootsByFactorization()
 void TestExactRoots::zeroAndImaginaryRootsAreExact()
 {
     // r^4 + 3r^2 + 1 is irreducible; its roots are ±i(√5 ± 1)/2, on the imaginary axis.
-    const ExactRoots even = exactRoots(fractions({"1", "0", "3", "0", "1"}));
+    const ExactRoots even = exactRoots(fractions({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("1")}));
     QVERIFY(even.available);
     QCOMPARE(even.roots.size(), 4);
     QList<long double> moduli;
@@ -199,7 +199,7 @@ void TestExactRoots::zeroAndImaginaryRootsAreExact()
 
     // r^3 + r: the zero root is exactly 0, the pair exactly imaginary; y{3}+y{1} once showed
     // e^(0x) and -0.000000 from roots of 1e-19.
-    const ExactRoots cubic = exactRoots(fractions({"1", "0", "1", "0"}));
+    const ExactRoots cubic = exactRoots(fractions({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}));
     QCOMPARE(cubic.roots.size(), 3);
     for (const ExactRoot &root : cubic.roots)
         QCOMPARE(root.re, 0.0L);
@@ -216,14 +216,15 @@ void TestExactRoots::multiplicityDecidedExactly_data()
     QTest::addColumn<int>("multiplicity");
 
     // (r + 2.9)(r + 2.8)^2, whose closed-form roots once missed the resonance at -2.9.
-    const Decimals cubic{"1", "8.5", "24.08", "22.736"};
-    QTest::newRow("simple root") << cubic << "-2.9" << "0" << 1;
-    QTest::newRow("double root") << cubic << "-2.8" << "0" << 2;
-    QTest::newRow("near miss") << cubic << "-2.9000000001" << "0" << 0;
-    QTest::newRow("imaginary") << Decimals{"1", "0", "4"} << "0" << "2" << 1;
-    QTest::newRow("double pair") << Decimals{"1", "0", "2", "0", "1"} << "0" << "1" << 2;
-    QTest::newRow("conjugate is a root too") << Decimals{"1", "2", "5"} << "-1" << "-2" << 1;
-    QTest::newRow("not a root") << Decimals{"1", "2", "5"} << "-1" << "1" << 0;
+    const Decimals cubic{QStringLiteral("1"), QStringLiteral("8.5"), QStringLiteral("24.08"),
+                         QStringLiteral("22.736")};
+    QTest::newRow("simple root") << cubic << QStringLiteral("-2.9") << QStringLiteral("0") << 1;
+    QTest::newRow("double root") << cubic << QStringLiteral("-2.8") << QStringLiteral("0") << 2;
+    QTest::newRow("near miss") << cubic << QStringLiteral("-2.9000000001") << QStringLiteral("0") << 0;
+    QTest::newRow("imaginary") << Decimals{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("4")} << QStringLiteral("0") << QStringLiteral("2") << 1;
+    QTest::newRow("double pair") << Decimals{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1")} << QStringLiteral("0") << QStringLiteral("1") << 2;
+    QTest::newRow("conjugate is a root too") << Decimals{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5")} << QStringLiteral("-1") << QStringLiteral("-2") << 1;
+    QTest::newRow("not a root") << Decimals{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5")} << QStringLiteral("-1") << QStringLiteral("1") << 0;
 }
 
 void TestExactRoots::multiplicityDecidedExactly()
@@ -242,10 +243,10 @@ void TestExactRoots::longCoefficientsStayBounded()
     // 300 digits factor at once; 1e-300 is read exactly; a coefficient beyond the bound gives
     // the numeric roots their say, with a reason.
     const QString digits(300, QLatin1Char('7'));
-    const ExactRoots big = exactRoots(fractions({"1", digits, "1e-300"}));
+    const ExactRoots big = exactRoots(fractions({QStringLiteral("1"), digits, QStringLiteral("1e-300")}));
     QVERIFY(big.available);
     QCOMPARE(big.count(), 2);
-    QVector<Fraction> huge = fractions({"1", "1"});
+    QVector<Fraction> huge = fractions({QStringLiteral("1"), QStringLiteral("1")});
     Fraction power;
     QVERIFY(Fraction::fromDecimal(QStringLiteral("1e3999"), &power));
     huge[1] = power;

@@ -389,26 +389,6 @@ void TestDriver::solutionStage_data()
                   "actual solution: y = cos(x)+xsin(x)"})
         << latin("cos(x)+xsin(x)") << true;
 
-    // Roots 1 +- 0.0000004i lie within rounding of a double root at their scale: the
-    // discriminant is taken as the 0 it stands for, and the second solution is x e^x.
-    QTest::newRow("roots that print alike") << latin("y{2}-2y{1}+1.00000000000016y") << 2
-        << conditionsAt(0, {1, 0})
-        << lines({"characteristic equation: quadratic equation (discriminant  = 0)",
-                  "discriminant: D = b<sup>2</sup>-4ac = 0",
-                  "type of roots: 2 real roots (1x double root)",
-                  "roots of characteristic equation: 1.000000, 1.000000",
-                  "solutions of differential equation: e<sup>x</sup>, xe<sup>x</sup>",
-                  "according to Principle of superposition: y = c<sub>1</sub>e<sup>x</sup>"
-                  "+c<sub>2</sub>xe<sup>x</sup>",
-                  "1st derivative: y' = c<sub>1</sub>e<sup>x</sup>+c<sub>2</sub>e<sup>x</sup>"
-                  "+c<sub>2</sub>xe<sup>x</sup>",
-                  "wronskian: W(0) = 1 (see fundamental matrix)",
-                  "wronskian is non-zero => solutions form a general solution",
-                  "general solution: y = c<sub>1</sub>e<sup>x</sup>+c<sub>2</sub>xe<sup>x</sup>",
-                  "the conditions as equations in the constants: c<sub>1</sub> = 1, c<sub>1</sub>+c<sub>2</sub> = 0",
-                  "constants: c<sub>1</sub> = 1, c<sub>2</sub> = -1",
-                  "actual solution: y = e<sup>x</sup>-xe<sup>x</sup>"})
-        << latin("e<sup>x</sup>-xe<sup>x</sup>") << true;
 }
 
 void TestDriver::solutionStage()
@@ -577,18 +557,16 @@ void TestDriver::actualSolutionSatisfiesTheProblem()
     QVector<long double> constants(order, 0.0L);
     QVERIFY(equation.computeConstants(&constants));
 
-    // An imaginary part below the printed precision writes no trigonometric factor, and a root
-    // that equals an earlier one within that precision repeats it: one more power of x.
+    // The roots come from the factorization over the rationals: a real root has an imaginary
+    // part of exactly 0, and a root repeats an earlier one only when it is the same root, which
+    // then has the same value to the last bit; each repetition is one more power of x.
     const QVector<Root> &roots = equation.roots;
     QVector<long double> ims;
     QVector<int> powers(roots.size(), 0);
     for (int i = 0; i < roots.size(); ++i) {
-        ims.append(fabsl(roots[i].im) < 5e-7L ? 0.0L : roots[i].im);
-        for (int j = 0; j < i; ++j) {
-            const bool sameRe = fabsl(roots[i].re - roots[j].re) < 5e-7L;
-            const bool sameIm = fabsl(ims[i] - ims[j]) < 5e-7L;
-            powers[i] += sameRe && sameIm ? 1 : 0;
-        }
+        ims.append(roots[i].im);
+        for (int j = 0; j < i; ++j)
+            powers[i] += roots[i].re == roots[j].re && roots[i].im == roots[j].im ? 1 : 0;
     }
     auto derivative = [&](int d, long double x) {
         long double sum = 0.0L;

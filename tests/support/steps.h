@@ -22,7 +22,9 @@ inline QVector<QString> stepsFrom(const QVector<QString> &steps, QLatin1String p
 inline bool isClosingDescription(const QString &step)
 {
     return step.startsWith(QLatin1String("long-term behaviour: "))
-           || step.startsWith(QLatin1String("damping: "));
+           || step.startsWith(QLatin1String("damping: "))
+           || step.startsWith(QLatin1String("exact solution: "))
+           || step.startsWith(QLatin1String("exact general solution: "));
 }
 
 // Compares two step lists line by line, so that a failure names the first differing line. A
