@@ -177,8 +177,9 @@ void TestStepsWindow::matrixButtonOpensTheMatrixWindow()
     QCOMPARE(title, QStringLiteral("Fundamental matrix (2x2)"));
     QCOMPARE(matrixParent, &window);
     values.sort();
-    QCOMPARE(values, (QStringList{QStringLiteral("-2"), QStringLiteral("0"),
-                                  QStringLiteral("1.5"), QStringLiteral("3")}));
+    // 0.0000004 is not 0: below six decimals a value keeps its significant digits.
+    QCOMPARE(values, (QStringList{QStringLiteral("-2"), QStringLiteral("1.5"),
+                                  QStringLiteral("3"), QStringLiteral("4e-7")}));
     QVERIFY(window.isVisible());
 }
 
