@@ -314,7 +314,9 @@ void TestBattery::randomProblemsAreRightOrNotCalledSolutions()
             continue;
         ++judgedCount;
         const judge::Verdict verdict = judged(p.problem, report);
-        if (!verdict.isRight())
+        // An answer the evaluator cannot decide counts as wrong: the battery's numbers are
+        // all finite and 320 bits hold them with room to spare.
+        if (!verdict.isRight() || verdict.inconclusive)
             wrong.append(QStringLiteral("%1: equation %2, conditions %3")
                              .arg(describe(p.problem, p.left, p.right))
                              .arg(verdict.equationMiss).arg(verdict.conditionMiss));

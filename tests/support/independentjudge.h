@@ -48,6 +48,9 @@ struct Verdict
 {
     double equationMiss = 0.0;   // of a fundamental solution or of the particular solution
     double conditionMiss = 0.0;  // of a condition against the largest value asked
+    // Some miss could not be told from the tolerance in 320 bits, or some value was beyond
+    // any finite ball; the misses above then say nothing for sure about that part.
+    bool inconclusive = false;
     bool isRight() const { return equationMiss <= tolerance && conditionMiss <= tolerance; }
 };
 
@@ -96,16 +99,29 @@ inline double upperBound(const arb_t z)
     return result;
 }
 
-// miss / size as a double, inf for a miss beyond any size; 0 for no miss.
-inline double ratio(const arb_t miss, const arb_t size)
+// The upper bound of miss / size as a double, inf for a miss beside a size of 0, and 0 for no
+// miss; *inconclusive is set when the ball is not finite or straddles the tolerance.
+inline double ratio(const arb_t miss, const arb_t size, bool *inconclusive)
 {
     if (arb_is_zero(miss))
         return 0.0;
+    if (arb_is_zero(size))
+        return INFINITY;
     arb_t q;
     arb_init(q);
     arb_abs(q, miss);
     arb_div(q, q, size, precision);
     const double result = upperBound(q);
+    if (!arb_is_finite(q)) {
+        *inconclusive = true;
+    } else if (result > tolerance) {
+        arf_t low;
+        arf_init(low);
+        arb_get_lbound_arf(low, q, precision);
+        if (arf_cmp_d(low, tolerance) <= 0)
+            *inconclusive = true;
+        arf_clear(low);
+    }
     arb_clear(q);
     return result;
 }
@@ -247,11 +263,10 @@ inline Verdict judgeAnswer(const Problem &problem, const QVector<ReportedTerm> &
     for (const RightTerm &term : problem.right)
         rightShapes.append(new Shape(term.coefficient, term.power, term.rate, term.frequency,
                                      term.sine));
-    arb_t x, value, size, part, miss, a;
+    arb_t x, value, size, miss, a;
     arb_init(x);
     arb_init(value);
     arb_init(size);
-    arb_init(part);
     arb_init(miss);
     arb_init(a);
 
@@ -272,7 +287,8 @@ inline Verdict judgeAnswer(const Problem &problem, const QVector<ReportedTerm> &
                 arb_abs(value, value);
                 arb_add(size, size, value, precision);
             }
-            verdict.equationMiss = std::max(verdict.equationMiss, ratio(miss, size));
+            verdict.equationMiss =
+                std::max(verdict.equationMiss, ratio(miss, size, &verdict.inconclusive));
         }
         // The particular solution against the right side's envelope.
         arb_zero(miss);
@@ -291,7 +307,8 @@ inline Verdict judgeAnswer(const Problem &problem, const QVector<ReportedTerm> &
                 arb_add(miss, miss, value, precision);
             }
         }
-        verdict.equationMiss = std::max(verdict.equationMiss, ratio(miss, size));
+        verdict.equationMiss =
+            std::max(verdict.equationMiss, ratio(miss, size, &verdict.inconclusive));
     }
 
     if (!general && !problem.conditions.isEmpty()) {
@@ -308,14 +325,14 @@ inline Verdict judgeAnswer(const Problem &problem, const QVector<ReportedTerm> &
                 shape->derivative(value, x, k);
                 arb_add(miss, miss, value, precision);
             }
-            verdict.conditionMiss = std::max(verdict.conditionMiss, ratio(miss, size));
+            verdict.conditionMiss =
+                std::max(verdict.conditionMiss, ratio(miss, size, &verdict.inconclusive));
         }
     }
 
     arb_clear(x);
     arb_clear(value);
     arb_clear(size);
-    arb_clear(part);
     arb_clear(miss);
     arb_clear(a);
     qDeleteAll(shapes);
