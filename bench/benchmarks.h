@@ -21,6 +21,8 @@ extern const char *const engineTargetCase;
 // The same submission with the report written as html, and as plain text.
 extern const char *const engineHtmlCase;
 extern const char *const engineTextCase;
+// The check alone of the first of them, solved once.
+extern const char *const engineCheckCase;
 extern const char *const bareWindowShown;
 extern const char *const mainWindowShown;
 extern const char *const submitThroughWidgets;

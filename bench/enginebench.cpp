@@ -3,6 +3,7 @@
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
 #include "report/submit.h"
+#include "solution/check.h"
 #include "writers/htmlwriter.h"
 #include "writers/jsonwriter.h"
 #include "writers/textwriter.h"
@@ -18,6 +19,7 @@ const char *const engineHtmlCase = "engine/order 4 biquadratic, conditions, html
 const char *const engineTextCase = "engine/order 4 biquadratic, conditions, text written";
 // Shown beside the two above without a target: the batch writes this form for every line.
 const char *const engineJsonCase = "engine/order 4 biquadratic, conditions, json written";
+const char *const engineCheckCase = "engine/order 4 biquadratic, conditions, check alone";
 
 namespace {
 
@@ -141,6 +143,25 @@ void benchmarkWritten(benchmark::State &state, Written written)
     }
 }
 
+// The check of the solved target case on its own, which the submission above includes: its
+// share of the submission is what checking every answer in balls costs.
+void benchmarkCheck(benchmark::State &state)
+{
+    SubmitInput input;
+    input.leftField = QStringLiteral("y{4}-5y{2}+4y");
+    input.conditions = {{0.0L, 1.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}};
+    input.conditionsApplied = true;
+    const Report report = submitOnce(input);
+    if (!report.equation) {
+        state.SkipWithError("the target case was not solved");
+        return;
+    }
+    for (auto _ : state) {
+        CheckResult check = checkSolution(*report.equation);
+        benchmark::DoNotOptimize(check);
+    }
+}
+
 void benchmarkLongSide(benchmark::State &state, const LongCase &longCase)
 {
     SubmitInput input;
@@ -161,6 +182,8 @@ void registerEngineBenchmarks()
     asTableRow(benchmark::RegisterBenchmark(engineTextCase, benchmarkWritten, Written::Text))
         ->Unit(benchmark::kMicrosecond);
     asTableRow(benchmark::RegisterBenchmark(engineJsonCase, benchmarkWritten, Written::Json))
+        ->Unit(benchmark::kMicrosecond);
+    asTableRow(benchmark::RegisterBenchmark(engineCheckCase, benchmarkCheck))
         ->Unit(benchmark::kMicrosecond);
     for (const LongCase &longCase : longCases)
         asTableRow(benchmark::RegisterBenchmark(longCase.name, benchmarkLongSide, longCase))

@@ -229,7 +229,7 @@ int main(int argc, char *argv[])
         {"engine/2,000 characters of polynomial terms", 5000.0}};
     for (const std::string &name : collector.names) {
         if (name.rfind("engine/", 0) == 0 && engineTargets.count(name) == 0
-            && name != engineHtmlCase && name != engineTextCase)
+            && name != engineHtmlCase && name != engineTextCase && name != engineCheckCase)
             table.plain(name);
     }
     for (const auto &target : engineTargets)
@@ -237,6 +237,8 @@ int main(int argc, char *argv[])
     // Writing the report must cost next to nothing beside finding it.
     table.relative(engineHtmlCase, engineTargetCase, 1.1);
     table.relative(engineTextCase, engineTargetCase, 2.0);
+    // Checking every answer in balls must stay a small part of finding it.
+    table.relative(engineCheckCase, engineTargetCase, 0.3);
     table.absolute(submitThroughWidgets, 1000.0);
     table.relative(mainWindowShown, bareWindowShown, 2.0);
     printMemoryRows();
