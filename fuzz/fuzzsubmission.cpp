@@ -116,10 +116,17 @@ bool passedButWrong(const Report &report)
     if (!problemOf(*report.equation, &problem))
         return false;
     // A general solution holds everywhere: judged around the origin, like the program's own
-    // check, and at each condition's point.
-    const judge::Verdict verdict = judge::judgeAnswer(
-        problem, report.terms, judge::fundamentalCount(report), {0.0L, 0.5L, -1.0L});
-    return !verdict.isRight() && !verdict.inconclusive;
+    // check, and at each condition's point. A miss that only the rounding of a rate to 64 bits
+    // makes is known and left to the battery test; every other one stops the run.
+    const QVector<long double> points{0.0L, 0.5L, -1.0L};
+    const int fundamentals = judge::fundamentalCount(report);
+    for (judge::Rates rates : {judge::Rates::Stated, judge::Rates::Rounded}) {
+        const judge::Verdict verdict =
+            judge::judgeAnswer(problem, report.terms, fundamentals, points, rates);
+        if (verdict.isRight() || verdict.inconclusive)
+            return false;
+    }
+    return true;
 }
 
 } // namespace

@@ -187,6 +187,43 @@ public:
         acb_clear(rx);
     }
 
+    // The d-th derivative's size whatever the phase: the Leibniz sum with |x| and |r|, times
+    // |coefficient| e^(rate x). A sine's value at 0 is 0 in every derivative of a real root
+    // pair's sum, which would leave only rounding to measure a miss against.
+    void derivativeEnvelope(arb_t out, const arb_t x, int d) const
+    {
+        arb_t modulus, ax, weight, t;
+        arb_init(modulus);
+        arb_init(ax);
+        arb_init(weight);
+        arb_init(t);
+        acb_abs(modulus, r, precision);
+        arb_abs(ax, x);
+        arb_zero(out);
+        for (int j = 0; j <= d && j <= power; ++j) {
+            arb_set_ui(weight, 1);
+            for (int i = 0; i < j; ++i) {
+                arb_mul_ui(weight, weight, static_cast<ulong>(d - i), precision);
+                arb_div_ui(weight, weight, static_cast<ulong>(i + 1), precision);
+                arb_mul_ui(weight, weight, static_cast<ulong>(power - i), precision);
+            }
+            arb_pow_ui(t, ax, static_cast<ulong>(power - j), precision);
+            arb_mul(weight, weight, t, precision);
+            arb_pow_ui(t, modulus, static_cast<ulong>(d - j), precision);
+            arb_mul(weight, weight, t, precision);
+            arb_add(out, out, weight, precision);
+        }
+        arb_mul(t, acb_realref(r), x, precision);
+        arb_exp(t, t, precision);
+        arb_mul(out, out, t, precision);
+        arb_abs(t, factor);
+        arb_mul(out, out, t, precision);
+        arb_clear(modulus);
+        arb_clear(ax);
+        arb_clear(weight);
+        arb_clear(t);
+    }
+
     // |coefficient| |x|^m e^(rate x): the size of the term whatever its phase.
     void envelope(arb_t out, const arb_t x) const
     {
@@ -222,10 +259,29 @@ inline Fraction statedValue(long double x)
     return exactFraction(x);
 }
 
-inline Shape *reportedShape(const ReportedTerm &term)
+// How the rates and frequencies of the answer and of the right side are read: as stated
+// (short decimals, see statedValue), or rounded to extended precision as the program holds
+// them, which tells a miss made by that rounding from any other.
+enum class Rates
 {
-    return new Shape(exactFraction(term.coefficient), term.power, statedValue(term.rate),
-                     statedValue(term.frequency), term.trig == TrigKind::Sin);
+    Stated,
+    Rounded
+};
+
+inline Fraction rateValue(long double x, Rates rates)
+{
+    return rates == Rates::Stated ? statedValue(x) : exactFraction(x);
+}
+
+inline Fraction rateValue(const Fraction &x, Rates rates)
+{
+    return rates == Rates::Stated ? x : exactFraction(x.toLongDouble());
+}
+
+inline Shape *reportedShape(const ReportedTerm &term, Rates rates)
+{
+    return new Shape(exactFraction(term.coefficient), term.power, rateValue(term.rate, rates),
+                     rateValue(term.frequency, rates), term.trig == TrigKind::Sin);
 }
 
 // How many of the reported terms are fundamental solutions: those with a constant c_k in a
@@ -243,26 +299,27 @@ inline int fundamentalCount(const Report &report)
 }
 
 // Judges the answer's terms: each of the first `fundamentals` terms on its own against the
-// homogeneous equation, relative to the sum of its own terms' sizes; the rest together (the
+// homogeneous equation, relative to the sum of its own terms' envelopes; the rest together (the
 // particular solution) against the right side, relative to the right side's envelope; and,
 // when the terms carry no constant c_k and conditions were given, each condition against the
 // largest value asked (or 1 when all are 0). The equation is judged at points and at every
 // condition's point.
 inline Verdict judgeAnswer(const Problem &problem, const QVector<ReportedTerm> &terms,
-                           int fundamentals, const QVector<long double> &points)
+                           int fundamentals, const QVector<long double> &points,
+                           Rates rates = Rates::Stated)
 {
     Verdict verdict;
     const int order = problem.left.size() - 1;
     QVector<Shape *> shapes;
     bool general = false;
     for (const ReportedTerm &term : terms) {
-        shapes.append(reportedShape(term));
+        shapes.append(reportedShape(term, rates));
         general = general || term.constant != 0;
     }
     QVector<Shape *> rightShapes;
     for (const RightTerm &term : problem.right)
-        rightShapes.append(new Shape(term.coefficient, term.power, term.rate, term.frequency,
-                                     term.sine));
+        rightShapes.append(new Shape(term.coefficient, term.power, rateValue(term.rate, rates),
+                                     rateValue(term.frequency, rates), term.sine));
     arb_t x, value, size, miss, a;
     arb_init(x);
     arb_init(value);
@@ -284,6 +341,8 @@ inline Verdict judgeAnswer(const Problem &problem, const QVector<ReportedTerm> &
                 shapes.at(i)->derivative(value, x, j);
                 arb_mul(value, value, a, precision);
                 arb_add(miss, miss, value, precision);
+                shapes.at(i)->derivativeEnvelope(value, x, j);
+                arb_mul(value, value, a, precision);
                 arb_abs(value, value);
                 arb_add(size, size, value, precision);
             }
