@@ -1,6 +1,7 @@
 #include "cli/orderedanswers.h"
 
 #include "cli/linereader.h"
+#include "equation/fraction.h"
 
 #include <algorithm>
 #include <chrono>
@@ -213,8 +214,12 @@ void answerInOrder(LineReader *reader, int jobs, const LineAnswering &answer,
     Pipeline pipeline(reader, jobs, answer);
     std::thread readerThread(&Pipeline::read, &pipeline);
     std::vector<std::thread> workers;
-    for (int i = 0; i < jobs; ++i)
-        workers.emplace_back(&Pipeline::work, &pipeline);
+    for (int i = 0; i < jobs; ++i) {
+        workers.emplace_back([&pipeline] {
+            pipeline.work();
+            releaseThreadCaches();
+        });
+    }
     pipeline.deliverAll(deliver, idle);
     readerThread.join();
     for (std::thread &worker : workers)

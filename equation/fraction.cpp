@@ -1,5 +1,6 @@
 #include "equation/fraction.h"
 
+#include <flint/flint.h>
 #include <flint/fmpz.h>
 
 #include <QLocale>
@@ -251,4 +252,9 @@ bool Fraction::operator==(const Fraction &b) const
 bool Fraction::operator<(const Fraction &b) const
 {
     return fmpq_cmp(value, b.value) < 0;
+}
+
+void releaseThreadCaches()
+{
+    flint_cleanup();
 }

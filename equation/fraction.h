@@ -53,5 +53,10 @@ private:
     fmpq_t value;
 };
 
+// Frees what the exact arithmetic keeps for the calling thread (FLINT's per-thread caches of
+// integers). A thread that computed with Fraction or the exact roots calls it before it ends;
+// the main thread's caches go with the process.
+void releaseThreadCaches();
+
 // The largest power of ten a typed number may carry; 1e-300 is allowed, the work stays small.
 const int maximumDecimalExponent = 4000;

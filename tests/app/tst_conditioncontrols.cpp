@@ -233,7 +233,8 @@ void TestConditionControls::orderChange_data()
     // Order 1 keeps the condition on y and drops the one on y'; y = e^(-x) solves y' + y = 0
     // with y(0) = 1.
     QTestEventList lowerOrder = raiseOrder;
-    lowerOrder.removeLast();
+    // The list owns its events: a removed one is deleted by hand.
+    delete lowerOrder.takeLast();
     lowerOrder.addKeyClick('1');
     QTest::newRow("y{2} to y{1}")
         << lowerOrder << QStringLiteral("y{1}+y")
