@@ -115,8 +115,13 @@ Step solutionListStep(const QVector<Root> &roots)
     QVector<QString> texts;
     texts.reserve(roots.size());
     const QVector<quint8> powers = powersOfX(roots);
-    for (int i = 0; i < roots.size(); ++i)
-        texts.append(powerOfXText(powers.at(i)) + rootText(roots.at(i), RootTextKind::Full));
+    // Written as the superposition writes them: a root with a real part of exactly 0 has no
+    // exponential factor, and the zero root's solution is the constant 1, not e^(0x).
+    for (int i = 0; i < roots.size(); ++i) {
+        const QString text =
+            powerOfXText(powers.at(i)) + rootText(roots.at(i), RootTextKind::Reduced);
+        texts.append(text.isEmpty() ? QStringLiteral("1") : text);
+    }
     return Step(StepKind::SolutionList, texts);
 }
 

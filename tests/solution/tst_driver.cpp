@@ -234,7 +234,7 @@ void TestDriver::solutionStage_data()
                   "discriminant: D = b<sup>2</sup>-4ac = 1 > 0",
                   "type of roots: 2 real distinct roots",
                   "roots of characteristic equation: -1.000000, 0.000000",
-                  "solutions of differential equation: e<sup>-x</sup>, e<sup>0x</sup>",
+                  "solutions of differential equation: e<sup>-x</sup>, 1",
                   "according to Principle of superposition: y = c<sub>1</sub>e<sup>-x</sup>"
                   "+c<sub>2</sub>",
                   "1st derivative: y' = -c<sub>1</sub>e<sup>-x</sup>",
@@ -344,7 +344,7 @@ void TestDriver::solutionStage_data()
                   "discriminant: D = b<sup>2</sup>-4ac = 1 > 0",
                   "type of roots: 2 real distinct roots",
                   "roots of characteristic equation: 0.000000, 1.000000",
-                  "solutions of differential equation: e<sup>0x</sup>, e<sup>x</sup>",
+                  "solutions of differential equation: 1, e<sup>x</sup>",
                   "according to Principle of superposition: y = c<sub>1</sub>"
                   "+c<sub>2</sub>e<sup>x</sup>",
                   "1st derivative: y' = c<sub>2</sub>e<sup>x</sup>",
@@ -366,8 +366,7 @@ void TestDriver::solutionStage_data()
                   "type of roots: 4 complex roots",
                   "roots of characteristic equation: 0.000000+1.000000i, 0.000000+1.000000i, "
                   "0.000000-1.000000i, 0.000000-1.000000i",
-                  "solutions of differential equation: e<sup>0x</sup>cos(x), "
-                  "xe<sup>0x</sup>cos(x), e<sup>0x</sup>sin(x), xe<sup>0x</sup>sin(x)",
+                  "solutions of differential equation: cos(x), xcos(x), sin(x), xsin(x)",
                   "according to Principle of superposition: y = c<sub>1</sub>cos(x)"
                   "+c<sub>2</sub>xcos(x)+c<sub>3</sub>sin(x)+c<sub>4</sub>xsin(x)",
                   "1st derivative: y' = -c<sub>1</sub>sin(x)+c<sub>2</sub>cos(x)"

@@ -152,10 +152,7 @@ void TestExactAnswers::noRoundingNoise()
     const QStringList lines = textLines(report);
     QCOMPARE(lines.last(), answer);
     for (const QString &line : lines) {
-        // The list of fundamental solutions writes each root's exponential as it is, e^(0x)
-        // included; every line that writes a solution leaves it out.
-        if (!line.startsWith(QLatin1String("solutions of differential equation")))
-            QVERIFY2(!line.contains(QLatin1String("e^(0x)")), qPrintable(line));
+        QVERIFY2(!line.contains(QLatin1String("e^(0x)")), qPrintable(line));
         QVERIFY2(!line.contains(QLatin1String("-0.000000")), qPrintable(line));
         QVERIFY2(!line.contains(QLatin1String("0e^")), qPrintable(line));
     }
