@@ -23,7 +23,7 @@ ExpandedTerm constantTerm(long double value)
     return term;
 }
 
-ExpandedTerm exactTerm(long double value, const Rational &exact)
+ExpandedTerm exactTerm(long double value, const Fraction &exact)
 {
     ExpandedTerm term;
     term.coefficient = value;
@@ -45,7 +45,7 @@ bool isConstant(const Terms &terms)
 // The value of terms that isConstant accepts; an empty sum is an exact 0.
 ExpandedTerm constantOf(const Terms &terms)
 {
-    return terms.isEmpty() ? exactTerm(0.0L, Rational(0)) : terms.first();
+    return terms.isEmpty() ? exactTerm(0.0L, Fraction(0)) : terms.first();
 }
 
 bool isExactZero(const ExpandedTerm &term)
@@ -73,7 +73,7 @@ void halve(ExpandedTerm *term)
 {
     term->coefficient /= 2.0L;
     if (term->exactKnown)
-        term->exact = term->exact / Rational(2);
+        term->exact = term->exact / Fraction(2);
 }
 
 // The sine or cosine of frequency x with the frequency made positive: sin(-bx) = -sin(bx),
@@ -89,7 +89,7 @@ void setTrig(ExpandedTerm *term, TrigKind trig, long double frequency)
     if (frequency == 0.0L) {
         if (trig == TrigKind::Sin) {
             term->coefficient = 0.0L;
-            term->exact = Rational(0);
+            term->exact = Fraction(0);
         }
         trig = TrigKind::None;
     }
@@ -247,7 +247,7 @@ bool power(const Terms &base, const Terms &exponent, Terms *result, ExpansionFai
         return false;
     }
     if (n == 0) {
-        *result = {exactTerm(1.0L, Rational(1))};
+        *result = {exactTerm(1.0L, Fraction(1))};
         return true;
     }
     // A single term without a sine or cosine takes the power at once: (3x^2 e^x)^n.
@@ -312,7 +312,7 @@ ExpandedTerm constantCall(FunctionName function, const ExpandedTerm &argument)
     ExpandedTerm term = constantTerm(functionValue(function, argument.coefficient));
     if (isExactZero(argument) && std::isfinite(term.coefficient)) {
         // Exact on purpose: the functions the check lets through at 0 are 0 or 1 there.
-        term.exact = Rational(term.coefficient == 0.0L ? 0 : 1);
+        term.exact = Fraction(term.coefficient == 0.0L ? 0 : 1);
         term.exactKnown = true;
     }
     return term;
@@ -321,8 +321,8 @@ ExpandedTerm constantCall(FunctionName function, const ExpandedTerm &argument)
 // The argument as b x + c, when it is one; the parts add up in the order typed.
 bool linearArgument(const Terms &argument, ExpandedTerm *slope, ExpandedTerm *offset)
 {
-    *slope = exactTerm(0.0L, Rational(0));
-    *offset = exactTerm(0.0L, Rational(0));
+    *slope = exactTerm(0.0L, Fraction(0));
+    *offset = exactTerm(0.0L, Fraction(0));
     bool first[2] = {true, true};
     for (const ExpandedTerm &term : argument) {
         if (term.power > 1 || term.rate != 0.0L || term.trig != TrigKind::None)
@@ -349,7 +349,7 @@ bool linearArgument(const Terms &argument, ExpandedTerm *slope, ExpandedTerm *of
 Terms trigonometricCall(bool sine, const ExpandedTerm &b, const ExpandedTerm &c)
 {
     const TrigKind own = sine ? TrigKind::Sin : TrigKind::Cos;
-    ExpandedTerm typed = exactTerm(1.0L, Rational(1));
+    ExpandedTerm typed = exactTerm(1.0L, Fraction(1));
     if (isExactZero(c)) {
         setTrig(&typed, own, b.coefficient);
         return {typed};
@@ -374,8 +374,8 @@ Terms hyperbolicCall(bool sinh, ExpandedTerm b, ExpandedTerm c)
             sign = -1.0L;
     }
     const bool plain = isExactZero(c);
-    ExpandedTerm growing = plain ? exactTerm(sign * 0.5L, Rational(sinh ? static_cast<long>(sign)
-                                                                        : 1) / Rational(2))
+    ExpandedTerm growing = plain ? exactTerm(sign * 0.5L, Fraction(sinh ? static_cast<long>(sign)
+                                                                        : 1) / Fraction(2))
                                  : constantTerm(sign * 0.5L * expl(c.coefficient));
     growing.rate = b.coefficient;
     ExpandedTerm decaying = plain ? growing : constantTerm(sign * 0.5L * expl(-c.coefficient));
@@ -406,7 +406,7 @@ bool call(const ExpressionNode &node, const Terms &argument, Terms *result,
     }
     switch (node.function) {
     case FunctionName::Exp: {
-        ExpandedTerm term = isExactZero(c) ? exactTerm(1.0L, Rational(1))
+        ExpandedTerm term = isExactZero(c) ? exactTerm(1.0L, Fraction(1))
                                            : constantTerm(expl(c.coefficient));
         term.rate = b.coefficient;
         *result = {term};
@@ -467,7 +467,7 @@ bool expandNode(const Expression &expression, int index, QChar letter,
     case ExpressionKind::X: {
         if (letter == QLatin1Char('x'))
             return false;
-        ExpandedTerm x = exactTerm(1.0L, Rational(1));
+        ExpandedTerm x = exactTerm(1.0L, Fraction(1));
         x.power = 1;
         *result = {x};
         return true;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "equation/expression.h"
-#include "equation/rational.h"
+#include "equation/fraction.h"
 #include "equation/records.h"
 
 #include <QChar>
@@ -13,7 +13,7 @@
 struct ExpandedTerm
 {
     long double coefficient = 1.0L;
-    Rational exact = Rational(1);   // the coefficient exactly; valid when exactKnown
+    Fraction exact = Fraction(1);   // the coefficient exactly; valid when exactKnown
     bool exactKnown = true;
     int power = 0;                  // saturated just above maximumExpandedPower
     long double rate = 0.0L;

@@ -385,7 +385,7 @@ private:
         // it stays unreadable.
         if (!isNumberText(digits, &node.value))
             node.kind = ExpressionKind::Parameter;
-        node.exactKnown = Rational::fromDecimal(digits.toString().toStdString(), &node.exact);
+        node.exactKnown = Fraction::fromDecimal(digits.toString(), &node.exact);
         p += length;
         *result = add(node, nodes.size());
         return true;
@@ -475,7 +475,7 @@ struct ConstantValue
     bool constant = false;
     long double value = 0.0L;
     bool exactKnown = false;
-    Rational exact;
+    Fraction exact;
 
     bool isZero() const { return exactKnown ? exact.isZero() : value == 0.0L; }
 };
@@ -544,7 +544,7 @@ int constantCall(FunctionName function, const ConstantValue &argument, ConstantV
     if (zero) {
         const bool isOne = function == FunctionName::Exp || function == FunctionName::Cos
                            || function == FunctionName::Sec || function == FunctionName::Cosh;
-        result->exact = Rational(isOne ? 1 : 0);
+        result->exact = Fraction(isOne ? 1 : 0);
         result->exactKnown = true;
     }
     return Valid;
@@ -582,7 +582,7 @@ int constantOf(const ExpressionNode &node, const QVector<ConstantValue> &values,
     case ExpressionKind::Product: {
         const bool isSum = node.kind == ExpressionKind::Sum;
         result->value = isSum ? 0.0L : 1.0L;
-        result->exact = Rational(isSum ? 0 : 1);
+        result->exact = Fraction(isSum ? 0 : 1);
         result->exactKnown = true;
         for (int child : node.children) {
             const ConstantValue &part = values.at(child);
@@ -600,7 +600,7 @@ int constantOf(const ExpressionNode &node, const QVector<ConstantValue> &values,
         result->value = 1.0L / divisor.value;
         result->exactKnown = divisor.exactKnown;
         if (divisor.exactKnown)
-            result->exact = Rational(1) / divisor.exact;
+            result->exact = Fraction(1) / divisor.exact;
         break;
     }
     case ExpressionKind::Power: {

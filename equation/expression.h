@@ -1,6 +1,6 @@
 #pragma once
 
-#include "equation/rational.h"
+#include "equation/fraction.h"
 
 #include <QString>
 #include <QVector>
@@ -47,7 +47,7 @@ struct ExpressionNode
     int length = 0;                 // with its own parentheses, when it has some
     int first = 0;                  // the nodes first .. its own index are its subtree
     long double value = 0.0L;       // a Number as the notation reads it
-    Rational exact;                 // a Number's exact value; valid when exactKnown
+    Fraction exact;                 // a Number's exact value; valid when exactKnown
     bool exactKnown = false;
     bool parenthesized = false;     // in parentheses of its own, not those of a function
     bool behindFactor = false;      // a Number typed right behind another factor, as in x2

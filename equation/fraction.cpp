@@ -141,6 +141,22 @@ int Fraction::sign() const
     return fmpq_sgn(value);
 }
 
+bool Fraction::toLong(long *result) const
+{
+    if (!isInteger() || !fmpz_fits_si(fmpq_numref(value)))
+        return false;
+    *result = fmpz_get_si(fmpq_numref(value));
+    return true;
+}
+
+QString Fraction::text() const
+{
+    char *digits = fmpq_get_str(nullptr, 10, value);
+    const QString result = QString::fromLatin1(digits);
+    flint_free(digits);
+    return result;
+}
+
 long double Fraction::toLongDouble() const
 {
     if (fmpq_is_zero(value))
@@ -229,6 +245,14 @@ Fraction Fraction::operator/(const Fraction &b) const
     if (!fmpq_is_zero(b.value))
         fmpq_div(r.value, value, b.value);
     return r;
+}
+
+Fraction Fraction::power(long exponent) const
+{
+    Fraction result(1);
+    if (exponent >= 0 || !isZero())
+        fmpq_pow_si(result.value, value, exponent);
+    return result;
 }
 
 Fraction Fraction::operator-() const

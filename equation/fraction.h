@@ -29,6 +29,10 @@ public:
     bool isZero() const;
     bool isInteger() const;
     int sign() const;
+    // The value when it is an integer that fits a long; false otherwise.
+    bool toLong(long *value) const;
+    // "p/q", or "p" for an integer, in lowest terms.
+    QString text() const;
     // The nearest extended-precision value, rounded once (inf beyond the range).
     long double toLongDouble() const;
     // The numerator's and denominator's sizes in bits together, a measure of the work a
@@ -41,6 +45,8 @@ public:
     // Division by zero gives zero; callers decide before dividing.
     Fraction operator/(const Fraction &b) const;
     Fraction operator-() const;
+    // This to an integer power; a negative one needs a nonzero base (else 1).
+    Fraction power(long exponent) const;
     Fraction &operator+=(const Fraction &b);
     bool operator==(const Fraction &b) const;
     bool operator!=(const Fraction &b) const { return !(*this == b); }

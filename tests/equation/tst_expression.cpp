@@ -1,7 +1,7 @@
 #include "equation/expansion.h"
 #include "equation/expression.h"
 #include "equation/inputcheck.h"
-#include "equation/rational.h"
+#include "equation/fraction.h"
 #include "equation/rightterms.h"
 #include "tests/support/compare.h"
 
@@ -52,9 +52,9 @@ long double groupsValue(const QVector<RightSideGroup> &groups, long double x)
     return sum;
 }
 
-Rational fraction(long numerator, long denominator)
+Fraction fraction(long numerator, long denominator)
 {
-    return Rational(numerator) / Rational(denominator);
+    return Fraction(numerator) / Fraction(denominator);
 }
 
 } // namespace
@@ -78,9 +78,9 @@ void TestExpression::exactDecimals()
 {
     QFETCH(QString, text);
     QFETCH(QString, exact);
-    Rational value;
-    QVERIFY(Rational::fromDecimal(text.toStdString(), &value));
-    QCOMPARE(QString::fromStdString(value.text()), exact);
+    Fraction value;
+    QVERIFY(Fraction::fromDecimal(text, &value));
+    QCOMPARE(value.text(), exact);
 
     // The tree keeps the same value beside the double of the notation.
     Expression expression;

@@ -42,14 +42,6 @@ QVector<Fraction> fractions(const Decimals &texts)
     return result;
 }
 
-QString fractionString(const Fraction &f)
-{
-    char *text = fmpq_get_str(nullptr, 10, f.raw());
-    const QString result = QString::fromLatin1(text);
-    flint_free(text);
-    return result;
-}
-
 // The polynomial at z in long double complex arithmetic, against the size of its terms.
 long double relativeValue(const QVector<Fraction> &coefficients, std::complex<long double> z)
 {
@@ -95,7 +87,7 @@ void TestExactRoots::decimalsReadExactly()
     Fraction f;
     QCOMPARE(Fraction::fromDecimal(text, &f), read);
     if (read)
-        QCOMPARE(fractionString(f), fraction);
+        QCOMPARE(f.text(), fraction);
 }
 
 void TestExactRoots::nearestExtendedValue_data()
