@@ -205,6 +205,19 @@ ExactRoot algebraicRoot(const fmpz_poly_t factor, int multiplicity, const acb_t 
     return root;
 }
 
+// A conjugate pair from its member in the upper half-plane: the lower member is its exact
+// mirror image, so that the two share their digits, and the + member comes first.
+void appendConjugatePair(ExactRoot upper, QVector<ExactRoot> *roots)
+{
+    upper.im = std::fabs(upper.im);
+    upper.sign = 1;
+    ExactRoot lower = upper;
+    lower.im = -upper.im;
+    lower.sign = -1;
+    roots->append(upper);
+    roots->append(lower);
+}
+
 // An even factor q(r^2) has its roots on the imaginary axis exactly where the roots s of q are
 // real and negative, which q's real-root isolation decides; a general factor's enclosures could
 // only say "near the axis".
@@ -230,14 +243,7 @@ bool appendEvenAlgebraic(const fmpz_poly_t factor, int multiplicity, QVector<Exa
             acb_neg(r, s + j);
             acb_sqrt(r, r, workingPrecision);
             acb_mul_onei(r, r);
-            ExactRoot upper = algebraicRoot(factor, multiplicity, r, false, true);
-            upper.im = std::fabs(upper.im);
-            upper.sign = 1;
-            ExactRoot lower = upper;
-            lower.im = -upper.im;
-            lower.sign = -1;
-            roots->append(upper);
-            roots->append(lower);
+            appendConjugatePair(algebraicRoot(factor, multiplicity, r, false, true), roots);
         } else if (isReal) {
             acb_sqrt(r, s + j, workingPrecision);
             roots->append(algebraicRoot(factor, multiplicity, r, true, false));
@@ -249,14 +255,8 @@ bool appendEvenAlgebraic(const fmpz_poly_t factor, int multiplicity, QVector<Exa
             for (int sign : {1, -1}) {
                 if (sign < 0)
                     acb_neg(r, r);
-                ExactRoot upper = algebraicRoot(factor, multiplicity, r, false, false);
-                upper.im = std::fabs(upper.im);
-                upper.sign = 1;
-                ExactRoot lower = upper;
-                lower.im = -upper.im;
-                lower.sign = -1;
-                roots->append(upper);
-                roots->append(lower);
+                appendConjugatePair(algebraicRoot(factor, multiplicity, r, false, false),
+                                    roots);
             }
         }
     }
@@ -278,14 +278,8 @@ void appendAlgebraic(const fmpz_poly_t factor, int multiplicity, QVector<ExactRo
         if (real) {
             roots->append(algebraicRoot(factor, multiplicity, found + j, true, false));
         } else if (arb_is_positive(acb_imagref(found + j))) {
-            // The conjugate is the exact mirror image, so that the pair shares its digits.
-            ExactRoot upper = algebraicRoot(factor, multiplicity, found + j, false, false);
-            upper.sign = 1;
-            ExactRoot lower = upper;
-            lower.im = -upper.im;
-            lower.sign = -1;
-            roots->append(upper);
-            roots->append(lower);
+            appendConjugatePair(algebraicRoot(factor, multiplicity, found + j, false, false),
+                                roots);
         }
     }
     _acb_vec_clear(found, degree);

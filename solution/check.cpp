@@ -208,18 +208,11 @@ long double relativeMiss(const Ball &value, const Ball &scale)
 QVector<ReportedTerm> reportedTerms(const Equation &equation)
 {
     QVector<ReportedTerm> terms;
-    const QVector<SolutionTerm> fundamentals = fundamentalTerms(equation.roots);
+    const QVector<ReportedTerm> fundamentals = fundamentalSolutions(equation);
     const bool actual = equation.constants.size() == equation.roots.size()
                         && !equation.constants.isEmpty();
     for (int i = 0; i < fundamentals.size(); ++i) {
-        const SolutionTerm &fundamental = fundamentals.at(i);
-        ReportedTerm term;
-        term.power = fundamental.power;
-        term.rate = fundamental.rate;
-        term.frequency = fundamental.frequency;
-        // Exact on purpose: fundamentalTerms writes a literal 0 for a real root.
-        if (fundamental.frequency != 0.0L)
-            term.trig = fundamental.sine ? TrigKind::Sin : TrigKind::Cos;
+        ReportedTerm term = fundamentals.at(i);
         if (actual) {
             term.coefficient = equation.constants.at(i);
             if (term.coefficient == 0.0L)  // exact: only a vanished constant drops its term
