@@ -7,6 +7,7 @@
 #include "equation/tokenizer.h"
 #include "solution/behaviour.h"
 #include "solution/check.h"
+#include "solution/exactanswer.h"
 #include "equation/numbertext.h"
 #include "solution/particular.h"
 
@@ -128,9 +129,15 @@ SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcom
     // Without a particular solution only the associated homogeneous equation was solved, and
     // the pane names the result that way.
     const QLatin1String index(lacksParticularSolution(*equation) ? "<sub>h</sub>" : "");
+    // The exact answer comes first, as a textbook writes it; its decimals stay beside it for
+    // the graph, the steps and a hand calculation in decimals.
+    const QString exact = shownExactAnswer(outcome.exact, ExactForm::Report);
     outcome.resultText = QStringLiteral("<span style=\"font-size:14pt; font-weight:bold;\">")
-        % equation->letter % index % QStringLiteral(" = ") % equation->solutionText
-        % QStringLiteral("</span>");
+        % equation->letter % index % QStringLiteral(" = ")
+        % (exact.isEmpty() ? equation->solutionText : exact) % QStringLiteral("</span>");
+    if (!exact.isEmpty())
+        outcome.resultText += QStringLiteral("<span style=\"font-size:14pt;\"> ≈ ")
+                              % equation->solutionText % QStringLiteral("</span>");
     return outcome;
 }
 

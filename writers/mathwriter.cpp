@@ -3,6 +3,7 @@
 #include "equation/equation.h"
 #include "report/report.h"
 #include "equation/numbertext.h"
+#include "solution/exactanswer.h"
 #include "solution/particular.h"
 #include "writers/richtext.h"
 
@@ -232,9 +233,27 @@ QString resultEquation(const Report &report, MathFormat format)
         || !report.equation)
         return QString();
     QString name = report.letter;
+    const bool latex = format == MathFormat::Latex;
     if (lacksParticularSolution(*report.equation))
-        name += format == MathFormat::Latex ? QStringLiteral("_{h}") : QStringLiteral("_h");
-    return name + QStringLiteral(" = ") + functionText(report.terms, format);
+        name += latex ? QStringLiteral("_{h}") : QStringLiteral("_h");
+    const QString decimals = functionText(report.terms, format);
+    // Plain text writes the exact answer as the report's step of it does, and as the JSON's
+    // "text": the same characters wherever the text output shows it.
+    const QString exact = latex ? shownExactAnswer(report.exactSolution, ExactForm::Latex)
+                                : plainLine(shownExactAnswer(report.exactSolution,
+                                                             ExactForm::Report));
+    if (exact.isEmpty())
+        return name + QStringLiteral(" = ") + decimals;
+    return name + QStringLiteral(" = ") + exact
+           + (latex ? QStringLiteral(" \\approx ") : QStringLiteral(" ≈ ")) + decimals;
+}
+
+QString exactAnswerForPrograms(const Report &report)
+{
+    if (report.kind != ResultKind::Solution || report.status == AnswerStatus::CheckFailed
+        || !report.exactSolution.available)
+        return QString();
+    return exactSolutionForm(report.exactSolution, ExactForm::Cas);
 }
 
 QString plainLine(const QString &line)

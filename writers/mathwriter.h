@@ -19,9 +19,15 @@ enum class MathFormat
 QString functionText(const QVector<ReportedTerm> &terms, MathFormat format);
 
 // The result of a solution as an equation, "y = -e^(-2x) + 2e^(-x)", with the index h when only
-// the homogeneous part was found; empty unless the report holds a solution that passed its
-// check.
+// the homogeneous part was found; where the exact answer says more than the decimals, it comes
+// first with the decimals beside it: "y = (1/6)xsin(3x) ≈ 0.166667x*sin(3x)". Empty unless the
+// report holds a solution that passed its check.
 QString resultEquation(const Report &report, MathFormat format);
+
+// The exact answer's right side as other mathematics programs read it ("2*exp(-x)-exp(-2*x)"),
+// whatever its length; empty unless the report holds a solution that passed its check and has
+// an exact answer.
+QString exactAnswerForPrograms(const Report &report);
 
 // A report line in plain text: exponents as ^x or ^(...), the indices of c1 and q0 written
 // after their letter, other indices as _h, entities decoded.

@@ -699,7 +699,7 @@ void TestCli::conditionsInFullPrecision()
 }
 
 // The answer never prints a nonzero number as 0: below six decimals it keeps six significant
-// digits.
+// digits, beside the exact answer that needs no rounding.
 void TestCli::tinyNumbersKeepTheirDigits_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -709,15 +709,16 @@ void TestCli::tinyNumbersKeepTheirDigits_data()
     QTest::newRow("coefficient of a fast exponential")
         << QStringList{QStringLiteral("-c"), QStringLiteral("0.001:1"),
                        QStringLiteral("y{1}-100000y")}
-        << QStringLiteral("y = 3.72008e-44*e^(100000x)");
+        << QStringLiteral("y = e^(100000(x-1/1000)) ≈ 3.72008e-44*e^(100000x)");
     // r^2 + 1e-14 = 0 gives r = +-1e-7 i.
     QTest::newRow("frequency of a slow oscillation")
         << QStringList{QStringLiteral("y{2}+0.00000000000001y")}
-        << QStringLiteral("y = c1*sin(1e-7x) + c2*cos(1e-7x)");
+        << QStringLiteral("y = c1sin(x/10000000)+c2cos(x/10000000) ≈ c1*sin(1e-7x) + c2*cos(1e-7x)");
     // y' + 1000y = x^3: y_p = x^3/10^3 - 3x^2/10^6 + 6x/10^9 - 6/10^12.
     QTest::newRow("polynomial coefficients")
         << QStringList{QStringLiteral("y{1}+1000y"), QStringLiteral("x^3")}
-        << QStringLiteral("y = c1*e^(-1000x) - 6e-12 + 6e-9*x - 0.000003x^2 + 0.001x^3");
+        << QStringLiteral("y = c1e^(-1000x)-3/500000000000+(3/500000000)x-(3/1000000)x^2"
+                          "+(1/1000)x^3 ≈ c1*e^(-1000x) - 6e-12 + 6e-9*x - 0.000003x^2 + 0.001x^3");
 }
 
 void TestCli::tinyNumbersKeepTheirDigits()

@@ -29,6 +29,7 @@ private slots:
     void latexCompiles();
     void latexKeepsEveryCharacter();
     void markdownKeepsStepsAndMaths();
+    void exactAnswerComesFirst();
 };
 
 namespace {
@@ -84,6 +85,8 @@ private:
         for (;;) {
             if (take(QLatin1Char('*')))
                 result *= power();
+            else if (take(QLatin1Char('/')))
+                result /= power();
             else if (peek().isLetter() || peek() == QLatin1Char('('))
                 result *= power();  // juxtaposition: 2e^(x), 0.5x
             else
@@ -298,7 +301,11 @@ void TestDocuments::plainResultIsTheJsonFunction()
     const QString line = textLines(report).last();
     const int equals = line.indexOf(QStringLiteral(" = "));
     QVERIFY2(equals > 0, qPrintable(line));
-    const QString function = line.mid(equals + 3);
+    // An exact answer comes first, its decimals beside it: both are the same function.
+    const QStringList forms = line.mid(equals + 3).split(QStringLiteral(" ≈ "));
+    QVERIFY(forms.size() <= 2);
+    const QString function = forms.last();
+    const QString exact = forms.size() == 2 ? forms.first() : QString();
     const QJsonArray terms = QJsonDocument::fromJson(jsonReport(report).toUtf8())
                                  .object()
                                  .value(QStringLiteral("terms"))
@@ -312,6 +319,12 @@ void TestDocuments::plainResultIsTheJsonFunction()
         QVERIFY2(std::fabs(plain - expected) <= 1e-5 * (1.0 + std::fabs(expected)),
                  qPrintable(QStringLiteral("%1 at x = %2: %3 against %4")
                                 .arg(function).arg(x).arg(plain).arg(expected)));
+        if (exact.isEmpty())
+            continue;
+        const double exactValue = PlainFunction(exact, x, constants).value();
+        QVERIFY2(std::fabs(exactValue - expected) <= 1e-12 * (1.0 + std::fabs(expected)),
+                 qPrintable(QStringLiteral("%1 at x = %2: %3 against %4")
+                                .arg(exact).arg(x).arg(exactValue).arg(expected)));
     }
 }
 
@@ -324,7 +337,9 @@ void TestDocuments::latexCompiles()
              << latexSection(submitted(QStringLiteral("y{4}+2y{2}+y"), QString(), {}))
              << latexSection(submitted(QStringLiteral("y{2}+y"), QStringLiteral("a"), {}))
              << latexSection(submitted(QStringLiteral("y{2}y{1}"), QString(), {}))
-             << latexSection(submitted(QStringLiteral("y{3}+y{1}+3y+10"), QString(), {}));
+             << latexSection(submitted(QStringLiteral("y{3}+y{1}+3y+10"), QString(), {}))
+             << latexSection(submitted(QStringLiteral("y{2}+9y"), QStringLiteral("cos(3x)"),
+                                       {{1, 1}, {1, 0}}));
     QString pdfText;
     compileLatex(latexDocument(sections), &pdfText);
 }
@@ -384,6 +399,22 @@ void TestDocuments::markdownKeepsStepsAndMaths()
     QCOMPARE(listed, report.steps.size());
     // The solution -e^(-2x) + 2e^(-x) of y'' + 3y' + 2y = 0, y(0) = 1, y'(0) = 0, by hand.
     QVERIFY(lines.contains(QStringLiteral("$$y = -e^{-2x} + 2e^{-x}$$")));
+}
+
+// y'' + 9y = cos 3x, y(0) = 1, y'(0) = 0: y_p = (x/6) sin 3x since (x sin 3x)'' + 9x sin 3x =
+// 6 cos 3x, and c2 = 1, 3c1 = 0; by hand.
+void TestDocuments::exactAnswerComesFirst()
+{
+    const Report report = submitted(QStringLiteral("y{2}+9y"), QStringLiteral("cos(3x)"),
+                                    {{0, 1}, {0, 0}});
+    const QString latex = QStringLiteral("y = \\cos(3x)+\\frac{1}{6}x\\sin(3x) \\approx "
+                                         "\\cos(3x) + 0.166667x \\sin(3x)");
+    QVERIFY2(latexSection(report).contains(QStringLiteral("\\[\n") + latex + QStringLiteral("\n\\]")),
+             qPrintable(latexSection(report)));
+    QVERIFY(markdownSection(report).split(QLatin1Char('\n'))
+                .contains(QStringLiteral("$$") + latex + QStringLiteral("$$")));
+    QCOMPARE(textLines(report).last(),
+             QStringLiteral("y = cos(3x)+(1/6)xsin(3x) ≈ cos(3x) + 0.166667x*sin(3x)"));
 }
 
 QTEST_GUILESS_MAIN(TestDocuments)
