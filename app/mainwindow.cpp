@@ -95,6 +95,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 {
     ui->setupUi(this);
     ui->result->installEventFilter(this);
+    // The pane's own menu would copy e^(-2x) as "e-2x"; its menu offers the result's copies.
+    ui->result->addAction(ui->actionCopyResult);
+    ui->result->addAction(ui->actionCopyExactAnswer);
     ui->insertEquation->installEventFilter(this);
     ui->leftSide->installEventFilter(this);
     ui->rightSide->installEventFilter(this);
@@ -236,6 +239,9 @@ void MainWindow::connectWidgets()
     connect(ui->resetConditions, &QPushButton::clicked, this, &MainWindow::discardResult);
     connect(ui->applyConditions, &QCheckBox::toggled, this, &MainWindow::discardResult);
     connect(ui->result, &QTextEdit::textChanged, this, &MainWindow::enableShowStepsButton);
+    connect(ui->result, &QTextEdit::textChanged, this, &MainWindow::enableCopyExactAnswer);
+    connect(ui->actionCopyResult, &QAction::triggered, this, &MainWindow::copyResult);
+    connect(ui->actionCopyExactAnswer, &QAction::triggered, this, &MainWindow::copyExactAnswer);
     connect(ui->insertDiff, &QPushButton::clicked, this, &MainWindow::insertDiffAtCaret);
     connect(ui->submitEquation, &QPushButton::clicked, this,
             &MainWindow::submitEquation_clicked);
@@ -503,6 +509,20 @@ void MainWindow::copyResult()
     const QString plain = resultEquation(report, MathFormat::Plain);
     data->setText(plain.isEmpty() ? ui->result->toPlainText() : plain);
     QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void MainWindow::copyExactAnswer()
+{
+    // Clear empties the pane and keeps the report: what is not shown is not copied.
+    const QString answer = exactAnswerForPrograms(report);
+    if (!answer.isEmpty() && !ui->result->toPlainText().isEmpty())
+        QGuiApplication::clipboard()->setText(answer);
+}
+
+void MainWindow::enableCopyExactAnswer()
+{
+    ui->actionCopyExactAnswer->setEnabled(!ui->result->toPlainText().isEmpty()
+                                          && !exactAnswerForPrograms(report).isEmpty());
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -100,6 +100,11 @@ private:
     void showRegroupings(const Report &submitted);
     // Puts the shown result on the clipboard, as rich text and as plain text.
     void copyResult();
+    // Puts the exact answer on the clipboard as other mathematics programs read it; does
+    // nothing when the result has none.
+    void copyExactAnswer();
+    // Offers that copy only while the shown result has an exact answer.
+    void enableCopyExactAnswer();
     // Whether the tag's order is the number of conditions (false for no tag).
     bool conditionsFitOrder() const;
     // Keeps the first conditions when there are more than the tag's order, and says in the

@@ -193,6 +193,14 @@
         <translation>Lösung Schritt für Schritt</translation>
     </message>
     <message>
+        <source>&amp;Copy result</source>
+        <translation>Ergebnis &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy exact answer for &amp;mathematics programs</source>
+        <translation>Exakte Lösung für &amp;Mathematikprogramme kopieren</translation>
+    </message>
+    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>

@@ -54,6 +54,8 @@ private slots:
     void submitFollowsBothSidesAndTheTag();
     void destroyedWhileEditing();
     void copyFromTheResultKeepsTheMathematics();
+    void exactAnswerComesFirstAndCopiesForPrograms();
+    void noExactAnswerNoCopyForPrograms();
     void keyboardReachesWhatItNames();
 
 private:
@@ -443,6 +445,56 @@ void TestMainWindow::copyFromTheResultKeepsTheMathematics()
     QVERIFY(data != nullptr);
     QCOMPARE(data->text(), QStringLiteral("y = c1*e^(-2x) + c2*e^(-x)"));
     QVERIFY(data->hasHtml());
+}
+
+// y'' + 9y = cos 3x resonates: y_p = (x/6) sin 3x, since (x sin 3x)'' + 9x sin 3x = 6 cos 3x.
+void TestMainWindow::exactAnswerComesFirstAndCopiesForPrograms()
+{
+    typeInto(child<QLineEdit>(window.get(), "leftSide"), QStringLiteral("y{2}+9y"));
+    typeInto(child<QLineEdit>(window.get(), "rightSide"), QStringLiteral("cos(3x)"));
+    QTest::mouseClick(child<QPushButton>(window.get(), "submitEquation"), Qt::LeftButton);
+    QTextEdit *result = child<QTextEdit>(window.get(), "result");
+    QCOMPARE(result->toPlainText(),
+             QStringLiteral("y = c1sin(3x)+c2cos(3x)+(1/6)xsin(3x) ≈ "
+                            "c1sin(3x)+c2cos(3x)+0.166667xsin(3x)"));
+
+    // The pane's menu names both copies; the second is the one other programs read.
+    const QList<QAction *> actions = result->actions();
+    QCOMPARE(result->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions.at(0)->text(), QStringLiteral("&Copy result"));
+    QCOMPARE(actions.at(1)->text(), QStringLiteral("Copy exact answer for &mathematics programs"));
+    QVERIFY(actions.at(1)->isEnabled());
+
+    result->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("y = c1sin(3x)+c2cos(3x)+(1/6)xsin(3x) ≈ "
+                            "c1*sin(3x) + c2*cos(3x) + 0.166667x*sin(3x)"));
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("c1*sin(3*x)+c2*cos(3*x)+1/6*x*sin(3*x)"));
+
+    // Clear empties the pane: nothing shown is left to copy.
+    QTest::mouseClick(child<QPushButton>(window.get(), "clearEquation"), Qt::LeftButton);
+    QVERIFY(!actions.at(1)->isEnabled());
+}
+
+// The roots (1 ± √5)/2 leave the constants irrational: the answer stays decimal, and there is
+// no exact answer to copy.
+void TestMainWindow::noExactAnswerNoCopyForPrograms()
+{
+    typeInto(child<QLineEdit>(window.get(), "leftSide"), QStringLiteral("y{2}-y{1}-y"));
+    QTest::mouseClick(child<QPushButton>(window.get(), "submitEquation"), Qt::LeftButton);
+    QTextEdit *result = child<QTextEdit>(window.get(), "result");
+    QCOMPARE(result->toPlainText(),
+             QStringLiteral("y = c1e-0.618034x+c2e1.618034x"));
+    QVERIFY(!result->actions().at(1)->isEnabled());
+    result->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 void TestMainWindow::keyboardReachesWhatItNames()
