@@ -40,8 +40,8 @@ Root makeRoot(const QVector<Root> &roots, long double re, long double im,
                                 : QString(QStringLiteral("e<sup>") % decimalsText(re, true)
                                           % QStringLiteral("x</sup>"));
 
-    // Applied conditions with an empty list are treated as not applied: there is no point to
-    // evaluate at, and a repetition factor of a missing point would be meaningless.
+    // The value at the first condition's point, or at 0 without conditions: the fundamental
+    // matrix, and with it the Wronskian, is shown in both cases.
     const bool atConditionPoint = equation.conditionsApplied && !equation.conditions.isEmpty();
     const long double x0 = atConditionPoint ? equation.conditions.at(0).point : 0.0L;
 
@@ -57,14 +57,12 @@ Root makeRoot(const QVector<Root> &roots, long double re, long double im,
         trigText = sameRoot != nullptr ? sameRoot->trigText : trigFunctionText(root.trig(), im);
     }
 
-    if (atConditionPoint) {
-        // The solvers append a multiple root as equal values, so equal values repeat: the
-        // k-th copy of a solution is multiplied by x0^k.
-        for (const Root &earlier : roots) {
-            // Exact on purpose: 0 and -0 are the same part.
-            if (earlier.re == re && earlier.im == im)
-                pointValue *= x0;
-        }
+    // The solvers append a multiple root as equal values, so equal values repeat: the k-th
+    // copy of a solution is multiplied by x0^k.
+    for (const Root &earlier : roots) {
+        // Exact on purpose: 0 and -0 are the same part.
+        if (earlier.re == re && earlier.im == im)
+            pointValue *= x0;
     }
     root.expText = expText;
     root.trigText = trigText;

@@ -116,25 +116,30 @@ bool isSamePoint(long double a, long double b)
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-// The value at the point of condition index; 0 when the conditions are not applied or that
-// condition is missing.
+// The point row index of the fundamental matrix is taken at: its condition's point, or where
+// there is none the point the solutions' own values were taken at, the first condition's or 0.
+// The fundamental set does not depend on the conditions, so its matrix exists without them.
+long double rowPoint(const Equation &equation, quint8 index)
+{
+    if (!equation.conditionsApplied || equation.conditions.isEmpty())
+        return 0.0L;
+    if (index >= equation.conditions.size())
+        return equation.conditions.at(0).point;
+    return equation.conditions.at(index).point;
+}
+
+// The value at the point of row index of the fundamental matrix.
 long double valueAt(const Equation &equation, const Root &root, const Shape &shape,
                     const Coefficients &c, quint8 index, PointFactors *factors)
 {
-    if (!equation.conditionsApplied || index >= equation.conditions.size())
-        return 0.0L;
-    const long double point = equation.conditions.at(index).point;
+    const long double point = rowPoint(equation, index);
     if (!factors->known || !isSamePoint(point, factors->point)) {
         const long double beta = fabsl(shape.frequency);
         factors->known = true;
         factors->point = point;
-        factors->growth = equation.expAtConditionPoint(root.re, index, 1.0L);
-        factors->own = shape.own != nullptr
-                           ? equation.funcAtConditionPoint(beta, index, shape.own)
-                           : 1.0L;
-        factors->swapped = shape.swapped != nullptr
-                               ? equation.funcAtConditionPoint(beta, index, shape.swapped)
-                               : 0.0L;
+        factors->growth = expl(root.re * point);
+        factors->own = shape.own != nullptr ? shape.own(beta * point) : 1.0L;
+        factors->swapped = shape.swapped != nullptr ? shape.swapped(beta * point) : 0.0L;
     }
     long double sum = 0.0L;
     long double pointPower = 1.0L;

@@ -267,8 +267,54 @@ Step particularSolutionStep(const QString &name, const QString &function)
     return Step(StepKind::ParticularSolution, {name, function});
 }
 
-// From the derivatives to the actual solution; false only when no Wronskian exists for the order.
-bool solveWithConditions(Equation *equation, MatrixData *matrix)
+// What the fundamental matrix leaves the constants to do.
+enum class MatrixOutcome
+{
+    Failed,     // no Wronskian exists for the order
+    Solvable,   // the constants can be sought
+    Overflow,   // the values leave the printed range
+    Singular    // the conditions do not determine the constants, as a step has said
+};
+
+// The point a Wronskian matrix is taken at: the conditions' point, or without conditions 0,
+// since the fundamental set's Wronskian vanishes nowhere when it vanishes nowhere at one point.
+long double wronskianPoint(const Equation &equation)
+{
+    if (equation.conditionsApplied && !equation.conditions.isEmpty())
+        return equation.conditions.at(0).point;
+    return 0.0L;
+}
+
+// The determinant of conditions at different points, which takes the Wronskian's place.
+MatrixOutcome appendDeterminantAtPoints(Equation *equation, MatrixData *matrix, long double w)
+{
+    matrix->wronskian = w;
+    matrix->wronskianKnown = true;
+    equation->steps.append(Step(StepKind::DeterminantAtPoints, {numberText(w, false)}));
+    // Exact on purpose: only a true 0 is called 0 outright.
+    if (w == 0.0L) {
+        equation->steps.append(Step(StepKind::DeterminantZero));
+        return MatrixOutcome::Singular;
+    }
+    // At one point the solutions of distinct roots always form a fundamental set; at different
+    // points the determinant can vanish (y(0) and y'(pi/2) of sin and cos), and a typed point
+    // near such a place leaves one that only rounding keeps from 0.
+    QVector<long double> points;
+    for (const InitialCondition &condition : qAsConst(equation->conditions))
+        points.append(condition.point);
+    const long double bound = determinantRoundingBound(matrix->cells, equation->roots, points);
+    if (isNegligibleDeterminant(w, bound)) {
+        equation->steps.append(Step(StepKind::DeterminantNegligible, {residualText(bound)}));
+        return MatrixOutcome::Singular;
+    }
+    equation->steps.append(Step(StepKind::DeterminantNonZero));
+    return MatrixOutcome::Solvable;
+}
+
+// The derivatives of the fundamental solutions and their matrix with its determinant. The
+// fundamental set is the same with conditions or without, so it is shown in both cases: at the
+// conditions' point, or at 0.
+MatrixOutcome appendFundamentalMatrix(Equation *equation, MatrixData *matrix)
 {
     if (equation->order > 0)
         equation->computeDerivatives(static_cast<quint8>(equation->order - 1));
@@ -277,56 +323,43 @@ bool solveWithConditions(Equation *equation, MatrixData *matrix)
     long double w = 0.0L;
     if (!equation->computeWronskian(&w, &matrix->cells)) {
         equation->steps.append(Step(StepKind::WronskianUndetermined));
-        return false;
+        return MatrixOutcome::Failed;
     }
     // The matrix window prints the cells, so it is offered only when all of them are numbers.
     matrix->available = isPrintable(matrix->cells);
     if (!matrix->available || !isPrintable(w)) {
         equation->steps.append(Step(StepKind::WronskianUndetermined));
-        equation->steps.append(Step(StepKind::ValuesOverflow));
-        return true;
+        equation->steps.append(Step(StepKind::FundamentalSetFromRoots));
+        return MatrixOutcome::Overflow;
     }
     // At different points the matrix holds each solution's derivative at its own condition's
     // point: its determinant is no Wronskian, and a zero one says nothing about the solutions.
-    if (!conditionsShareOnePoint(*equation)) {
-        matrix->wronskian = w;
-        matrix->wronskianKnown = true;
-        equation->steps.append(Step(StepKind::DeterminantAtPoints, {numberText(w, false)}));
-        // Exact on purpose: only a true 0 is called 0 outright.
-        if (w == 0.0L) {
-            equation->steps.append(Step(StepKind::DeterminantZero));
-            return true;
-        }
-        // At one point the solutions of distinct roots always form a fundamental set; at
-        // different points the determinant can vanish (y(0) and y'(pi/2) of sin and cos), and
-        // a typed point near such a place leaves one that only rounding keeps from 0.
-        QVector<long double> points;
-        for (const InitialCondition &condition : qAsConst(equation->conditions))
-            points.append(condition.point);
-        const long double bound = determinantRoundingBound(matrix->cells, equation->roots, points);
-        if (isNegligibleDeterminant(w, bound)) {
-            equation->steps.append(Step(StepKind::DeterminantNegligible, {residualText(bound)}));
-            return true;
-        }
-        equation->steps.append(Step(StepKind::DeterminantNonZero));
-    } else if (w == 0.0L) {
+    if (equation->conditionsApplied && !conditionsShareOnePoint(*equation))
+        return appendDeterminantAtPoints(equation, matrix, w);
+    if (w == 0.0L) {
         // At one point the solutions of distinct roots, each repetition with its own power of
         // x, always form a fundamental set: a W of 0 there is an underflow, not a fact.
         equation->steps.append(Step(StepKind::WronskianUnderflow));
         equation->steps.append(Step(StepKind::FundamentalSetFromRoots));
-    } else {
-        matrix->wronskian = w;
-        matrix->wronskianKnown = true;
-        equation->steps.append(
-            Step(StepKind::Wronskian,
-                 {numberText(equation->conditions.at(0).point, false), numberText(w, false)}));
-        equation->steps.append(Step(StepKind::WronskianNonZero));
+        return MatrixOutcome::Solvable;
     }
-    // With a particular solution the general solution was stated together with it.
-    if (!equation->particular.found)
-        equation->steps.append(generalSolutionStep(*equation));
-    appendConstants(equation, matrix->cells);
-    return true;
+    matrix->wronskian = w;
+    matrix->wronskianKnown = true;
+    equation->steps.append(Step(StepKind::Wronskian, {numberText(wronskianPoint(*equation), false),
+                                                      numberText(w, false)}));
+    equation->steps.append(Step(StepKind::WronskianNonZero));
+    return MatrixOutcome::Solvable;
+}
+
+// The constants from the conditions, once the general solution stands, as far as the matrix
+// allows.
+void appendConditionSteps(Equation *equation, MatrixOutcome fundamental,
+                          const QVector<QVector<long double>> &cells)
+{
+    if (fundamental == MatrixOutcome::Overflow)
+        equation->steps.append(Step(StepKind::ValuesOverflow));
+    else if (fundamental == MatrixOutcome::Solvable)
+        appendConstants(equation, cells);
 }
 
 // The particular solution found, and the general solution it completes. Its text is kept with
@@ -337,7 +370,6 @@ void appendParticularAndGeneral(Equation *equation, const QString &letterP)
     equation->particularSolutionText = text;
     equation->steps.append(particularSolutionStep(letterP, text));
     equation->solutionText = withParticularText(equation->solutionText, text);
-    equation->steps.append(generalSolutionStep(*equation));
 }
 
 // The particular solution of a right side with exponentials, sines or cosines: for each group
@@ -400,6 +432,11 @@ bool appendParticular(Equation *equation)
         equation->steps.append(Step(StepKind::PolynomialTrial,
                                     {letterP, trialText(particular.power, degree)},
                                     {degree, particular.power}));
+        // The same step as for a group of exponentials, sines and cosines: what substituting
+        // the trial gives.
+        equation->steps.append(Step(StepKind::GroupCoefficients,
+                                    {letterP, polynomialCoefficientsText(particular.coefficients),
+                                     particularText(particular)}));
     }
 
     appendParticularAndGeneral(equation, letterP);
@@ -430,7 +467,18 @@ bool Equation::solveEquation(MatrixData *matrix)
     if (!homogeneous)
         superposition = letter % QStringLiteral("<sub>h</sub> = ") % solutionText;
     steps.append(Step(StepKind::Superposition, {superposition}));
+    // One order for every report: the fundamental set and its matrix, the particular solution,
+    // the general solution, then the constants the conditions give.
+    MatrixData spare;
+    MatrixData *cells = matrix != nullptr ? matrix : &spare;
+    const MatrixOutcome fundamental = appendFundamentalMatrix(this, cells);
+    if (fundamental == MatrixOutcome::Failed)
+        return false;
     const bool particularKnown = homogeneous || appendParticular(this);
+    // Without a particular solution only the homogeneous part is known, which the
+    // superposition has already stated.
+    if (particularKnown)
+        steps.append(generalSolutionStep(*this));
     if (!conditionsApplied)
         return true;
     // One condition per derivative order is needed; with fewer the constants are undetermined.
@@ -443,9 +491,8 @@ bool Equation::solveEquation(MatrixData *matrix)
         steps.append(Step(StepKind::ConditionsNeedParticular));
         return true;
     }
-    // A caller that keeps no matrix still gets the report; the matrix then goes with the call.
-    MatrixData spare;
-    return solveWithConditions(this, matrix != nullptr ? matrix : &spare);
+    appendConditionSteps(this, fundamental, cells->cells);
+    return true;
 }
 
 QString Equation::superpositionText()

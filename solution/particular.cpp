@@ -586,25 +586,40 @@ QString groupTrialText(const ParticularGroup &group)
     return text;
 }
 
+namespace {
+
+// name_0 = value, name_1 = value, ... appended to a list of coefficients.
+void appendCoefficientValues(QString *text, QChar name, const QVector<long double> &part)
+{
+    for (int k = 0; k < part.size(); ++k) {
+        if (!text->isEmpty())
+            *text += QStringLiteral(", ");
+        // A coefficient that prints as 0 is written so, never as -0.
+        const long double value = isZeroAtSixDecimals(part.at(k)) ? 0.0L : part.at(k);
+        appendTrialCoefficient(text, name, k);
+        *text += QLatin1String(" = ");
+        appendNumberText(text, value, false);
+    }
+}
+
+} // namespace
+
 QString groupCoefficientsText(const ParticularGroup &group)
 {
     // Without a frequency the polynomial's coefficients are the q_k of the polynomial case.
     const bool pair = group.rightSide.frequency != 0.0L;  // exact: the reader's literal 0
     QString text;
     text.reserve(128);
-    const auto append = [&text](QChar name, const QVector<long double> &part) {
-        for (int k = 0; k < part.size(); ++k) {
-            if (!text.isEmpty())
-                text += QStringLiteral(", ");
-            // A coefficient that prints as 0 is written so, never as -0.
-            const long double value = isZeroAtSixDecimals(part.at(k)) ? 0.0L : part.at(k);
-            appendTrialCoefficient(&text, name, k);
-            text += QLatin1String(" = ");
-            appendNumberText(&text, value, false);
-        }
-    };
-    append(pair ? QLatin1Char('p') : QLatin1Char('q'), group.cosPart);
-    append(QLatin1Char('q'), group.sinPart);
+    appendCoefficientValues(&text, pair ? QLatin1Char('p') : QLatin1Char('q'), group.cosPart);
+    appendCoefficientValues(&text, QLatin1Char('q'), group.sinPart);
+    return text;
+}
+
+QString polynomialCoefficientsText(const QVector<long double> &coefficients)
+{
+    QString text;
+    text.reserve(32 * coefficients.size());
+    appendCoefficientValues(&text, QLatin1Char('q'), coefficients);
     return text;
 }
 

@@ -85,6 +85,9 @@ QString groupTrialText(const ParticularGroup &group);
 // The trial's coefficients found for the group: "p<sub>0</sub> = 0, q<sub>0</sub> = -0.25".
 QString groupCoefficientsText(const ParticularGroup &group);
 
+// The coefficients of a polynomial trial as found: "q<sub>0</sub> = -0.75, q<sub>1</sub> = 0.5".
+QString polynomialCoefficientsText(const QVector<long double> &coefficients);
+
 // The homogeneous part followed by the terms of the particular solution: the particular
 // solution alone when the homogeneous part is empty, the homogeneous part alone (or "0") when
 // the particular solution writes "0".

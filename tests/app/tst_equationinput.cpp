@@ -34,6 +34,7 @@ private slots:
     void messageStaysWhileASideIsRefused();
     void submissionReport();
     void reportEscapesComparisonSigns();
+    void matrixWithoutConditions();
     void moreVariables();
     void parseFailure();
     void regroupingVerdict_data();
@@ -347,6 +348,32 @@ void TestEquationInput::reportEscapesComparisonSigns()
     QVERIFY(report.contains(QStringLiteral("according to Principle of superposition: ")));
     QVERIFY(!report.contains(QStringLiteral("<sup>")));
     QVERIFY(!report.contains(QStringLiteral("<sub>")));
+}
+
+// Without conditions the steps still hold the Wronskian and offer the fundamental matrix, here
+// that of sin(2x) and cos(2x) at 0: their values 0 and 1, their derivatives 2 and 0.
+void TestEquationInput::matrixWithoutConditions()
+{
+    submit(QStringLiteral("y{2}+4y"), QStringLiteral("sin(2x)"));
+    QString report;
+    QStringList cells;
+    ModalWatcher watcher([&report, &cells](QWidget *steps) {
+        report = stepsText(steps);
+        QPushButton *show = buttonWithText(steps, QStringLiteral("Show &fundamental matrix"));
+        if (show == nullptr || !show->isVisible())
+            return;
+        ModalWatcher matrixWatcher([&cells](QWidget *matrix) {
+            const auto fields = matrix->findChildren<QLineEdit *>();
+            for (const QLineEdit *field : fields)
+                cells.append(field->text());
+        });
+        show->click();
+    });
+    QTest::mouseClick(button("showSteps"), Qt::LeftButton);
+    QVERIFY2(report.contains(QStringLiteral("wronskian: W(0) = -2 (see fundamental matrix)")),
+             qPrintable(report));
+    QCOMPARE(cells, QStringList({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                 QStringLiteral("0")}));
 }
 
 // Marks with two letters are marked at once, with the side as it would be with one letter,

@@ -164,9 +164,13 @@ void TestCli::solvedAsText()
     QCOMPARE(run.out.at(2), QStringLiteral("symbolically expressed as: y''+3y'+2y = 0"));
     QCOMPARE(run.out.at(3), QStringLiteral("initial conditions: not set"));
     QVERIFY(run.out.contains(QStringLiteral("type: ") + secondOrderType));
-    // The superposition, its check, the long-term behaviour and the damping, then the result.
-    QCOMPARE(run.out.at(run.out.size() - 5),
-             QStringLiteral("according to Principle of superposition: ") + superposition);
+    QVERIFY(run.out.contains(QStringLiteral("according to Principle of superposition: ")
+                             + superposition));
+    // Without conditions too the fundamental set's Wronskian: e^(-2x), e^(-x) and their
+    // derivatives at 0 give 1 * (-1) - 1 * (-2).
+    QVERIFY(run.out.contains(QStringLiteral("wronskian: W(0) = 1 (see fundamental matrix)")));
+    // The general solution, its check, the long-term behaviour and the damping, then the result.
+    QCOMPARE(run.out.at(run.out.size() - 5), QStringLiteral("general solution: ") + superposition);
     QVERIFY(run.out.at(run.out.size() - 4).startsWith(QLatin1String("check: substituting ")));
     QCOMPARE(run.out.last(), generalSolution);
     for (const QString &line : run.out)
@@ -270,7 +274,7 @@ void TestCli::conditionsAppliedOrNot()
     QVERIFY(notApplied.out.contains(
         QStringLiteral("initial conditions: y(0) = 1, y'(0) = 0 (not applied)")));
     QCOMPARE(notApplied.out.at(notApplied.out.size() - 5),
-             QStringLiteral("according to Principle of superposition: ") + superposition);
+             QStringLiteral("general solution: ") + superposition);
     QCOMPARE(notApplied.out.last(), generalSolution);
 
     const Run notAppliedJson = runCli(
@@ -278,8 +282,10 @@ void TestCli::conditionsAppliedOrNot()
     QCOMPARE(notAppliedJson.exitCode, 0);
     const QJsonObject object = parsedJson(notAppliedJson);
     QVERIFY(object.contains(QStringLiteral("roots")));
-    QVERIFY(!object.contains(QStringLiteral("matrix")));
-    QVERIFY(!object.contains(QStringLiteral("wronskian")));
+    // The fundamental set's matrix and Wronskian do not depend on the conditions: at 0 they are
+    // those above.
+    QCOMPARE(object.value(QStringLiteral("matrix")).toArray(), matrix);
+    QVERIFY(readsBackAs(object.value(QStringLiteral("wronskian")), 1.0L));
     QVERIFY(!object.contains(QStringLiteral("constants")));
 }
 
@@ -400,7 +406,7 @@ void TestCli::partialAnswers()
     QCOMPARE(object.value(QStringLiteral("result")).toObject().value(QStringLiteral("kind"))
                  .toString(),
              QStringLiteral("partial"));
-    QVERIFY(!object.contains(QStringLiteral("wronskian")));
+    QVERIFY(!object.contains(QStringLiteral("constants")));
     QCOMPARE(object.value(QStringLiteral("check")).toObject().value(QStringLiteral("passed"))
                  .toBool(),
              true);

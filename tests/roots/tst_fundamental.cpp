@@ -57,9 +57,10 @@ void TestFundamental::records_data()
         << RootList{{0, 1}, {0, 1}, {-0.0L, -1}, {-0.0L, -1}} << true << x0
         << QStringList{e0, e0, e0, e0} << QStringList{cosX, cosX, sinX, sinX}
         << QVector<long double>{cosl(x0), x0 * cosl(x0), sinl(x0), x0 * sinl(x0)};
+    // Without conditions the values are those at 0, where xe^(-x) vanishes.
     QTest::newRow("repeated root without conditions")
         << RootList{{-1, 0}, {-1, 0}} << false << 0.0L << QStringList{eMinus1, eMinus1}
-        << QStringList{QString(), QString()} << QVector<long double>{1, 1};
+        << QStringList{QString(), QString()} << QVector<long double>{1, 0};
     // Repetition is judged on the values: roots that merely print alike are distinct
     // solutions, and a power of x on the second would solve another equation.
     QTest::newRow("alike at six decimals") << RootList{{1, 0}, {1.0000001L, 0}} << true << 2.0L
@@ -102,8 +103,8 @@ void TestFundamental::records()
     }
 }
 
-// Applied conditions with an empty list: no point to evaluate at, so x0 counts as 0 and no
-// repetition factor (which would be 0) is applied.
+// Applied conditions with an empty list: no point to evaluate at, so the values are those at
+// 0, e^(-0) = 1 and 0 e^(-0) = 0, as without conditions.
 void TestFundamental::appliedWithoutConditions()
 {
     const Equation equation(true, {}, QLatin1Char('y'), 2, QString(), QStringLiteral("0"));
@@ -111,7 +112,7 @@ void TestFundamental::appliedWithoutConditions()
     records.append(makeRoot(records, -1.0L, 0.0L, equation));
     records.append(makeRoot(records, -1.0L, 0.0L, equation));
     COMPARE_LD(records.at(0).pointValue, 1.0L, 0.0L);
-    COMPARE_LD(records.at(1).pointValue, 1.0L, 0.0L);
+    COMPARE_LD(records.at(1).pointValue, 0.0L, 0.0L);
 }
 
 QTEST_GUILESS_MAIN(TestFundamental)

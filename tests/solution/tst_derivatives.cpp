@@ -66,8 +66,8 @@ private slots:
     void texts();
     void valuesAgreeWithTheSolutions_data();
     void valuesAgreeWithTheSolutions();
-    void conditionsNotAppliedGiveZeroValues();
-    void missingConditionGivesZeroValue();
+    void conditionsNotAppliedGiveValuesAtZero();
+    void missingConditionTakesTheFirstPoint();
     void countZeroAppendsNothing();
 };
 
@@ -222,7 +222,9 @@ void TestDerivatives::valuesAgreeWithTheSolutions()
     }
 }
 
-void TestDerivatives::conditionsNotAppliedGiveZeroValues()
+// Without applied conditions the fundamental matrix is taken at 0: the derivative of xe^(2x)
+// there is (1 + 2x) e^(2x) = 1, that of e^(2x) is 2.
+void TestDerivatives::conditionsNotAppliedGiveValuesAtZero()
 {
     Equation equation(false, conditionsAt({0.5L, 0.5L}), QLatin1Char('y'), 2, QString(),
                       QString());
@@ -230,19 +232,21 @@ void TestDerivatives::conditionsNotAppliedGiveZeroValues()
     QVERIFY(equation.computeDerivatives(1));
     QCOMPARE(equation.roots.at(1).derivatives.at(0).text,
              QStringLiteral("c<sub>2</sub>e<sup>2x</sup>+2c<sub>2</sub>xe<sup>2x</sup>"));
-    for (const Root &r : qAsConst(equation.roots))
-        QVERIFY(r.derivatives.at(0).value == 0.0L);
+    COMPARE_LD(equation.roots.at(0).derivatives.at(0).value, 2.0L, 0.0L);
+    COMPARE_LD(equation.roots.at(1).derivatives.at(0).value, 1.0L, 0.0L);
 }
 
-// Fewer conditions than derivative orders: the missing point reads as no condition.
-void TestDerivatives::missingConditionGivesZeroValue()
+// Fewer conditions than derivative orders: a row without its condition is taken at the first
+// condition's point, where the solutions' own values are, never read past the list: every
+// derivative of e^x is e^x, at the second point 2 and then at the first point 1.
+void TestDerivatives::missingConditionTakesTheFirstPoint()
 {
-    Equation equation(true, conditionsAt({0.0L, 1.0L}), QLatin1Char('y'), 3, QString(),
+    Equation equation(true, conditionsAt({1.0L, 2.0L}), QLatin1Char('y'), 3, QString(),
                       QString());
     equation.roots = QVector<Root>(3, root(1, 0, "e<sup>x</sup>"));
     QVERIFY(equation.computeDerivatives(2));
-    COMPARE_LD(equation.roots.at(0).derivatives.at(0).value, expl(1.0L), 1e-18L);
-    QVERIFY(equation.roots.at(0).derivatives.at(1).value == 0.0L);
+    COMPARE_LD(equation.roots.at(0).derivatives.at(0).value, expl(2.0L), 1e-18L);
+    COMPARE_LD(equation.roots.at(0).derivatives.at(1).value, expl(1.0L), 1e-18L);
     QCOMPARE(equation.roots.at(2).derivatives.at(1).text,
              QStringLiteral("2c<sub>3</sub>e<sup>x</sup>+4c<sub>3</sub>xe<sup>x</sup>"
                             "+c<sub>3</sub>x<sup>2</sup>e<sup>x</sup>"));

@@ -48,11 +48,12 @@ struct Run
 };
 
 std::unique_ptr<Run> submit(const QString &left, int order,
-                            const QVector<InitialCondition> &conditions, bool applied = true)
+                            const QVector<InitialCondition> &conditions, bool applied = true,
+                            const QString &right = QStringLiteral("0"))
 {
     SubmitInput input;
     input.leftField = left;
-    input.rightField = QStringLiteral("0");
+    input.rightField = right;
     input.tag = QStringLiteral("dy[%1]").arg(order);
     input.conditions = conditions;
     input.conditionsApplied = applied;
@@ -75,6 +76,42 @@ QString resultSpan(const char *solution)
            + QStringLiteral("</span>");
 }
 
+// Value by value: Qt 6 compares lists of long double with memcmp, and so compares the padding
+// bytes of each 80-bit number too.
+void compareCells(const QVector<QVector<long double>> &actual,
+                  const QVector<QVector<long double>> &expected, long double tolerance)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int r = 0; r < expected.size(); ++r) {
+        QCOMPARE(actual.at(r).size(), expected.at(r).size());
+        for (int c = 0; c < expected.size(); ++c)
+            COMPARE_LD(actual.at(r).at(c), expected.at(r).at(c), tolerance);
+    }
+}
+
+// Where a line of the report stands in the one order every report follows: the fundamental
+// set, its matrix, the particular solution, the general solution, the constants. -1 for lines
+// before or after that part.
+int reportPart(const QString &step)
+{
+    const std::initializer_list<std::pair<int, const char *>> prefixes{
+        {0, "according to Principle of superposition: "},
+        {1, "1st derivative: "}, {1, "2nd derivative: "}, {1, "3rd derivative: "},
+        {2, "wronskian"}, {2, "the conditions are at different points"},
+        {2, "the determinant"}, {2, "the roots give a fundamental set"},
+        {3, "the right side expands"}, {3, "undetermined coefficients"}, {3, "substituting y<sub>p"},
+        {3, "particular solution"},
+        {4, "general solution: "},
+        {5, "initial conditions not applied"}, {5, "the constants solve"},
+        {5, "the conditions as equations"}, {5, "constants: "}, {5, "constants cannot"},
+        {6, "actual solution: "}};
+    for (const auto &prefix : prefixes) {
+        if (step.startsWith(QLatin1String(prefix.second)))
+            return prefix.first;
+    }
+    return -1;
+}
+
 // inf or nan as a word of its own, the way a printed number shows them ("discriminant" is fine).
 bool printsNoInfinityOrNaN(const Equation &equation)
 {
@@ -89,6 +126,8 @@ bool printsNoInfinityOrNaN(const Equation &equation)
 } // namespace
 
 Q_DECLARE_METATYPE(InitialCondition)
+using Cells = QVector<QVector<long double>>;
+Q_DECLARE_METATYPE(Cells)
 
 class TestDriver : public QObject
 {
@@ -103,6 +142,10 @@ private slots:
     void overflowGivesTheGeneralSolution_data();
     void overflowGivesTheGeneralSolution();
     void tooFewConditions();
+    void matrixWithoutConditions_data();
+    void matrixWithoutConditions();
+    void oneReportOrder_data();
+    void oneReportOrder();
     void actualSolutionSatisfiesTheProblem_data();
     void actualSolutionSatisfiesTheProblem();
 };
@@ -148,23 +191,19 @@ void TestDriver::wholeReport()
     QCOMPARE(applied->outcome.kind, ResultKind::Solution);
     QCOMPARE(applied->outcome.resultText, resultSpan("-e<sup>-2x</sup>+2e<sup>-x</sup>"));
     QVERIFY(applied->matrix.available);
-    // Value by value: Qt 6 compares lists of long double with memcmp, and so compares the
-    // padding bytes of each 80-bit number too.
+    // e^(-2x) and e^(-x) and their derivatives at 0.
     const QVector<QVector<long double>> cells{{1.0L, 1.0L}, {-2.0L, -1.0L}};
-    QCOMPARE(applied->matrix.cells.size(), cells.size());
-    for (int i = 0; i < cells.size(); ++i) {
-        const QVector<long double> &row = applied->matrix.cells.at(i);
-        QVERIFY(std::equal(row.cbegin(), row.cend(), cells.at(i).cbegin(), cells.at(i).cend()));
-    }
+    compareCells(applied->matrix.cells, cells, 0.0L);
 
+    // The fundamental set is the same without its conditions, and so is its matrix at 0.
     const auto notApplied = submit(left, 2, conditionsAt(0, {1, 0}), false);
     compareSteps(notApplied->equation->steps,
                  analysis + lines({"initial conditions: y(0) = 1, y'(0) = 0 (not applied)"})
-                     + parsed);
+                     + parsed + withConditions.mid(0, 4));
     QCOMPARE(notApplied->outcome.resultText,
              resultSpan("c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>"));
-    QVERIFY(!notApplied->matrix.available);
-    QVERIFY(notApplied->matrix.cells.isEmpty());
+    QVERIFY(notApplied->matrix.available);
+    compareCells(notApplied->matrix.cells, cells, 0.0L);
 }
 
 void TestDriver::solutionStage_data()
@@ -203,9 +242,16 @@ void TestDriver::solutionStage_data()
                   "solutions of differential equation: e<sup>-x</sup>sin(2x), "
                   "e<sup>-x</sup>cos(2x)",
                   "according to Principle of superposition: y = c<sub>1</sub>e<sup>-x</sup>"
-                  "sin(2x)+c<sub>2</sub>e<sup>-x</sup>cos(2x)"})
+                  "sin(2x)+c<sub>2</sub>e<sup>-x</sup>cos(2x)",
+                  "1st derivative: y' = -c<sub>1</sub>e<sup>-x</sup>sin(2x)+2c<sub>1</sub>"
+                  "e<sup>-x</sup>cos(2x)-c<sub>2</sub>e<sup>-x</sup>cos(2x)-2c<sub>2</sub>"
+                  "e<sup>-x</sup>sin(2x)",
+                  "wronskian: W(0) = -2 (see fundamental matrix)",
+                  "wronskian is non-zero => solutions form a general solution",
+                  "general solution: y = c<sub>1</sub>e<sup>-x</sup>sin(2x)+c<sub>2</sub>"
+                  "e<sup>-x</sup>cos(2x)"})
         << latin("c<sub>1</sub>e<sup>-x</sup>sin(2x)+c<sub>2</sub>e<sup>-x</sup>cos(2x)")
-        << false;
+        << true;
 
     QTest::newRow("complex pair with conditions")
         << latin("y{2}+2y{1}+5y") << 2 << conditionsAt(0, {0, 2})
@@ -442,6 +488,8 @@ void TestDriver::overflowGivesTheGeneralSolution_data()
 
     const QVector<QString> noWronskian = lines(
         {"wronskian: W = cannot be determined",
+         "the roots give a fundamental set => solutions form a general solution",
+         "general solution: y = c<sub>1</sub>e<sup>x</sup>+c<sub>2</sub>e<sup>2x</sup>",
          "constants cannot be determined because the values overflow"});
     // e^(2x) beyond the extended range.
     QTest::newRow("infinite cells") << latin("y{2}-3y{1}+2y") << 2
@@ -489,10 +537,111 @@ void TestDriver::tooFewConditions()
     const auto run = submit(QStringLiteral("y{3}-y"), 3, conditionsAt(0, {1, 0}));
     const QVector<QString> steps = stepsBeforeCheck(run->equation->steps);
     QCOMPARE(steps.last(), QStringLiteral("initial conditions not applied: 3 needed, 2 given"));
-    QVERIFY(steps.at(steps.size() - 2).startsWith(
-        QLatin1String("according to Principle of superposition: ")));
+    QVERIFY(steps.at(steps.size() - 2).startsWith(QLatin1String("general solution: ")));
     QCOMPARE(run->outcome.kind, ResultKind::Solution);
-    QVERIFY(!run->matrix.available);
+    QVERIFY(run->equation->constants.isEmpty());
+}
+
+void TestDriver::matrixWithoutConditions_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("wronskianStep");
+    QTest::addColumn<Cells>("cells");
+
+    // e^(-x), e^x, cos(x), sin(x) and their first three derivatives at 0. W(0) is the
+    // Vandermonde determinant of the roots -1, 1, i, -i, which is -16i, times the determinant
+    // i/2 that takes e^(ix), e^(-ix) to cos(x), sin(x): 8.
+    QTest::newRow("y'''' - y") << latin("y{4}-y") << latin("0")
+        << latin("wronskian: W(0) = 8 (see fundamental matrix)")
+        << Cells{{1, 1, 1, 0}, {-1, 1, 0, 1}, {1, 1, -1, 0},
+                                         {-1, 1, 0, -1}};
+    // sin(2x) and cos(2x): W = sin(2x)(-2sin(2x)) - 2cos(2x)cos(2x) = -2 everywhere.
+    QTest::newRow("y'' + 4y = sin(2x)") << latin("y{2}+4y") << latin("sin(2x)")
+        << latin("wronskian: W(0) = -2 (see fundamental matrix)")
+        << Cells{{0, 1}, {2, 0}};
+    // 1, x, x^2 and their derivatives at 0: the identity with a 2 for (x^2)''.
+    QTest::newRow("y''' = 6, triple root 0") << latin("y{3}") << latin("6")
+        << latin("wronskian: W(0) = 2 (see fundamental matrix)")
+        << Cells{{1, 0, 0}, {0, 1, 0}, {0, 0, 2}};
+}
+
+// Without conditions the fundamental set still gets its derivatives, its Wronskian and its
+// matrix, taken at 0.
+void TestDriver::matrixWithoutConditions()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, wronskianStep);
+    QFETCH(Cells, cells);
+
+    const int order = cells.size();
+    const auto run = submit(left, order, {}, false, right);
+    const QVector<QString> steps = stepTexts(run->equation->steps);
+    QCOMPARE(stepsFrom(steps, QLatin1String("wronskian")).value(0), wronskianStep);
+    int derivatives = 0;
+    for (const QString &step : steps)
+        derivatives += step.contains(QLatin1String(" derivative: ")) ? 1 : 0;
+    QCOMPARE(derivatives, order - 1);
+    QVERIFY(run->matrix.available);
+    compareCells(run->matrix.cells, cells, 1e-18L);
+}
+
+void TestDriver::oneReportOrder_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QVector<InitialCondition>>("conditions");
+
+    const QVector<InitialCondition> none;
+    QTest::newRow("homogeneous") << latin("y{4}-y") << latin("0") << none;
+    QTest::newRow("homogeneous, conditions") << latin("y{2}+3y{1}+2y") << latin("0")
+                                             << conditionsAt(0, {1, 0});
+    QTest::newRow("sine") << latin("y{2}+4y") << latin("sin(2x)") << none;
+    QTest::newRow("sine, conditions") << latin("y{2}+4y") << latin("sin(2x)")
+                                      << conditionsAt(0, {1, 0});
+    QTest::newRow("polynomial") << latin("y{2}+3y{1}+2y") << latin("x") << none;
+    QTest::newRow("polynomial, conditions at two points") << latin("y{2}+y") << latin("x")
+        << QVector<InitialCondition>{{0.0L, 1.0L}, {1.0L, 0.0L}};
+    QTest::newRow("polynomial and exponential, conditions") << latin("y{3}-y{1}")
+        << latin("(x+1)^2+e^(2x)") << conditionsAt(0, {1, 0, 2});
+}
+
+// Every report takes the same steps in the same order: the fundamental set and its matrix, the
+// particular solution with the coefficients substituting its trial gives, the general
+// solution, then the constants.
+void TestDriver::oneReportOrder()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QVector<InitialCondition>, conditions);
+
+    const int order = left.mid(left.indexOf(QLatin1Char('{')) + 1, 1).toInt();
+    const auto run = submit(left, order, conditions, !conditions.isEmpty(), right);
+    QCOMPARE(run->outcome.status, AnswerStatus::Complete);
+    const QVector<QString> steps = stepsBeforeCheck(run->equation->steps);
+    QVector<bool> seen(7, false);
+    int previous = -1;
+    for (const QString &step : steps) {
+        const int part = reportPart(step);
+        if (part < 0)
+            continue;
+        QVERIFY2(part >= previous, qPrintable(step));
+        previous = part;
+        seen[part] = true;
+    }
+    const bool homogeneous = right == QLatin1String("0");
+    QVERIFY(seen.at(0) && seen.at(1) && seen.at(2) && seen.at(4));
+    QCOMPARE(seen.at(3), !homogeneous);
+    QCOMPARE(seen.at(5), !conditions.isEmpty());
+    QCOMPARE(seen.at(6), !conditions.isEmpty());
+    if (!homogeneous) {
+        const int particular = steps.indexOf(stepsFrom(steps, QLatin1String("particular "))
+                                                 .value(0));
+        QVERIFY(particular > 0);
+        QVERIFY2(steps.at(particular - 1).startsWith(QLatin1String("substituting y<sub>p")),
+                 qPrintable(steps.at(particular - 1)));
+    }
 }
 
 void TestDriver::actualSolutionSatisfiesTheProblem_data()

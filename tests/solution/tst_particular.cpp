@@ -194,6 +194,7 @@ void TestParticular::handChecked_data()
     QTest::addColumn<QString>("right");
     QTest::addColumn<int>("power");
     QTest::addColumn<QString>("trial");         // the "undetermined coefficients: " step
+    QTest::addColumn<QString>("coefficients");  // what comparing coefficients gives; none for 0
     QTest::addColumn<QString>("particular");
     QTest::addColumn<QString>("general");       // after "y = " (or the letter's " = ")
 
@@ -201,16 +202,19 @@ void TestParticular::handChecked_data()
         << QStringLiteral("the right side is a polynomial of degree 1 and 0 is not a root of "
                           "the characteristic equation, so y<sub>p</sub> = "
                           "q<sub>0</sub>+q<sub>1</sub>x")
+        << QStringLiteral("q<sub>0</sub> = 0, q<sub>1</sub> = 1")
         << QStringLiteral("x") << QStringLiteral("c<sub>1</sub>sin(x)+c<sub>2</sub>cos(x)+x");
     QTest::newRow("y''+y' = 1, s = 1") << QStringLiteral("y{2}+y{1}") << QStringLiteral("1") << 1
         << QStringLiteral("the right side is a polynomial of degree 0 and 0 is a root of "
                           "multiplicity 1 of the characteristic equation, so y<sub>p</sub> = "
                           "q<sub>0</sub>x")
+        << QStringLiteral("q<sub>0</sub> = 1")
         << QStringLiteral("x") << QStringLiteral("c<sub>1</sub>e<sup>-x</sup>+c<sub>2</sub>+x");
     QTest::newRow("y''' = 6, s = 3") << QStringLiteral("y{3}") << QStringLiteral("6") << 3
         << QStringLiteral("the right side is a polynomial of degree 0 and 0 is a root of "
                           "multiplicity 3 of the characteristic equation, so y<sub>p</sub> = "
                           "q<sub>0</sub>x<sup>3</sup>")
+        << QStringLiteral("q<sub>0</sub> = 1")
         << QStringLiteral("x<sup>3</sup>")
         << QStringLiteral("c<sub>1</sub>+c<sub>2</sub>x+c<sub>3</sub>x<sup>2</sup>+x<sup>3</sup>");
     // 2 - 3 (2x + 3) + 2 (x^2 + 3x + 3.5) = 2x^2.
@@ -219,6 +223,7 @@ void TestParticular::handChecked_data()
         << QStringLiteral("the right side is a polynomial of degree 2 and 0 is not a root of "
                           "the characteristic equation, so y<sub>p</sub> = "
                           "q<sub>0</sub>+q<sub>1</sub>x+q<sub>2</sub>x<sup>2</sup>")
+        << QStringLiteral("q<sub>0</sub> = 3.5, q<sub>1</sub> = 3, q<sub>2</sub> = 1")
         << QStringLiteral("x<sup>2</sup>+3x+3.5")
         << QStringLiteral("c<sub>1</sub>e<sup>x</sup>+c<sub>2</sub>e<sup>2x</sup>"
                           "+x<sup>2</sup>+3x+3.5");
@@ -226,6 +231,7 @@ void TestParticular::handChecked_data()
         << QString() << 0
         << QStringLiteral("the right side is a polynomial of degree 0 and 0 is not a root of "
                           "the characteristic equation, so y<sub>p</sub> = q<sub>0</sub>")
+        << QStringLiteral("q<sub>0</sub> = -1.5")
         << QStringLiteral("-1.5")
         << QStringLiteral("c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>-1.5");
     // 2 + 2 (2x - 1) = 4x.
@@ -234,6 +240,7 @@ void TestParticular::handChecked_data()
         << QStringLiteral("the right side is a polynomial of degree 1 and 0 is a root of "
                           "multiplicity 1 of the characteristic equation, so y<sub>p</sub> = "
                           "x(q<sub>0</sub>+q<sub>1</sub>x)")
+        << QStringLiteral("q<sub>0</sub> = -1, q<sub>1</sub> = 1")
         << QStringLiteral("x<sup>2</sup>-x")
         << QStringLiteral("c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>+x<sup>2</sup>-x");
     // u'' + u = x^2 in x, although the function is u: 2 + x^2 - 2.
@@ -242,6 +249,7 @@ void TestParticular::handChecked_data()
         << QStringLiteral("the right side is a polynomial of degree 2 and 0 is not a root of "
                           "the characteristic equation, so u<sub>p</sub> = "
                           "q<sub>0</sub>+q<sub>1</sub>x+q<sub>2</sub>x<sup>2</sup>")
+        << QStringLiteral("q<sub>0</sub> = -2, q<sub>1</sub> = 0, q<sub>2</sub> = 1")
         << QStringLiteral("x<sup>2</sup>-2")
         << QStringLiteral("c<sub>1</sub>sin(x)+c<sub>2</sub>cos(x)+x<sup>2</sup>-2");
     // -5 (-6x) + 4 (-x^3 - 7.5x) = -4x^3, with a negative first term.
@@ -250,6 +258,7 @@ void TestParticular::handChecked_data()
         << QStringLiteral("the right side is a polynomial of degree 3 and 0 is not a root of "
                           "the characteristic equation, so y<sub>p</sub> = q<sub>0</sub>"
                           "+q<sub>1</sub>x+q<sub>2</sub>x<sup>2</sup>+q<sub>3</sub>x<sup>3</sup>")
+        << QStringLiteral("q<sub>0</sub> = 0, q<sub>1</sub> = -7.5, q<sub>2</sub> = 0, q<sub>3</sub> = -1")
         << QStringLiteral("-x<sup>3</sup>-7.5x")
         << QStringLiteral("c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>"
                           "+c<sub>3</sub>e<sup>x</sup>+c<sub>4</sub>e<sup>2x</sup>"
@@ -259,6 +268,11 @@ void TestParticular::handChecked_data()
         << QStringLiteral("the right side is a polynomial of degree 12 and 0 is not a root of "
                           "the characteristic equation, so y<sub>p</sub> = "
                           "q<sub>0</sub>+q<sub>1</sub>x+...+q<sub>12</sub>x<sup>12</sup>")
+        << QStringLiteral("q<sub>0</sub> = 479001600, q<sub>1</sub> = 0, q<sub>2</sub> = -239500800, "
+                          "q<sub>3</sub> = 0, q<sub>4</sub> = 19958400, q<sub>5</sub> = 0, "
+                          "q<sub>6</sub> = -665280, q<sub>7</sub> = 0, q<sub>8</sub> = 11880, "
+                          "q<sub>9</sub> = 0, q<sub>10</sub> = -132, q<sub>11</sub> = 0, "
+                          "q<sub>12</sub> = 1")
         << QStringLiteral("x<sup>12</sup>-132x<sup>10</sup>+11880x<sup>8</sup>"
                           "-665280x<sup>6</sup>+19958400x<sup>4</sup>-239500800x<sup>2</sup>"
                           "+479001600")
@@ -268,6 +282,7 @@ void TestParticular::handChecked_data()
     QTest::newRow("right side 0.0 is the zero polynomial") << QStringLiteral("y{2}+y")
         << QStringLiteral("0.0") << 0
         << QStringLiteral("the right side is the polynomial 0, so y<sub>p</sub> = 0")
+        << QStringLiteral("")
         << QStringLiteral("0") << QStringLiteral("c<sub>1</sub>sin(x)+c<sub>2</sub>cos(x)");
 }
 
@@ -277,6 +292,7 @@ void TestParticular::handChecked()
     QFETCH(QString, right);
     QFETCH(int, power);
     QFETCH(QString, trial);
+    QFETCH(QString, coefficients);
     QFETCH(QString, particular);
     QFETCH(QString, general);
 
@@ -285,11 +301,18 @@ void TestParticular::handChecked()
     QVERIFY(equation.particular.found);
     QCOMPARE(int(equation.particular.power), power);
     const QString letter(equation.letter);
-    compareSteps(stepsFromSuperposition(equation).mid(1),
-                 {QStringLiteral("undetermined coefficients: ") + trial,
-                  QStringLiteral("particular solution: ") + letter
-                      + QStringLiteral("<sub>p</sub> = ") + particular,
-                  QStringLiteral("general solution: ") + letter + QStringLiteral(" = ") + general});
+    const QString letterP = letter + QStringLiteral("<sub>p</sub>");
+    QVector<QString> expected{QStringLiteral("undetermined coefficients: ") + trial};
+    if (!coefficients.isEmpty())
+        expected.append(QStringLiteral("substituting ") + letterP
+                        + QStringLiteral(" and comparing coefficients: ") + coefficients
+                        + QStringLiteral(", so ") + letterP + QStringLiteral(" = ") + particular);
+    expected.append(QStringLiteral("particular solution: ") + letterP + QStringLiteral(" = ")
+                    + particular);
+    expected.append(QStringLiteral("general solution: ") + letter + QStringLiteral(" = ")
+                    + general);
+    compareSteps(stepsFrom(equation.steps, QLatin1String("undetermined coefficients: ")),
+                 expected);
     QVERIFY(stepsFromSuperposition(equation).value(0).startsWith(
         QStringLiteral("according to Principle of superposition: ") + letter
         + QStringLiteral("<sub>h</sub> = c<sub>1</sub>")));
@@ -309,15 +332,17 @@ void TestParticular::wholeReportWithConditions()
         stepsFromSuperposition(*run->equation),
         {QStringLiteral("according to Principle of superposition: y<sub>h</sub> = "
                         "c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>"),
-         QStringLiteral("undetermined coefficients: the right side is a polynomial of degree 1 "
-                        "and 0 is a root of multiplicity 1 of the characteristic equation, so "
-                        "y<sub>p</sub> = x(q<sub>0</sub>+q<sub>1</sub>x)"),
-         QStringLiteral("particular solution: y<sub>p</sub> = x<sup>2</sup>-x"),
-         QStringLiteral("general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>"
-                        "+x<sup>2</sup>-x"),
          QStringLiteral("1st derivative: y<sub>h</sub>' = -2c<sub>1</sub>e<sup>-2x</sup>"),
          QStringLiteral("wronskian: W(0) = 2 (see fundamental matrix)"),
          QStringLiteral("wronskian is non-zero => solutions form a general solution"),
+         QStringLiteral("undetermined coefficients: the right side is a polynomial of degree 1 "
+                        "and 0 is a root of multiplicity 1 of the characteristic equation, so "
+                        "y<sub>p</sub> = x(q<sub>0</sub>+q<sub>1</sub>x)"),
+         QStringLiteral("substituting y<sub>p</sub> and comparing coefficients: q<sub>0</sub> = "
+                        "-1, q<sub>1</sub> = 1, so y<sub>p</sub> = x<sup>2</sup>-x"),
+         QStringLiteral("particular solution: y<sub>p</sub> = x<sup>2</sup>-x"),
+         QStringLiteral("general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>"
+                        "+x<sup>2</sup>-x"),
          QStringLiteral("the constants solve the system with each condition's value minus "
                         "y<sub>p</sub> (or its derivative) at that point: y<sub>h</sub>(0) = 1, "
                         "y<sub>h</sub>'(0) = 1"),
@@ -374,22 +399,25 @@ void TestParticular::notDetermined()
                                 withConditions ? conditionsAt(0.0L, QVector<long double>(order, 1))
                                                : QVector<InitialCondition>());
         const Equation &equation = *run->equation;
-        QVector<QString> expected{
-            QStringLiteral("according to Principle of superposition: y<sub>h</sub> = ")
-                + homogeneous,
-            QStringLiteral("particular solution not determined: ") + reason};
+        QCOMPARE(stepsFromSuperposition(equation).value(0),
+                 QStringLiteral("according to Principle of superposition: y<sub>h</sub> = ")
+                     + homogeneous);
+        QVector<QString> expected{QStringLiteral("particular solution not determined: ")
+                                  + reason};
         if (withConditions)
             expected.append(QStringLiteral("initial conditions not applied: they hold for the "
                                            "solution of the nonhomogeneous equation, which "
                                            "needs the particular solution"));
-        compareSteps(stepsFromSuperposition(equation), expected);
+        compareSteps(stepsFrom(equation.steps, QLatin1String("particular solution not ")),
+                     expected);
         QCOMPARE(run->outcome.kind, ResultKind::Solution);
         QCOMPARE(run->outcome.resultText,
                  resultSpan(QStringLiteral("y<sub>h</sub> = ") + homogeneous));
         QVERIFY(!equation.particular.found);
         QVERIFY(equation.particular.coefficients.isEmpty());
         QVERIFY(equation.constants.isEmpty());
-        QVERIFY(!run->matrix.available);
+        // The fundamental set does not depend on the right side: its matrix is still shown.
+        QVERIFY(run->matrix.available);
         for (const QString &step : stepTexts(equation.steps))
             QVERIFY2(!step.contains(QLatin1String("y = c<sub>")), qPrintable(step));
     }

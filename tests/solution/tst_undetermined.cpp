@@ -358,6 +358,10 @@ void TestUndetermined::resonanceSteps()
         stepsFrom(run->equation->steps, QLatin1String("according to Principle")),
         {QStringLiteral("according to Principle of superposition: y<sub>h</sub> = "
                         "c<sub>1</sub>sin(x)+c<sub>2</sub>cos(x)"),
+         QStringLiteral("1st derivative: y<sub>h</sub>' = c<sub>1</sub>cos(x)"
+                        "-c<sub>2</sub>sin(x)"),
+         QStringLiteral("wronskian: W(0) = -1 (see fundamental matrix)"),
+         QStringLiteral("wronskian is non-zero => solutions form a general solution"),
          QStringLiteral("undetermined coefficients for the right side's sin(x): i is a root of "
                         "multiplicity 1 of the characteristic equation, so the trial function "
                         "gets a factor x: y<sub>p</sub> = x(p<sub>0</sub>cos(x)+q<sub>0</sub>"
@@ -368,10 +372,6 @@ void TestUndetermined::resonanceSteps()
          QStringLiteral("particular solution: y<sub>p</sub> = -0.5xcos(x)"),
          QStringLiteral("general solution: y = c<sub>1</sub>sin(x)+c<sub>2</sub>cos(x)"
                         "-0.5xcos(x)"),
-         QStringLiteral("1st derivative: y<sub>h</sub>' = c<sub>1</sub>cos(x)"
-                        "-c<sub>2</sub>sin(x)"),
-         QStringLiteral("wronskian: W(0) = -1 (see fundamental matrix)"),
-         QStringLiteral("wronskian is non-zero => solutions form a general solution"),
          QStringLiteral("the constants solve the system with each condition's value minus "
                         "y<sub>p</sub> (or its derivative) at that point: y<sub>h</sub>(0) = 0, "
                         "y<sub>h</sub>'(0) = 1"),
