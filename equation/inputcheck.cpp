@@ -535,6 +535,10 @@ int checkRightSide(const QString &text, const QString &tag)
 {
     if (text.size() > maximumSideLength)
         return SideTooLong;
+    // White space alone looks empty, and Submit reads it as the empty side, 0: a tab pasted
+    // with nothing else is no reason to refuse it.
+    if (text.trimmed().isEmpty())
+        return Valid;
     const QChar forbidden = tagLetter(tag);
     if (!isPlainSide(text, forbidden, false)) {
         NumberScan numbers;

@@ -4,6 +4,7 @@
 #include "tests/app/windowdriver.h"
 #include "windows/stepswindow.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -42,6 +43,8 @@ private slots:
     void enterSubmits_data();
     void enterSubmits();
     void tabSkipsTheTag();
+    void whiteSpaceRightSideMeansZero_data();
+    void whiteSpaceRightSideMeansZero();
 
 private:
     QLineEdit *field(const char *name) const { return child<QLineEdit>(window.get(), name); }
@@ -502,6 +505,35 @@ void TestEquationInput::tabSkipsTheTag()
     QVERIFY(QApplication::focusWidget() != field("diffVariable"));
     QCOMPARE(field("diffVariable")->toolTip(),
              QStringLiteral("the unknown function and the order of the equation"));
+}
+
+void TestEquationInput::whiteSpaceRightSideMeansZero_data()
+{
+    QTest::addColumn<QString>("right");
+    QTest::newRow("blanks") << QStringLiteral("   ");
+    QTest::newRow("a tab") << QStringLiteral("\t");
+    QTest::newRow("tab between blanks") << QStringLiteral(" \t ");
+}
+
+// A right side that looks empty is the empty one, 0, however it got its white space: a tab
+// comes in by pasting, since the Tab key moves the focus.
+void TestEquationInput::whiteSpaceRightSideMeansZero()
+{
+    QFETCH(QString, right);
+    typeInto(field("leftSide"), QStringLiteral("y{2}+3y{1}+2y"));
+    QLineEdit *rightSide = field("rightSide");
+    rightSide->setFocus(Qt::OtherFocusReason);
+    QApplication::clipboard()->setText(right);
+    QTest::keyClick(rightSide, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(rightSide->text(), right);
+    QCOMPARE(rightSide->styleSheet(), QString());
+    QCOMPARE(field("parseMessage")->text(), QString());
+    QVERIFY(button("submitEquation")->isEnabled());
+
+    QTest::mouseClick(button("submitEquation"), Qt::LeftButton);
+    QCOMPARE(rightSide->text(), QStringLiteral("0"));
+    // y'' + 3y' + 2y = 0 has the roots -2 and -1.
+    QCOMPARE(result()->toPlainText(), QStringLiteral("y = c1e-2x+c2e-x"));
 }
 
 QTEST_MAIN(TestEquationInput)

@@ -141,6 +141,13 @@ void TestInputCheck::rightSide_data()
         << QStringLiteral("y+x") << QStringLiteral("d_[2]") << int(Valid);
     QTest::newRow("short tag forbids nothing") << QStringLiteral("y") << QStringLiteral("d")
                                                << int(Valid);
+    // Submit reads white space alone as the empty side, 0; among terms a tab stays refused.
+    QTest::newRow("blanks alone")  << QStringLiteral("   ") << QStringLiteral("dy[2]") << int(Valid);
+    QTest::newRow("a tab alone")   << QStringLiteral("\t") << QStringLiteral("dy[2]") << int(Valid);
+    QTest::newRow("tab and blanks") << QStringLiteral(" \t ") << QStringLiteral("dy[2]")
+                                    << int(Valid);
+    QTest::newRow("tab after a term") << QStringLiteral("x\t") << QStringLiteral("dy[2]")
+                                      << int(UnknownCharacter);
 
     // Functions: every form of the notation, then each way of typing one wrongly.
     const QString y2 = QStringLiteral("dy[2]");
