@@ -232,6 +232,12 @@ void appendNumberText(QString *text, long double value, bool omitUnit)
         appendSignificantText(text, value);
         return;
     }
+    // Beyond the range of a double (e^800 at a condition's point x = 400) the six decimals
+    // would narrow to inf: the value keeps six significant digits, as the tiny ones do.
+    if (std::isfinite(value) && !std::isfinite(static_cast<double>(value))) {
+        appendSignificantText(text, value);
+        return;
+    }
     appendDecimalsText(text, value, omitUnit);
 }
 

@@ -192,15 +192,27 @@ void leftSideAt(const Equation &equation, const QVector<Ball> &coefficients,
 }
 
 // An upper bound of |value| / scale; inf when either is not finite or the scale vanishes.
+// Divided before it is narrowed: at a condition's point x = 400 both are near e^800, beyond the
+// range of a double, while their ratio is small.
 long double relativeMiss(const Ball &value, const Ball &scale)
 {
-    const long double scaleValue = scale.upperAbs();
-    const long double miss = value.upperAbs();
-    if (!std::isfinite(miss) || !std::isfinite(scaleValue))
+    if (!arb_is_finite(value.raw()) || !arb_is_finite(scale.raw()))
         return INFINITY;
-    if (miss == 0.0L)
+    if (arb_is_zero(value.raw()))
         return 0.0L;
-    return scaleValue > 0.0L ? miss / scaleValue : INFINITY;
+    arf_t miss, size;
+    arf_init(miss);
+    arf_init(size);
+    arb_get_abs_ubound_arf(miss, value.raw(), 64);
+    arb_get_abs_ubound_arf(size, scale.raw(), 64);
+    long double ratio = INFINITY;
+    if (!arf_is_zero(size)) {
+        arf_div(miss, miss, size, 64, ARF_RND_UP);
+        ratio = arf_get_d(miss, ARF_RND_UP);
+    }
+    arf_clear(miss);
+    arf_clear(size);
+    return ratio;
 }
 
 } // namespace

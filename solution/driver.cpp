@@ -29,11 +29,11 @@ QVector<QString> fundamentalFunctionTexts(const QVector<Root> &roots)
     return texts;
 }
 
-// Every number reaches the report narrowed to double precision, so an extended value beyond
-// the double range would print as inf although it is finite.
+// A number beyond the double range prints with six significant digits (numberText), so
+// every finite extended value has a text: e^800 at a condition's point x = 400 is one.
 bool isPrintable(long double value)
 {
-    return std::isfinite(static_cast<double>(value));
+    return std::isfinite(value);
 }
 
 bool isPrintable(const QVector<QVector<long double>> &matrix)
@@ -160,7 +160,9 @@ bool appendHomogeneousConditions(Equation *equation)
     QVector<QString> maths{equation->letter % QStringLiteral("<sub>p</sub>")};
     for (int r = 0; r < equation->order; ++r) {
         const long double value = homogeneousConditionValue(*equation, r);
-        if (!isPrintable(value)) {
+        // The constants must cancel y_p's share to within the value asked; beyond the double
+        // range, 80 bits leave a miss of some 10^289 at least, far beyond any tolerance.
+        if (!std::isfinite(static_cast<double>(value))) {
             equation->steps.append(Step(StepKind::ValuesOverflow));
             return false;
         }

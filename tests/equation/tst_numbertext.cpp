@@ -213,6 +213,10 @@ void TestNumberText::significantDigitsBeyondDoubles()
     QCOMPARE(::numberText(1e-400L, false), QStringLiteral("1e-400"));
     QCOMPARE(::numberText(-2.5e-4000L, false), QStringLiteral("-2.5e-4000"));
     QCOMPARE(::numberText(0.0L, false), QStringLiteral("0"));
+    // Beyond the largest double the same six digits, never "inf": e^1200, the Wronskian of
+    // e^x and e^(2x) at x = 400, is 1.4235...e521 (1200 / ln 10 = 521.1533).
+    QCOMPARE(::numberText(expl(1200.0L), false), QStringLiteral("1.42357e+521"));
+    QCOMPARE(::numberText(-2.5e400L, true), QStringLiteral("-2.5e+400"));
 }
 
 void TestNumberText::termText_data()

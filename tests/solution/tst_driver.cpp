@@ -141,6 +141,8 @@ private slots:
     void declinedOrders();
     void overflowGivesTheGeneralSolution_data();
     void overflowGivesTheGeneralSolution();
+    void farConditionPointsAreComputed_data();
+    void farConditionPointsAreComputed();
     void tooFewConditions();
     void matrixWithoutConditions_data();
     void matrixWithoutConditions();
@@ -494,18 +496,6 @@ void TestDriver::overflowGivesTheGeneralSolution_data()
     // e^(2x) beyond the extended range.
     QTest::newRow("infinite cells") << latin("y{2}-3y{1}+2y") << 2
                                     << conditionsAt(12000, {1, 0}) << noWronskian << false;
-    // Finite in extended precision, but beyond the double range in which numbers are printed.
-    QTest::newRow("cells beyond double") << latin("y{2}-3y{1}+2y") << 2
-                                         << conditionsAt(400, {1, 0}) << noWronskian << false;
-    // W is tiny but not 0, and the constants reach e^800. W = (r2 - r1) e^((r1 + r2) x) =
-    // e^(-1200) = 7.0246018881771e-522 (40 digits by Python's decimal module).
-    QTest::newRow("constants beyond double") << latin("y{2}+3y{1}+2y") << 2
-        << conditionsAt(400, {1, 0})
-        << lines({"wronskian: W(400) = 7.0246e-522 (see fundamental matrix)",
-                  "wronskian is non-zero => solutions form a general solution",
-                  "general solution: y = c<sub>1</sub>e<sup>-2x</sup>+c<sub>2</sub>e<sup>-x</sup>",
-                  "constants cannot be determined because the values overflow"})
-        << true;
 }
 
 void TestDriver::overflowGivesTheGeneralSolution()
@@ -529,6 +519,40 @@ void TestDriver::overflowGivesTheGeneralSolution()
     QVERIFY(steps.contains(superposition));
     QVERIFY(run->equation->solutionText.startsWith(QLatin1String("c<sub>1</sub>")));
     QCOMPARE(run->matrix.available, matrixAvailable);
+}
+
+void TestDriver::farConditionPointsAreComputed_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QVector<double>>("roots");
+    QTest::addColumn<QVector<double>>("basis");
+
+    // y(400) = 1, y'(400) = 0. In the point's basis y = A e^(r1 (x-400)) + B e^(r2 (x-400))
+    // with A + B = 1 and r1 A + r2 B = 0; then c_k is A or B times e^(-400 r_k). The cells
+    // reach e^800 and W = (r2 - r1) e^((r1 + r2) 400), beyond the range of a double but within
+    // 80 bits.
+    QTest::newRow("cells beyond double") << latin("y{2}-3y{1}+2y") << QVector<double>{1, 2}
+                                         << QVector<double>{2, -1};
+    // Constants of e^800.
+    QTest::newRow("constants beyond double") << latin("y{2}+3y{1}+2y") << QVector<double>{-2, -1}
+                                             << QVector<double>{-1, 2};
+}
+
+void TestDriver::farConditionPointsAreComputed()
+{
+    QFETCH(QString, left);
+    QFETCH(QVector<double>, roots);
+    QFETCH(QVector<double>, basis);
+    const auto run = submit(left, 2, conditionsAt(400, {1, 0}));
+    QCOMPARE(run->outcome.kind, ResultKind::Solution);
+    QCOMPARE(run->outcome.status, AnswerStatus::Complete);
+    QVERIFY(run->outcome.check.passed);
+    QVERIFY(printsNoInfinityOrNaN(*run->equation));
+    QCOMPARE(run->equation->constants.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        const long double expected = basis.at(k) * expl(-400.0L * roots.at(k));
+        COMPARE_LD(run->equation->constants.at(k) / expected, 1.0L, 1e-15L);
+    }
 }
 
 // Applied conditions short of the order leave the general solution, never read past the list.
