@@ -183,6 +183,22 @@ QString fractionForm(const Fraction &value, ExactForm form)
     return numerator + QLatin1Char('/') + denominator;
 }
 
+QString surdForm(const Surd &value, ExactForm form)
+{
+    if (value.isRational())
+        return fractionForm(value.rational(), form);
+    const CommonForm common = commonForm(value.rational(), value.coefficient());
+    const QString times = form == ExactForm::Cas ? QStringLiteral("*") : QString();
+    const QString surd = (common.bOne ? QString() : common.b + times)
+                         + squareRoot(value.radicand(), form);
+    const bool negative = value.coefficient().sign() < 0;
+    if (!common.aZero)
+        return divided(common.a + (negative ? QLatin1Char('-') : QLatin1Char('+')) + surd, true,
+                       common, form);
+    // -\frac{\sqrt{2}}{2} rather than a minus inside the fraction.
+    return (negative ? QStringLiteral("-") : QString()) + divided(surd, false, common, form);
+}
+
 QString exactRootForm(const ExactRoot &root, ExactForm form, QChar variable)
 {
     switch (root.kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "equation/exactroot.h"
+#include "equation/surd.h"
 
 #include <QChar>
 #include <QString>
@@ -18,6 +19,10 @@ enum class ExactForm
 
 // A fraction: "3", "-1/2"; "\frac{1}{2}" in LaTeX.
 QString fractionForm(const Fraction &value, ExactForm form);
+
+// A number of a quadratic field over the least common denominator of its parts: "(2-√2)/4",
+// "-√2/2", "3√5", a rational as fractionForm; "\frac{2-\sqrt{2}}{4}", "(2-sqrt(2))/4".
+QString surdForm(const Surd &value, ExactForm form);
 
 // One root, the member of its pair by its own sign: "(1+√5)/2", "-1/2-(√3/2)i", "a root of
 // r^5+r+1" with its value.

@@ -2,9 +2,8 @@
 
 #include "equation/equation.h"
 #include "equation/rightterms.h"
+#include "solution/complexsurd.h"
 #include "solution/repetition.h"
-
-#include <flint/fmpq_mat.h>
 
 #include <QStringBuilder>
 
@@ -72,15 +71,7 @@ Fraction binomial(int k, int j)
     return falling(k, j) / falling(j, j);
 }
 
-// A number that reached the engine as an extended value: exact when it is a double whose
-// shortest decimal is what was typed.
-bool exactOf(long double x, Fraction *f)
-{
-    const double d = static_cast<double>(x);
-    return static_cast<long double>(d) == x && Fraction::fromShortestDouble(d, f);
-}
-
-bool tooLong(const Fraction &f)
+bool tooLong(const Surd &f)
 {
     return f.bits() > maximumBits;
 }
@@ -103,7 +94,7 @@ bool particularGroup(const QVector<Fraction> &a, const RightSideGroup &group,
                      QVector<ExactTerm> *terms)
 {
     Fraction rate, frequency;
-    if (!exactOf(group.rate, &rate) || !exactOf(group.frequency, &frequency))
+    if (!exactValueOf(group.rate, &rate) || !exactValueOf(group.frequency, &frequency))
         return false;
     const Gaussian lambda{rate, frequency};
     const int n = a.size() - 1;
@@ -120,10 +111,10 @@ bool particularGroup(const QVector<Fraction> &a, const RightSideGroup &group,
     const int p = std::max(group.cosPart.size(), group.sinPart.size()) - 1;
     QVector<Gaussian> f(p + 1);
     for (int i = 0; i <= p; ++i) {
-        if (i < group.cosPart.size() && !exactOf(group.cosPart.at(i), &f[i].re))
+        if (i < group.cosPart.size() && !exactValueOf(group.cosPart.at(i), &f[i].re))
             return false;
         Fraction sine;
-        if (i < group.sinPart.size() && !exactOf(group.sinPart.at(i), &sine))
+        if (i < group.sinPart.size() && !exactValueOf(group.sinPart.at(i), &sine))
             return false;
         f[i].im = -sine;
     }
@@ -155,31 +146,55 @@ bool particularGroup(const QVector<Fraction> &a, const RightSideGroup &group,
     return true;
 }
 
+// The root of a fundamental solution among the exact roots, or null.
+const ExactRoot *exactRootOf(const Equation &equation, const Root &root)
+{
+    for (const ExactRoot &exact : equation.exactRoots.roots) {
+        // Exact on purpose: the numeric roots carry the exact roots' values as they are.
+        if (exact.re == root.re && (exact.im == root.im || exact.im == -root.im))
+            return &exact;
+    }
+    return nullptr;
+}
+
 // Each root's fundamental solution as an exact term of coefficient 1, or false when a root is
-// not rational or a rational complex pair.
+// neither rational nor a root of a quadratic factor, or when the quadratic roots need two
+// different square roots: Q(√2, √3) is no longer one quadratic field, and its elimination
+// would need numbers of four parts.
 bool fundamentals(const Equation &equation, QVector<ExactTerm> *terms)
 {
     const QVector<quint8> powers = powersOfX(equation.roots);
+    Fraction fieldRadicand;
     for (int i = 0; i < equation.roots.size(); ++i) {
         const Root &root = equation.roots.at(i);
-        const ExactRoot *match = nullptr;
-        for (const ExactRoot &exact : equation.exactRoots.roots) {
-            if (exact.re == root.re && (exact.im == root.im || exact.im == -root.im))
-                match = &exact;
-        }
-        if (match == nullptr)
-            return false;
-        const bool rationalPair = match->kind == ExactRootKind::ComplexQuadratic
-                                  && fmpz_is_one(fmpq_numref(match->radicand.raw()));
-        if (match->kind != ExactRootKind::Rational && !rationalPair)
+        const ExactRoot *match = exactRootOf(equation, root);
+        if (match == nullptr || match->kind == ExactRootKind::Algebraic)
             return false;
         ExactTerm term;
         term.constant = i + 1;
         term.power = powers.value(i);
-        term.rate = match->center;
-        if (rationalPair) {
-            term.frequency = match->surd;
+        if (match->kind != ExactRootKind::Rational && match->radicand != Fraction(1)) {
+            if (!fieldRadicand.isZero() && fieldRadicand != match->radicand)
+                return false;
+            fieldRadicand = match->radicand;
+        }
+        const Surd surd = match->radicand == Fraction(1)
+                              ? Surd(match->surd)
+                              : Surd(Fraction(), match->surd, match->radicand);
+        switch (match->kind) {
+        case ExactRootKind::Rational:
+            term.rate = match->center;
+            break;
+        case ExactRootKind::RealQuadratic:
+            term.rate = Surd(match->center) + (match->sign < 0 ? -surd : surd);
+            break;
+        case ExactRootKind::ComplexQuadratic:
+            term.rate = match->center;
+            term.frequency = surd;
             term.trig = root.trig();
+            break;
+        case ExactRootKind::Algebraic:
+            return false;
         }
         terms->append(term);
     }
@@ -187,14 +202,15 @@ bool fundamentals(const Equation &equation, QVector<ExactTerm> *terms)
 }
 
 // The k-th derivative at the point of the term's own variable (x - point, or x at 0).
-Fraction derivativeAtPoint(const ExactTerm &term, int k)
+Surd derivativeAtPoint(const ExactTerm &term, int k)
 {
     if (term.power > k)
-        return Fraction();
-    const Gaussian lambda{term.rate, term.frequency};
-    const Gaussian z = power(lambda, k - term.power);
-    const Fraction part = term.trig == TrigKind::Sin ? z.im : z.re;
-    return term.coefficient * binomial(k, term.power) * falling(term.power, term.power) * part;
+        return Surd();
+    const ComplexSurd lambda{term.rate, term.frequency};
+    const ComplexSurd z = power(lambda, k - term.power);
+    const Surd &part = term.trig == TrigKind::Sin ? z.im : z.re;
+    return term.coefficient * Surd(binomial(k, term.power) * falling(term.power, term.power))
+           * part;
 }
 
 bool conditionsAtOnePoint(const Equation &equation, Fraction *point, QVector<Fraction> *values)
@@ -203,15 +219,8 @@ bool conditionsAtOnePoint(const Equation &equation, Fraction *point, QVector<Fra
     if (equation.conditions.size() < n)
         return false;
     for (int r = 0; r < n; ++r) {
-        const InitialCondition &condition = equation.conditions.at(r);
         Fraction x, v;
-        const bool pointRead = condition.pointText.isEmpty()
-                                   ? exactOf(condition.point, &x)
-                                   : Fraction::fromDecimal(condition.pointText, &x);
-        const bool valueRead = condition.valueText.isEmpty()
-                                   ? exactOf(condition.value, &v)
-                                   : Fraction::fromDecimal(condition.valueText, &v);
-        if (!pointRead || !valueRead || (r > 0 && x != *point))
+        if (!exactCondition(equation.conditions.at(r), &x, &v) || (r > 0 && x != *point))
             return false;
         *point = x;
         values->append(v);
@@ -219,38 +228,74 @@ bool conditionsAtOnePoint(const Equation &equation, Fraction *point, QVector<Fra
     return true;
 }
 
-// c1..cn of the point's basis from the conditions, the particular solution's share taken off.
-bool fitConstants(const QVector<ExactTerm> &basis, const QVector<ExactTerm> &particular,
-                  const QVector<Fraction> &values, QVector<Fraction> *constants)
+// Solves m x = rhs in place by Gaussian elimination with exact pivots: the first nonzero entry
+// of each column. False when m is singular; *x is then unspecified.
+bool solveExactly(QVector<QVector<Surd>> m, QVector<Surd> rhs, QVector<Surd> *x)
 {
-    const int n = basis.size();
-    fmpq_mat_t m, rhs, solution;
-    fmpq_mat_init(m, n, n);
-    fmpq_mat_init(rhs, n, 1);
-    fmpq_mat_init(solution, n, 1);
-    for (int k = 0; k < n; ++k) {
-        for (int j = 0; j < n; ++j)
-            fmpq_set(fmpq_mat_entry(m, k, j), derivativeAtPoint(basis.at(j), k).raw());
-        Fraction target = values.at(k);
-        for (const ExactTerm &term : particular)
-            target = target - derivativeAtPoint(term, k);
-        fmpq_set(fmpq_mat_entry(rhs, k, 0), target.raw());
-    }
-    const bool solved = fmpq_mat_solve(solution, m, rhs) != 0;
-    if (solved) {
-        for (int j = 0; j < n; ++j) {
-            Fraction c;
-            fmpq_set(c.raw(), fmpq_mat_entry(solution, j, 0));
-            constants->append(c);
+    const int n = m.size();
+    for (int col = 0; col < n; ++col) {
+        int pivot = col;
+        while (pivot < n && m.at(pivot).at(col).isZero())
+            ++pivot;
+        if (pivot == n)
+            return false;
+        std::swap(m[col], m[pivot]);
+        std::swap(rhs[col], rhs[pivot]);
+        for (int row = col + 1; row < n; ++row) {
+            if (m.at(row).at(col).isZero())
+                continue;
+            const Surd factor = m.at(row).at(col) / m.at(col).at(col);
+            for (int j = col; j < n; ++j)
+                m[row][j] = m.at(row).at(j) - factor * m.at(col).at(j);
+            rhs[row] = rhs.at(row) - factor * rhs.at(col);
         }
     }
-    fmpq_mat_clear(m);
-    fmpq_mat_clear(rhs);
-    fmpq_mat_clear(solution);
-    return solved;
+    x->fill(Surd(), n);
+    for (int row = n - 1; row >= 0; --row) {
+        Surd sum = rhs.at(row);
+        for (int j = row + 1; j < n; ++j)
+            sum = sum - m.at(row).at(j) * x->at(j);
+        (*x)[row] = sum / m.at(row).at(row);
+    }
+    return true;
+}
+
+// c1..cn of the point's basis from the conditions, the particular solution's share taken off.
+bool fitConstants(const QVector<ExactTerm> &basis, const QVector<ExactTerm> &particular,
+                  const QVector<Fraction> &values, QVector<Surd> *constants)
+{
+    const int n = basis.size();
+    QVector<QVector<Surd>> m(n, QVector<Surd>(n));
+    QVector<Surd> rhs(n);
+    for (int k = 0; k < n; ++k) {
+        for (int j = 0; j < n; ++j)
+            m[k][j] = derivativeAtPoint(basis.at(j), k);
+        Surd target = values.at(k);
+        for (const ExactTerm &term : particular)
+            target = target - derivativeAtPoint(term, k);
+        rhs[k] = target;
+    }
+    return solveExactly(m, rhs, constants);
 }
 
 } // namespace
+
+bool exactValueOf(long double x, Fraction *value)
+{
+    const double d = static_cast<double>(x);
+    return static_cast<long double>(d) == x && Fraction::fromShortestDouble(d, value);
+}
+
+bool exactCondition(const InitialCondition &condition, Fraction *point, Fraction *value)
+{
+    const bool pointRead = condition.pointText.isEmpty()
+                               ? exactValueOf(condition.point, point)
+                               : Fraction::fromDecimal(condition.pointText, point);
+    const bool valueRead = condition.valueText.isEmpty()
+                               ? exactValueOf(condition.value, value)
+                               : Fraction::fromDecimal(condition.valueText, value);
+    return pointRead && valueRead;
+}
 
 ExactSolution exactSolution(const Equation &equation)
 {
@@ -311,8 +356,12 @@ bool writtenExactlyInDecimals(const ExactSolution &solution)
     const auto decimal = [&million](const Fraction &f) { return (f * million).isInteger(); };
     if (!solution.point.isZero())
         return false;
+    const auto decimalSurd = [&decimal](const Surd &s) {
+        return s.isRational() && decimal(s.rational());
+    };
     for (const ExactTerm &term : solution.terms) {
-        if (!decimal(term.coefficient) || !decimal(term.rate) || !decimal(term.frequency))
+        if (!decimalSurd(term.coefficient) || !decimalSurd(term.rate)
+            || !decimalSurd(term.frequency))
             return false;
     }
     return true;

@@ -17,12 +17,49 @@ QString variableText(const ExactSolution &solution, bool shifted, ExactForm form
            % magnitude % QLatin1Char(')');
 }
 
-// rate * variable: "x", "-x", "2x", "3x/2", "-x/2"; with "*" in the programs' form.
-QString linearText(const Fraction &rate, const QString &variable, ExactForm form)
+// A number written before another factor so that the product reads as one number times the
+// factor: "√2 x", "2√3 e^x", "(√2/2)x", "((1+√5)/2)x"; next is the factor that follows, or empty
+// for a number standing alone.
+QString irrationalFactor(const Surd &magnitude, ExactForm form, const QString &next)
 {
+    const QString number = surdForm(magnitude, form);
+    const QString parenthesized = QLatin1Char('(') + number + QLatin1Char(')');
+    const bool pure = magnitude.rational().isZero();
+    const bool whole = magnitude.rational().isInteger() && magnitude.coefficient().isInteger();
+    switch (form) {
+    case ExactForm::Report:
+        if (pure && whole) {
+            const bool blank = !next.isEmpty() && !next.startsWith(QLatin1Char('('));
+            return blank ? number + QLatin1Char(' ') : number;
+        }
+        // (2-√2)/4 is one number already, but before a factor it reads as one only in
+        // parentheses, as (5/8)sin(2x) does.
+        return next.isEmpty() && !whole ? number : parenthesized;
+    case ExactForm::Latex:
+        return pure || !whole ? number : parenthesized;
+    case ExactForm::Cas:
+        // Division binds as tightly as the product that follows: (2-sqrt(2))/4*exp(x).
+        return (pure || !whole ? number : parenthesized)
+               + (next.isEmpty() ? QString() : QStringLiteral("*"));
+    }
+    return number;
+}
+
+// rate * variable: "x", "-x", "2x", "3x/2", "-x/2", "√2 x", "(1+√2)x"; with "*" in the
+// programs' form.
+QString linearText(const Surd &rate, const QString &variable, ExactForm form)
+{
+    const bool negative = rate.rational().isZero() ? rate.coefficient().sign() < 0
+                                                   : rate.rational().sign() < 0;
+    if (!rate.isRational()) {
+        // A root such as 1-√2 is written as it is; only a lone surd takes its sign out.
+        if (!rate.rational().isZero())
+            return irrationalFactor(rate, form, variable) + variable;
+        return (negative ? QStringLiteral("-") : QString())
+               + irrationalFactor(negative ? -rate : rate, form, variable) + variable;
+    }
     const QString times = form == ExactForm::Cas ? QStringLiteral("*") : QString();
-    const bool negative = rate.sign() < 0;
-    const Fraction magnitude = negative ? -rate : rate;
+    const Fraction magnitude = negative ? -rate.rational() : rate.rational();
     QString text = negative ? QStringLiteral("-") : QString();
     // e^(x-1), not e^((x-1)): a lone shifted variable needs no parentheses.
     if (magnitude == Fraction(1) && !negative && variable.startsWith(QLatin1Char('(')))
@@ -108,16 +145,22 @@ QString termText(const ExactSolution &solution, const ExactTerm &term, bool firs
                  ExactForm form)
 {
     const QStringList factors = factorTexts(solution, term, form);
-    const bool negative = term.coefficient.sign() < 0;
-    const Fraction magnitude = negative ? -term.coefficient : term.coefficient;
+    const Surd &c = term.coefficient;
+    // A sum a + b√d shows the sign of a in front, so that the terms read as a sum.
+    const bool negative = c.rational().isZero() ? c.coefficient().sign() < 0
+                                                : c.rational().sign() < 0;
+    const Surd magnitude = negative ? -c : c;
     QString text = negative ? QStringLiteral("-") : (first ? QString() : QStringLiteral("+"));
     const QString times = form == ExactForm::Cas ? QStringLiteral("*") : QString();
+    const QString next = factors.isEmpty() ? QString() : factors.first();
+    if (!magnitude.isRational())
+        return text + irrationalFactor(magnitude, form, next) + factors.join(times);
     if (factors.isEmpty())
-        return text + fractionForm(magnitude, form);
-    if (!(magnitude == Fraction(1))) {
-        const QString number = fractionForm(magnitude, form);
+        return text + fractionForm(magnitude.rational(), form);
+    if (magnitude != Surd(Fraction(1))) {
+        const QString number = fractionForm(magnitude.rational(), form);
         // A fraction before a function reads as one number only in parentheses: (5/8)sin(2x).
-        const bool parentheses = form == ExactForm::Report && !magnitude.isInteger();
+        const bool parentheses = form == ExactForm::Report && !magnitude.rational().isInteger();
         text += parentheses ? QLatin1Char('(') + number + QLatin1Char(')') : number;
         text += times;
     }

@@ -296,14 +296,14 @@ public:
         if (solution.actual) {
             out += QLatin1Char('[');
             for (int i = 0; i < solution.constants.size(); ++i) {
-                const Fraction &c = solution.constants.at(i);
+                const Surd &c = solution.constants.at(i);
                 out += i > 0 ? QLatin1String(", {") : QLatin1String("{");
                 name("text", "");
-                string(fractionForm(c, ExactForm::Report));
+                string(surdForm(c, ExactForm::Report));
                 name("latex");
-                string(fractionForm(c, ExactForm::Latex));
+                string(surdForm(c, ExactForm::Latex));
                 name("cas");
-                string(fractionForm(c, ExactForm::Cas));
+                string(surdForm(c, ExactForm::Cas));
                 out += QLatin1Char('}');
             }
             out += QLatin1Char(']');

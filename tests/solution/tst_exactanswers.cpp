@@ -21,7 +21,7 @@ private slots:
     void textbookAnswers();
     void noRoundingNoise_data();
     void noRoundingNoise();
-    void irrationalRootsKeepTheDecimalAnswer();
+    void twoSquareRootsKeepTheDecimalAnswer();
     void nearlyDoubleRootIsAComplexPair();
 };
 
@@ -619,15 +619,16 @@ void TestExactAnswers::noRoundingNoise()
     }
 }
 
-void TestExactAnswers::irrationalRootsKeepTheDecimalAnswer()
+void TestExactAnswers::twoSquareRootsKeepTheDecimalAnswer()
 {
-    // The roots (1 ± √5)/2 are written exactly; the constants would need √5 and stay decimal.
-    const Report report = solve(QStringLiteral("y{2}-y{1}-y"), QStringLiteral("0"),
-                                QStringLiteral("0:1,0"));
+    // The roots ±√2 and ±√3 are written exactly, but the constants would need both square
+    // roots at once, which is no longer one quadratic field: they stay decimal.
+    const Report report = solve(QStringLiteral("y{4}-5y{2}+6y"), QStringLiteral("0"),
+                                QStringLiteral("0:1,0,0,0"));
     QVERIFY(report.check.passed);
     QVERIFY(report.exactRoots.available);
     QVERIFY(!report.exactSolution.available);
-    QVERIFY(textLines(report).contains(QStringLiteral("exact roots: r = (1 ± √5)/2")));
+    QVERIFY(textLines(report).contains(QStringLiteral("exact roots: r = ±√2, ±√3")));
 }
 
 void TestExactAnswers::nearlyDoubleRootIsAComplexPair()
