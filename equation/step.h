@@ -60,7 +60,7 @@ enum class StepKind : quint8
     ConditionSystem,            // maths: each equation
     Constants,                  // maths: each constant with its value
     ActualSolution,             // maths: letter, function
-    Check,                      // counts: CheckOutcome, general, conditions checked;
+    Check,                      // counts: CheckOutcome, general, conditions checked, exact;
                                 //   maths: the equation, the letter, residuals, tolerance,
                                 //   each empty where the sentence does not show it
     LongTermBehaviour,          // counts: general, Trend, oscillating; maths: letter (empty

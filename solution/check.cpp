@@ -353,5 +353,6 @@ Step checkStep(const Equation &equation, const CheckResult &result)
                  residualText(result.equationResidual),
                  result.conditionsChecked ? residualText(result.conditionResidual) : QString(),
                  outcome == CheckOutcome::Failed ? residualText(checkTolerance) : QString()},
-                {static_cast<int>(outcome), general ? 1 : 0, result.conditionsChecked ? 1 : 0});
+                {static_cast<int>(outcome), general ? 1 : 0, result.conditionsChecked ? 1 : 0,
+                 result.exact ? 1 : 0});
 }

@@ -38,6 +38,8 @@ struct CheckResult
     bool conditionsChecked = false; // the constants were fitted to conditions
     long double conditionResidual = 0.0L; // largest |y^(r)(x_r) - v_r| / largest |v|
     bool passed = false;            // evaluated, and both residuals within checkTolerance
+    bool exact = false;             // the exact answer, substituted exactly, left exactly 0 and
+                                    // met every condition exactly; set beside a passed check
 };
 
 // Substitutes the reported function into the left side (and subtracts the right side when a
@@ -50,5 +52,6 @@ CheckResult checkSolution(const Equation &equation, const QVector<ReportedTerm> 
 
 // The check as a step of the report, which reads e.g. "check: substituting y into
 // y''+3y'+2y = 0 leaves at most 3·10<sup>-19</sup> of the size of its terms; the conditions
-// hold to 10<sup>-19</sup>".
+// hold to 10<sup>-19</sup>", or after an exact check "... gives exactly 0; the conditions hold
+// exactly".
 Step checkStep(const Equation &equation, const CheckResult &result);

@@ -8,6 +8,7 @@
 #include "solution/behaviour.h"
 #include "solution/check.h"
 #include "solution/exactanswer.h"
+#include "solution/exactcheck.h"
 #include "equation/numbertext.h"
 #include "solution/particular.h"
 
@@ -103,16 +104,20 @@ SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcom
         return unsupported(equation, outcome);
     // The terms are taken once: the check, the description and the report read the same.
     outcome.terms = reportedTerms(*equation);
-    const CheckResult check = checkSolution(*equation, outcome.terms);
-    outcome.check = check;
-    // The exact form is shown only beside a whole answer that passed: it is the same answer.
-    equation->steps.append(checkStep(*equation, check));
+    CheckResult check = checkSolution(*equation, outcome.terms);
+    // The exact form is shown only beside a whole answer that passed: it is the same answer,
+    // and it must hold exactly as well.
     const bool constantsFitted = !equation->conditionsApplied || !equation->constants.isEmpty();
     if (check.passed && constantsFitted) {
         outcome.exact = exactSolution(*equation);
-        if (outcome.exact.available && !writtenExactlyInDecimals(outcome.exact))
-            equation->steps.append(exactSolutionStep(*equation, outcome.exact));
+        check.exact = holdsExactly(*equation, outcome.exact);
+        if (!check.exact)
+            outcome.exact = ExactSolution();
     }
+    outcome.check = check;
+    equation->steps.append(checkStep(*equation, check));
+    if (outcome.exact.available && !writtenExactlyInDecimals(outcome.exact))
+        equation->steps.append(exactSolutionStep(*equation, outcome.exact));
     // Only an answer that passed its check is worth describing.
     if (check.passed)
         equation->steps += behaviourSteps(*equation, outcome.terms);

@@ -251,12 +251,14 @@ public:
         out += QLatin1Char(']');
     }
 
-    // The residuals as full-precision strings; the conditions' one is empty when no constants
-    // were fitted to conditions.
+    // Whether the exact answer was substituted exactly, then the residuals as full-precision
+    // strings; the conditions' one is empty when no constants were fitted to conditions.
     void check(const CheckResult &check)
     {
         out += QLatin1Char('{');
-        firstName("equation");
+        firstName("exact");
+        boolean(check.exact);
+        name("equation");
         number(check.equationResidual);
         name("conditions");
         if (check.conditionsChecked)

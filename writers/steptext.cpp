@@ -297,6 +297,15 @@ QString StepWriter::check(const Step &step)
     }
     const bool passed = static_cast<CheckOutcome>(step.count(0)) == CheckOutcome::Passed;
     QString text;
+    // An exact answer substituted exactly leaves nothing to measure: the sentence says so.
+    if (passed && step.count(3) != 0) {
+        text = general ? say("check: substituting each solution into %1 gives exactly 0")
+                       : say("check: substituting %2 into %1 gives exactly 0");
+        text = fill(text, {equation, letter});
+        if (step.count(2) != 0)
+            text += say("; the conditions hold exactly");
+        return text;
+    }
     if (passed)
         text = general ? say("check: substituting each solution into %1 leaves at most %3 of the "
                             "size of its terms")

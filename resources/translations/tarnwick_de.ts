@@ -781,6 +781,18 @@
         <translation>Probe: Einsetzen von %2 in %1 lässt höchstens %3 der Größe ihrer Terme übrig</translation>
     </message>
     <message>
+        <source>check: substituting each solution into %1 gives exactly 0</source>
+        <translation>Probe: Einsetzen jeder Lösung in %1 ergibt genau 0</translation>
+    </message>
+    <message>
+        <source>check: substituting %2 into %1 gives exactly 0</source>
+        <translation>Probe: Einsetzen von %2 in %1 ergibt genau 0</translation>
+    </message>
+    <message>
+        <source>; the conditions hold exactly</source>
+        <translation>; die Bedingungen gelten exakt</translation>
+    </message>
+    <message>
         <source>check failed: substituting each solution into %1 leaves at most %3 of the size of its terms</source>
         <translation>Probe nicht bestanden: Einsetzen jeder Lösung in %1 lässt höchstens %3 der Größe ihrer Terme übrig</translation>
     </message>

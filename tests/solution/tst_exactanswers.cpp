@@ -626,6 +626,7 @@ void TestExactAnswers::twoSquareRootsKeepTheDecimalAnswer()
     const Report report = solve(QStringLiteral("y{4}-5y{2}+6y"), QStringLiteral("0"),
                                 QStringLiteral("0:1,0,0,0"));
     QVERIFY(report.check.passed);
+    QVERIFY(!report.check.exact);
     QVERIFY(report.exactRoots.available);
     QVERIFY(!report.exactSolution.available);
     QVERIFY(textLines(report).contains(QStringLiteral("exact roots: r = ±√2, ±√3")));

@@ -477,6 +477,7 @@ void TestExactField::handWorkedAnswers()
     const Report report = submit(problem(left, right, conditions));
     QCOMPARE(report.kind, ResultKind::Solution);
     QVERIFY(report.check.passed);
+    QVERIFY(report.check.exact);
     QVERIFY(report.exactSolution.available);
     QCOMPARE(exactSolutionForm(report.exactSolution, ExactForm::Report), text);
     QCOMPARE(exactSolutionForm(report.exactSolution, ExactForm::Latex), latex);
@@ -519,7 +520,7 @@ void TestExactField::randomQuadraticProblems()
         const QString name = left + QStringLiteral(" = ") + right + QStringLiteral(", ")
                              + conditions;
         const Report report = submit(problem(left, right, conditions));
-        QVERIFY2(report.check.passed, qPrintable(name));
+        QVERIFY2(report.check.passed && report.check.exact, qPrintable(name));
         QVERIFY2(report.exactSolution.available && report.exactSolution.actual,
                  qPrintable(name));
         for (const long double x : points) {

@@ -181,6 +181,7 @@ void TestJsonWriter::fullReport()
     general.rate = -0.5L - sqrtl(1.25L);
     report.terms = {oscillating, general};
     report.check.evaluated = report.check.conditionsChecked = report.check.passed = true;
+    report.check.exact = true;
     report.check.equationResidual = 3e-20L;
     report.check.conditionResidual = 1.0L / 3e19L;
 
@@ -235,10 +236,11 @@ void TestJsonWriter::fullReport()
     QVERIFY(sameBits(readBack(check.value(QStringLiteral("equation"))), 3e-20L));
     QVERIFY(sameBits(readBack(check.value(QStringLiteral("conditions"))), 1.0L / 3e19L));
     QCOMPARE(check.value(QStringLiteral("passed")).toBool(), true);
+    QCOMPARE(check.value(QStringLiteral("exact")), QJsonValue(true));
 
     // A partial answer says so in its kind, and an unfitted check has no conditions' residual.
     report.status = AnswerStatus::CheckFailed;
-    report.check.conditionsChecked = report.check.passed = false;
+    report.check.conditionsChecked = report.check.passed = report.check.exact = false;
     const QJsonObject partial = parsed(jsonReport(report));
     QCOMPARE(partial.value(QStringLiteral("result")).toObject().value(QStringLiteral("kind"))
                  .toString(),
@@ -246,6 +248,7 @@ void TestJsonWriter::fullReport()
     const QJsonObject failed = partial.value(QStringLiteral("check")).toObject();
     QCOMPARE(failed.value(QStringLiteral("conditions")).toString(), QString());
     QCOMPARE(failed.value(QStringLiteral("passed")).toBool(), false);
+    QCOMPARE(failed.value(QStringLiteral("exact")), QJsonValue(false));
 }
 
 // A polynomial particular solution keeps its two members; one with groups lists each group's
