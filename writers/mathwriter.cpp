@@ -25,6 +25,24 @@ bool isDigits(const QString &text)
     return true;
 }
 
+// Whether the parenthesis that opens the text is the one that closes it: "(1+√2)(x-1)" opens
+// and closes with one, but they are two pairs, and the exponent needs parentheses of its own.
+bool enclosedInParentheses(const QString &text)
+{
+    if (!text.startsWith(QLatin1Char('(')) || !text.endsWith(QLatin1Char(')')))
+        return false;
+    int depth = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (text.at(i) == QLatin1Char(')'))
+            --depth;
+        if (depth == 0)
+            return i == text.size() - 1;
+    }
+    return false;
+}
+
 // The factors of one term after its coefficient, in the order the report writes them.
 QStringList factorsOf(const ReportedTerm &term, MathFormat format)
 {
@@ -266,8 +284,7 @@ QString plainLine(const QString &line)
             out += text;
             break;
         case Script::Super:
-            if (text.size() == 1
-                || (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')))) {
+            if (text.size() == 1 || enclosedInParentheses(text)) {
                 out += QLatin1Char('^');
                 out += text;
             } else {

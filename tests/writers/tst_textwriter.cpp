@@ -30,6 +30,10 @@ void TestTextWriter::plainText_data()
         << QStringLiteral("c<sub>10</sub>x<sup>2</sup>") << QStringLiteral("c10x^2");
     QTest::newRow("an exponent of more than one character in parentheses")
         << QStringLiteral("e<sup>-0.5x</sup>") << QStringLiteral("e^(-0.5x)");
+    QTest::newRow("an exponent in parentheses keeps them as they are")
+        << QStringLiteral("e<sup>(x-1)</sup>") << QStringLiteral("e^(x-1)");
+    QTest::newRow("an exponent of two parenthesized factors gets its own")
+        << QStringLiteral("e<sup>(1+√2)(x-1)</sup>") << QStringLiteral("e^((1+√2)(x-1))");
     QTest::newRow("a letter index after an underscore")
         << QStringLiteral("a<sup>q</sup>y<sub>h</sub>") << QStringLiteral("a^qy_h");
     QTest::newRow("a two-letter index") << QStringLiteral("c<sub>ab</sub>")
