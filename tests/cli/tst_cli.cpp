@@ -198,7 +198,11 @@ void TestCli::solvedAsJsonMatchesEngine()
     // The program reads its conditions from their decimals in 80 bits.
     const long double point = std::strtold("0.1", nullptr);
     const long double slope = std::strtold("0.3", nullptr);
-    const QVector<InitialCondition> conditions{{point, 1.0L}, {point, slope}};
+    QVector<InitialCondition> conditions{{point, 1.0L}, {point, slope}};
+    // The decimals as typed go with them, as the command line keeps them for the exact answer.
+    conditions[0].pointText = conditions[1].pointText = QStringLiteral("0.1");
+    conditions[0].valueText = QStringLiteral("1");
+    conditions[1].valueText = QStringLiteral("0.3");
     const Run run = runCli({QStringLiteral("--format=json"), QStringLiteral("-c"),
                             QStringLiteral("0.1:1"), QStringLiteral("--condition"),
                             QStringLiteral("0.1:0.3"), left});
