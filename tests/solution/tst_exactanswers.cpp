@@ -597,7 +597,8 @@ void TestExactAnswers::noRoundingNoise_data()
 
     QTest::newRow("y'''+y'") << QStringLiteral("y{3}+y{1}") << QStringLiteral("") << QStringLiteral("y = c1 + c2*cos(x) + c3*sin(x)");
     QTest::newRow("y'''+3y'") << QStringLiteral("y{3}+3y{1}") << QStringLiteral("")
-                              << QStringLiteral("y = c1 + c2*cos(1.732051x) + c3*sin(1.732051x)");
+                              << QStringLiteral("y = c1+c2cos(√3 x)+c3sin(√3 x) ≈ c1 + c2*cos(1.732051x) "
+                                                 "+ c3*sin(1.732051x)");
     QTest::newRow("y'''-y'") << QStringLiteral("y{3}-y{1}") << QStringLiteral("") << QStringLiteral("y = c1*e^(-x) + c2 + c3*e^(x)");
     QTest::newRow("cubic with roots 1, 2, 3") << QStringLiteral("y{3}-6y{2}+11y{1}-6y") << QStringLiteral("0:2,4,10")
                                               << QStringLiteral("y = e^(x) + e^(3x)");

@@ -87,11 +87,25 @@ private:
                 result *= power();
             else if (take(QLatin1Char('/')))
                 result /= power();
-            else if (peek().isLetter() || peek() == QLatin1Char('('))
-                result *= power();  // juxtaposition: 2e^(x), 0.5x
+            else if (startsFactor())
+                result *= power();  // juxtaposition: 2e^(x), 0.5x, 2√3, √2 x
             else
                 return result;
         }
+    }
+
+    // Whether the next factor follows without a sign, after the blank that may part a square
+    // root from its variable.
+    bool startsFactor()
+    {
+        int next = at;
+        while (next < text.size() && text.at(next) == QLatin1Char(' '))
+            ++next;
+        const QChar c = next < text.size() ? text.at(next) : QChar();
+        if (!c.isLetter() && c != QLatin1Char('(') && c != QChar(0x221A))
+            return false;
+        at = next;
+        return true;
     }
 
     double power()
@@ -109,6 +123,8 @@ private:
             const double inner = sum();
             return take(QLatin1Char(')')) ? inner : std::nan("");
         }
+        if (take(QChar(0x221A)))
+            return std::sqrt(primary());
         if (peek().isDigit()) {
             const int start = at;
             while (peek().isDigit() || peek() == QLatin1Char('.'))
