@@ -574,12 +574,15 @@ void TestExactAnswers::textbookAnswers()
     QVERIFY(report.exactSolution.available);
     Function found;
     for (const ExactTerm &term : report.exactSolution.terms) {
+        // Every root of these problems is rational or a rational pair: so is every number.
+        QVERIFY(term.coefficient.isRational() && term.rate.isRational()
+                && term.frequency.isRational());
         HandTerm hand;
-        hand.coefficient = term.coefficient;
+        hand.coefficient = term.coefficient.rational();
         hand.constant = term.constant;
         hand.power = term.power;
-        hand.rate = term.rate;
-        hand.frequency = term.frequency;
+        hand.rate = term.rate.rational();
+        hand.frequency = term.frequency.rational();
         hand.trig = term.trig;
         found.append(hand);
         QCOMPARE(term.shifted, !report.exactSolution.point.isZero());
