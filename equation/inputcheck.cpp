@@ -109,6 +109,8 @@ struct NumberScan
     // A number came within a factor of the term count of the largest double, the only way like
     // terms can add up beyond it.
     bool large = false;
+    // The unknown function is e: 2e+1 is the term 2e and the term 1 (letterE of numberLength).
+    bool letterE = false;
 };
 
 // Whether the number of length characters at from fits a double.
@@ -161,7 +163,7 @@ int readNumber(const QString &side, int p, NumberScan *numbers)
     bool hasExponent = false;
     int length = plainDigitsLength(chars, side.size(), p);
     if (length == 0)
-        length = numberLength(side, p, &hasExponent);
+        length = numberLength(side, p, &hasExponent, numbers->letterE);
     if (length == 0)
         return p + 1;
     if (numbers->code != Valid)
@@ -487,6 +489,7 @@ int checkLeftSideTerms(const QString &text)
         return checkFunctionTerms(text, true);
     NumberScan numbers;
     numbers.isLeftSide = true;
+    numbers.letterE = tagLetter(diffVariableTag(text, nullptr)) == QLatin1Char('e');
     // Parentheses, "*" and "/" pass the characters only to be judged term by term below.
     const QString allowed = allowedSymbols + QStringLiteral("{}")
                             + (hasFunctionSymbol(text) ? functionSymbols : QString());

@@ -28,21 +28,25 @@ bool isExponentMark(QChar c)
 }
 
 // The length of an exponent part at from: e, an optional sign, then at least one digit. Without
-// a digit it is no exponent, and the e is a letter of its own (2e is 2 times e).
-int exponentLength(const QChar *text, int size, int from)
+// a digit it is no exponent, and the e is a letter of its own (2e is 2 times e); with letterE,
+// neither is a lowercase e with a sign.
+int exponentLength(const QChar *text, int size, int from, bool letterE)
 {
     if (from >= size || !isExponentMark(text[from]))
         return 0;
     int p = from + 1;
-    if (p < size && isSign(text[p]))
+    if (p < size && isSign(text[p])) {
+        if (letterE && text[from] == QLatin1Char('e'))
+            return 0;
         ++p;
+    }
     const int digits = digitsFrom(text, size, p);
     return digits == 0 ? 0 : p + digits - from;
 }
 
 } // namespace
 
-int numberLength(const TextView &text, int from, bool *hasExponent)
+int numberLength(const TextView &text, int from, bool *hasExponent, bool letterE)
 {
     if (hasExponent)
         *hasExponent = false;
@@ -57,17 +61,17 @@ int numberLength(const TextView &text, int from, bool *hasExponent)
     // A point alone, or a point that no digit touches, is no number.
     if (p - from == (hasPoint ? 1 : 0))
         return 0;
-    const int exponent = exponentLength(data, size, p);
+    const int exponent = exponentLength(data, size, p, letterE);
     if (hasExponent)
         *hasExponent = exponent > 0;
     return p + exponent - from;
 }
 
-QVector<TextView> splitTerms(const QString &side)
+QVector<TextView> splitTerms(const QString &side, bool letterE)
 {
     QVector<TextView> terms;
     int start = 0;
-    for (int p = 0; p < side.size(); p += stepOver(side, p)) {
+    for (int p = 0; p < side.size(); p += stepOver(side, p, letterE)) {
         const QChar c = side.at(p);
         if (!isSign(c))
             continue;

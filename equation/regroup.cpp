@@ -12,11 +12,11 @@ namespace {
 // exponent belongs to its number: read apart, 2.5e-1y would become the free term 2.5e and the
 // term -1y; and a sign in parentheses belongs to its argument, as in the free term e^(-x).
 // from is always the start of a term, so every number is read from its beginning and no
-// parenthesis is open there.
-int indexOfSign(const QString &text, int from)
+// parenthesis is open there. With the letter e, 2e+1 is two terms (letterE of numberLength).
+int indexOfSign(const QString &text, int from, bool letterE)
 {
     int depth = 0;
-    for (int p = from; p < text.size(); p += stepOver(text, p)) {
+    for (int p = from; p < text.size(); p += stepOver(text, p, letterE)) {
         const QChar c = text.at(p);
         if (c == QLatin1Char('('))
             ++depth;
@@ -82,7 +82,7 @@ bool Equation::regroup()
     const int length = leftText.size();
     int pos = 0;
     for (;;) {
-        const int sign = indexOfSign(leftText, pos);
+        const int sign = indexOfSign(leftText, pos, letter == QLatin1Char('e'));
         const int idx = sign < 0 ? length : sign;
         // The term starts at its own sign; on the first pass there is none before it.
         const int start = pos == 0 ? 0 : pos - 1;

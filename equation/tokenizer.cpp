@@ -116,7 +116,9 @@ int indexOfLetter(const TextView &term, QChar letter)
         const QChar c = term.at(p);
         if (c == letter)
             return p;
-        p += mayStartNumber(c) ? qMax(numberLength(term, p), 1) : 1;
+        p += mayStartNumber(c)
+                 ? qMax(numberLength(term, p, nullptr, letter == QLatin1Char('e')), 1)
+                 : 1;
     }
     return -1;
 }
@@ -243,7 +245,7 @@ bool coefficientsFit(const QString &side, QChar letter)
     const MarkFinder marks(diffMarkPattern, letter);
     // Indexed by the derivative order, a single digit.
     long double sums[10] = {};
-    for (const TextView &text : splitTerms(side)) {
+    for (const TextView &text : splitTerms(side, letter == QLatin1Char('e'))) {
         Term term;
         if (readTerm(text, letter, marks, &term))
             sums[term.derivative] += term.coefficient;
@@ -260,7 +262,7 @@ bool Equation::parse(const QString &pattern)
     // The checks refuse a longer side; a caller that skipped them still gets bounded work.
     if (leftText.size() > maximumSideLength)
         return false;
-    const QVector<TextView> terms = splitTerms(leftText);
+    const QVector<TextView> terms = splitTerms(leftText, letter == QLatin1Char('e'));
     const MarkFinder marks(pattern, letter);
     bool sawLetterCoefficient = false;
     for (const TextView &text : terms) {

@@ -75,9 +75,10 @@ void TestRegroup::sequence_data()
         << QStringLiteral("2e+1+y{1}-1e-300") << QStringLiteral("x") << y
         << QStringList{QStringLiteral("y{1}-1e-300 = x-2e+1"),
                        QStringLiteral("y{1} = x-2e+1+1e-300")};
-    QTest::newRow("exponent with the letter e is a number")
+    // Where e is the unknown function, the sign after it starts a term: 2e - 1, not 0.2.
+    QTest::newRow("a sign after the letter e starts a term")
         << QStringLiteral("e{2}+2e-1") << QStringLiteral("0") << QChar(QLatin1Char('e'))
-        << QStringList{QStringLiteral("e{2} = -2e-1")};
+        << QStringList{QStringLiteral("e{2}+2e = 1")};
     QTest::newRow("e and a sign without digits is no exponent")
         << QStringLiteral("y{2}+2e-x") << QStringLiteral("0") << y
         << QStringList{QStringLiteral("y{2}-x = -2e"), QStringLiteral("y{2} = -2e+x")};

@@ -22,6 +22,8 @@ private slots:
     void noRoundingNoise_data();
     void noRoundingNoise();
     void twoSquareRootsKeepTheDecimalAnswer();
+    void letterEIsTheFunction_data();
+    void letterEIsTheFunction();
     void nearlyDoubleRootIsAComplexPair();
 };
 
@@ -621,6 +623,43 @@ void TestExactAnswers::noRoundingNoise()
         QVERIFY2(!line.contains(QLatin1String("-0.000000")), qPrintable(line));
         QVERIFY2(!line.contains(QLatin1String("0e^")), qPrintable(line));
     }
+}
+
+void TestExactAnswers::letterEIsTheFunction_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("tokens");
+    QTest::addColumn<QString>("answer");    // the exact general solution, plain
+
+    // e'' + 3e' + 2e + 100 = 0: roots -2 and -1, and the constant e_p with 2 e_p = -100.
+    QTest::newRow("a term 2e, then the number 1e2")
+        << QStringLiteral("e{2}+3e{1}+2e+1e2")
+        << QStringLiteral("tokens: 1.000000e{2}^1, 3.000000e{1}^1, 2.000000e{0}^1")
+        << QStringLiteral("c1e^(-2x)+c2e^(-x)-50");
+    // e'' + 2e + 1 = 0, not e'' = -20: e_p = -1/2, roots ±√2 i.
+    QTest::newRow("a term 2e, then the number 1")
+        << QStringLiteral("e{2}+2e+1")
+        << QStringLiteral("tokens: 1.000000e{2}^1, 0.000000e{1}^1, 2.000000e{0}^1") << QString();
+    // 2.5e - 1e = 1.5e.
+    QTest::newRow("a sign after e starts a term")
+        << QStringLiteral("e{2}+2.5e-1e")
+        << QStringLiteral("tokens: 1.000000e{2}^1, 0.000000e{1}^1, 1.500000e{0}^1") << QString();
+}
+
+// With e as the unknown function, a lowercase e followed by a sign is that function, never the
+// mark of an exponent: the term 2e and then +1e2.
+void TestExactAnswers::letterEIsTheFunction()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, tokens);
+    QFETCH(QString, answer);
+    QString tag;
+    QCOMPARE(inputMessageLine(left, QString(), &tag), QString());
+    const Report report = solve(left, QStringLiteral("0"), QString());
+    QVERIFY(report.check.passed);
+    QVERIFY(textLines(report).contains(tokens));
+    if (!answer.isEmpty())
+        QCOMPARE(plainText(exactSolutionForm(report.exactSolution, ExactForm::Report)), answer);
 }
 
 void TestExactAnswers::twoSquareRootsKeepTheDecimalAnswer()
