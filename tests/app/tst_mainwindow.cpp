@@ -481,15 +481,15 @@ void TestMainWindow::exactAnswerComesFirstAndCopiesForPrograms()
     QVERIFY(!actions.at(1)->isEnabled());
 }
 
-// The roots (1 ± √5)/2 leave the constants irrational: the answer stays decimal, and there is
-// no exact answer to copy.
+// r^5 - r - 1 has no factor over the rationals and its roots no formula: the answer stays
+// decimal, and there is no exact answer to copy.
 void TestMainWindow::noExactAnswerNoCopyForPrograms()
 {
-    typeInto(child<QLineEdit>(window.get(), "leftSide"), QStringLiteral("y{2}-y{1}-y"));
+    typeInto(child<QLineEdit>(window.get(), "leftSide"), QStringLiteral("y{5}-y{1}-y"));
     QTest::mouseClick(child<QPushButton>(window.get(), "submitEquation"), Qt::LeftButton);
     QTextEdit *result = child<QTextEdit>(window.get(), "result");
-    QCOMPARE(result->toPlainText(),
-             QStringLiteral("y = c1e-0.618034x+c2e1.618034x"));
+    QVERIFY(result->toPlainText().startsWith(QLatin1String("y = c1e1.167304x+")));
+    QVERIFY(!result->toPlainText().contains(QStringLiteral("≈")));
     QVERIFY(!result->actions().at(1)->isEnabled());
     result->setFocus();
     QApplication::clipboard()->setText(QStringLiteral("kept"));
