@@ -9,6 +9,9 @@
 #include <QVector>
 
 #include <bitset>
+#include <memory>
+
+struct Variation;
 
 // Everything the program knows about one submitted equation. One object per submission;
 // the operations are called in the order constructor, regroup (until false), parse,
@@ -87,4 +90,7 @@ public:
     QVector<long double> particularAtConditions;
     // Its text, kept with it: the general and the actual solution both end with it.
     QString particularSolutionText;
+    // The part of the particular solution found by variation of parameters, for the summands
+    // of the right side that undetermined coefficients cannot take; null when there are none.
+    std::shared_ptr<const Variation> variation;
 };

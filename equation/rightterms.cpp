@@ -190,9 +190,11 @@ bool readPolynomialTerm(const TextView &term, QChar letter, long double *coeffic
 }
 
 bool readRightSide(const QString &rightText, QChar letter, QVector<RightSideGroup> *groups,
-                   ParticularReason *reason, bool *rewritten)
+                   ParticularReason *reason, bool *rewritten, QVector<int> *outside)
 {
     groups->clear();
+    if (outside)
+        outside->clear();
     if (rewritten)
         *rewritten = false;
     Expression expression;
@@ -209,6 +211,10 @@ bool readRightSide(const QString &rightText, QChar letter, QVector<RightSideGrou
         QVector<ExpandedTerm> terms;
         ExpansionFailure failure = ExpansionFailure::None;
         if (!expandSubtree(expression, summand, letter, &terms, &failure)) {
+            if (outside && failure == ExpansionFailure::OutsideClass) {
+                outside->append(summand);
+                continue;
+            }
             const ExpressionNode &node = expression.at(summand);
             *reason = reasonFor(failure, midView(rightText, node.position, node.length));
             return false;

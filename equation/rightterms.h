@@ -34,9 +34,12 @@ bool readPolynomialTerm(const TextView &term, QChar letter, long double *coeffic
 // right side gives no group. *rewritten (may be null) tells whether the side was written in
 // another form than a sum of such terms, so that its expansion is worth showing. False at the
 // first term (a summand at the top of the side) that does not expand, with *reason saying why;
-// *groups is then unspecified.
+// *groups is then unspecified. With outside (may be null), a summand outside the class of
+// those terms is listed there by its node in the side's expression tree instead, and the groups
+// hold the rest.
 bool readRightSide(const QString &rightText, QChar letter, QVector<RightSideGroup> *groups,
-                   ParticularReason *reason, bool *rewritten = nullptr);
+                   ParticularReason *reason, bool *rewritten = nullptr,
+                   QVector<int> *outside = nullptr);
 
 // The value of the group at x in extended precision, from growth = e^(rate x) and, for a group
 // with a frequency, sine and cosine of frequency x, which the caller shares with every other

@@ -69,8 +69,15 @@ enum class StepKind : quint8
     RightSideExpanded,          // maths: the right side as a sum of the method's terms
     ExactRoots,                 // maths: each distinct root or pair, "±" for a pair; counts:
                                 //   the multiplicity of each
-    ExactSolution               // maths: letter, function (empty when too long); counts:
+    ExactSolution,              // maths: letter, function (empty when too long); counts:
                                 //   actual, too long
+    VariationOfParameters,      // maths: the part of the right side it takes; counts: 1 when
+                                //   undetermined coefficients took the rest
+    VariationWronskian,         // maths: W(x), then each fundamental solution "y_i = ..."
+    VariationFormula,           // maths: the formula of y_p
+    VariationIntegral,          // maths: the name u_i, the integrand in t, the lower limit
+    VariationInterval           // maths: the interval; counts: 1 when the conditions' point
+                                //   is the lower limit
 };
 
 // How the characteristic equation was solved, or why it was not.
@@ -98,7 +105,10 @@ enum class ParticularFailure : quint8
     PowerTooHigh,        // counts[1] holds the highest power allowed
     NoCoefficient,
     Overflow,
-    TooManyTerms         // counts[2] holds the most terms an expansion may have
+    TooManyTerms,        // counts[2] holds the most terms an expansion may have
+    NotContinuousAt,     // the term is not defined and continuous at the conditions' point;
+                         //   maths[1] holds the point
+    IntegralInaccurate   // a numerical integral did not reach its accuracy
 };
 
 // Why no particular solution was determined, with the term of the right side it concerns.

@@ -5,9 +5,10 @@
 set -euo pipefail
 
 # qttools5-dev and qttools5-dev-tools bring lupdate and lrelease, which build the translations.
-# libflint-dev and libflint-arb-dev bring FLINT and Arb, the exact and certified arithmetic.
+# libflint-dev and libflint-arb-dev bring FLINT and Arb, the exact and certified arithmetic;
+# libboost-dev brings Boost.Math's quadrature (header-only) for the numerical integrals.
 packages=(cmake make g++ qtbase5-dev qtbase5-dev-tools libqt5charts5-dev qttools5-dev
-    qttools5-dev-tools libflint-dev libflint-arb-dev "$@")
+    qttools5-dev-tools libflint-dev libflint-arb-dev libboost-dev "$@")
 # A Qt 6 build needs Qt 6's translation tools as well.
 for package in "$@"; do
     if [ "$package" = qt6-base-dev ]; then

@@ -8,6 +8,7 @@
 #include "solution/evaluation.h"
 #include "solution/particular.h"
 #include "solution/precisevalues.h"
+#include "solution/variationcheck.h"
 
 #include <QStringBuilder>
 
@@ -255,8 +256,11 @@ CheckResult checkSolution(const Equation &equation, const QVector<ReportedTerm> 
     // particular solution was fitted to.
     QVector<RightSideGroup> rightSide;
     ParticularReason reason;
+    // A part left to variation of parameters is checked on its own, below.
+    QVector<int> variationPart;
     if (equation.particular.found
-        && !readRightSide(equation.rightText, equation.letter, &rightSide, &reason))
+        && !readRightSide(equation.rightText, equation.letter, &rightSide, &reason, nullptr,
+                          equation.variation ? &variationPart : nullptr))
         return result;
     const QVector<ReportedTerm> fundamentals = fundamentalSolutions(equation);
     const QVector<ReportedTerm> particular = particularTerms(equation);
@@ -315,9 +319,12 @@ CheckResult checkSolution(const Equation &equation, const QVector<ReportedTerm> 
             arb_neg(sum.raw(), Ball(condition.value).raw());
             for (int t = 0; t < terms.size(); ++t)
                 addPart(sum.raw(), terms.at(t), table.derivative(termShapes.at(t), r), Ball(1.0L));
+            arb_add(sum.raw(), sum.raw(), Ball(variationShare(equation, r, x)).raw(),
+                    checkPrecision);
             conditionMiss = std::max(conditionMiss, sum.upperAbs());
         }
     }
+    result.equationResidual = std::max(result.equationResidual, variationResidual(equation));
     if (!equation.constants.isEmpty()) {
         // Relative to the largest value asked for; to 1 when every value asked is 0, where a
         // miss can only be measured absolutely.

@@ -9,8 +9,10 @@
 #include "equation/numbertext.h"
 #include "solution/particular.h"
 #include "solution/repetition.h"
+#include "solution/variationsolution.h"
 #include "solution/wronskian.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 
 #include <cmath>
@@ -366,9 +368,21 @@ void appendConditionSteps(Equation *equation, MatrixOutcome fundamental,
 
 // The particular solution found, and the general solution it completes. Its text is kept with
 // it, since the actual solution ends with it too.
-void appendParticularAndGeneral(Equation *equation, const QString &letterP)
+void appendParticularAndGeneral(Equation *equation, const QString &letterP,
+                                const QString &variationText = QString())
 {
-    const QString text = particularText(equation->particular);
+    QString text = particularText(equation->particular);
+    if (!variationText.isEmpty()) {
+        if (text == QLatin1String("0"))
+            text.clear();
+        else if (!variationText.startsWith(QLatin1Char('-')))
+            text += QLatin1Char('+');
+        text += variationText;
+        // The answer holds where the right side is continuous, and says so.
+        const QString interval = intervalText(*equation->variation);
+        if (!interval.isEmpty())
+            text = QCoreApplication::translate("Result", "%1, for %2").arg(text, interval);
+    }
     equation->particularSolutionText = text;
     equation->steps.append(particularSolutionStep(letterP, text));
     equation->solutionText = withParticularText(equation->solutionText, text);
@@ -402,7 +416,6 @@ void appendGroupSteps(Equation *equation)
                                     {name, groupCoefficientsText(group),
                                      particularGroupText(group)}));
     }
-    appendParticularAndGeneral(equation, letterP);
 }
 
 // The particular solution of a nonhomogeneous equation and the general solution it completes;
@@ -412,18 +425,46 @@ bool appendParticular(Equation *equation)
 {
     const QString letterP = equation->letter % QStringLiteral("<sub>p</sub>");
     ParticularReason reason;
-    if (!findParticularSolution(equation, &reason)) {
-        equation->steps.append(Step(StepKind::ParticularNotDetermined, {reason.term},
+    // A right side whose summands undetermined coefficients cannot all take splits: the method
+    // answers the summands it solves, variation of parameters the rest.
+    QVector<int> outside;
+    std::shared_ptr<const Variation> variation;
+    QString point;
+    bool found = findParticularSolution(equation, &reason, &outside);
+    if (found && !outside.isEmpty()) {
+        found = buildVariation(*equation, outside, &variation, &reason, &point);
+        equation->variation = variation;
+        if (found && !addVariationShares(equation)) {
+            reason = {ParticularFailure::IntegralInaccurate, QString()};
+            found = false;
+        }
+        if (!found) {
+            equation->variation.reset();
+            equation->particular = ParticularSolution();
+            equation->particularAtConditions.clear();
+        }
+    }
+    if (!found) {
+        equation->steps.append(Step(StepKind::ParticularNotDetermined, {reason.term, point},
                                     {static_cast<int>(reason.failure), maximumRightSideDegree,
                                      maximumExpandedTerms}));
         return false;
     }
     const ParticularSolution &particular = equation->particular;
-    if (particular.rightSideRewritten)
+    // Without summands of its own, undetermined coefficients has nothing to show.
+    const bool classPart = !variation || !particular.rightSide.isEmpty();
+    if (classPart && particular.rightSideRewritten)
         equation->steps.append(Step(StepKind::RightSideExpanded,
                                     {rightSideExpansionText(particular.rightSide)}));
+    const QString variationText =
+        variation ? appendVariationSteps(equation, classPart) : QString();
+    if (!classPart) {
+        appendParticularAndGeneral(equation, letterP, variationText);
+        return true;
+    }
     if (!particular.groups.isEmpty()) {
         appendGroupSteps(equation);
+        appendParticularAndGeneral(equation, letterP, variationText);
         return true;
     }
     // Only the zero polynomial gives a single coefficient of exactly 0.
@@ -441,7 +482,7 @@ bool appendParticular(Equation *equation)
                                      particularText(particular)}));
     }
 
-    appendParticularAndGeneral(equation, letterP);
+    appendParticularAndGeneral(equation, letterP, variationText);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "equation/numbertext.h"
 #include "solution/particular.h"
 #include "solution/repetition.h"
+#include "solution/variation.h"
 
 #include <QStringBuilder>
 
@@ -107,6 +108,8 @@ long double particularValue(const ParticularSolution &particular, long double x)
 long double curveValue(const Curve &curve, long double x)
 {
     long double sum = particularValue(curve.particular, x);
+    if (curve.variation)
+        sum += variationDerivative(*curve.variation, 0, x);
     for (const SolutionTerm &term : curve.terms)
         sum += termValue(term, x);
     return sum;
@@ -125,6 +128,7 @@ bool actualSolution(const Equation &equation, Curve *curve)
     curve->name = QString(equation.letter);
     curve->terms = terms;
     curve->particular = equation.particular;
+    curve->variation = equation.variation;
     return true;
 }
 
@@ -236,6 +240,7 @@ PlotData plotData(const Equation &equation)
         Curve particular;
         particular.name = indexedName(equation.letter, QStringLiteral("p"));
         particular.particular = equation.particular;
+        particular.variation = equation.variation;
         plot.curves.append(particular);
         plot.title = QStringLiteral("fundamental solutions and the particular solution");
     }

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class Equation;
+struct Variation;
 
 // One summand coefficient * x^power * e^(rate x) * F(frequency x) of a solution, where F is the
 // cosine or the sine, and the factor is left out when frequency is 0: the function that the
@@ -27,6 +30,9 @@ struct Curve
     QString name;                   // rich text for the legend
     QVector<SolutionTerm> terms;
     ParticularSolution particular;
+    // The part of the particular solution found by variation of parameters; null without one.
+    // Outside its interval the curve has no value.
+    std::shared_ptr<const Variation> variation;
 };
 
 // The sampled x-range: centre +/- halfWidth in samples equally spaced points.

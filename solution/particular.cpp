@@ -359,11 +359,12 @@ bool findPolynomialParticular(Equation *equation, const QVector<long double> &po
 
 // The particular solution of the right side into equation->particular, which the caller has
 // cleared; false, with *reason, as findParticularSolution.
-bool solveRightSide(Equation *equation, ParticularReason *reason)
+bool solveRightSide(Equation *equation, ParticularReason *reason, QVector<int> *outside)
 {
     QVector<RightSideGroup> groups;
     bool rewritten = false;
-    if (!readRightSide(equation->rightText, equation->letter, &groups, reason, &rewritten))
+    if (!readRightSide(equation->rightText, equation->letter, &groups, reason, &rewritten,
+                       outside))
         return false;
     if (isPolynomial(groups)) {
         if (!findPolynomialParticular(
@@ -411,12 +412,12 @@ QVector<long double> sharesAtConditions(const Equation &equation)
 
 } // namespace
 
-bool findParticularSolution(Equation *equation, ParticularReason *reason)
+bool findParticularSolution(Equation *equation, ParticularReason *reason, QVector<int> *outside)
 {
     equation->particular = ParticularSolution();
     equation->particularAtConditions.clear();
     equation->particularSolutionText.clear();
-    if (!solveRightSide(equation, reason))
+    if (!solveRightSide(equation, reason, outside))
         return false;
     equation->particularAtConditions = sharesAtConditions(*equation);
     return true;

@@ -46,8 +46,11 @@ bool solveParticularGroup(const QVector<Token> &tokens, const QVector<Root> &roo
 // the applied conditions in equation->particularAtConditions. A polynomial right side gives
 // power and coefficients, any other one a group per exponential and frequency.
 // False, with found cleared and *reason saying why, for a right side outside the class of the
-// method of undetermined coefficients or coefficients that overflow the printed range.
-bool findParticularSolution(Equation *equation, ParticularReason *reason);
+// method of undetermined coefficients or coefficients that overflow the printed range. With
+// outside (may be null), the summands outside that class are listed there by their nodes in the
+// right side's expression tree, and the solution found answers the rest of the side.
+bool findParticularSolution(Equation *equation, ParticularReason *reason,
+                            QVector<int> *outside = nullptr);
 
 // The r-th derivative of one group's particular solution at x, in extended precision (inf or
 // NaN when it overflows).

@@ -108,7 +108,10 @@ SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcom
     // The exact form is shown only beside a whole answer that passed: it is the same answer,
     // and it must hold exactly as well.
     const bool constantsFitted = !equation->conditionsApplied || !equation->constants.isEmpty();
-    if (check.passed && constantsFitted) {
+    // The exact form and the description read the terms, which hold no part found by
+    // variation of parameters.
+    const bool termsComplete = !equation->variation;
+    if (check.passed && constantsFitted && termsComplete) {
         outcome.exact = exactSolution(*equation);
         check.exact = holdsExactly(*equation, outcome.exact);
         if (!check.exact)
@@ -119,7 +122,7 @@ SubmitOutcome solve(Equation *equation, MatrixData *matrix, SubmitOutcome outcom
     if (outcome.exact.available && !writtenExactlyInDecimals(outcome.exact))
         equation->steps.append(exactSolutionStep(*equation, outcome.exact));
     // Only an answer that passed its check is worth describing.
-    if (check.passed)
+    if (check.passed && termsComplete)
         equation->steps += behaviourSteps(*equation, outcome.terms);
     outcome.kind = ResultKind::Solution;
     if (!check.passed) {

@@ -1,7 +1,9 @@
 #include "writers/jsonwriter.h"
 
+#include "equation/equation.h"
 #include "report/report.h"
 #include "roots/exacttext.h"
+#include "solution/variation.h"
 #include "writers/steptext.h"
 #include "writers/textwriter.h"
 
@@ -219,6 +221,32 @@ public:
         out += QLatin1Char('}');
     }
 
+    // The part of y_p found by variation of parameters: the summands f of the right side it
+    // takes, the lower limit of its integrals and the ends of the interval it holds on (null
+    // where there is none); the terms hold the rest of the answer.
+    void variation(const Equation &equation)
+    {
+        const Variation &part = *equation.variation;
+        out += QLatin1Char('{');
+        firstName("f");
+        string(forcingText(equation.rightText, part.forcing));
+        name("lower");
+        number(part.lower);
+        name("interval");
+        out += QLatin1Char('[');
+        const long double ends[] = {part.low, part.high};
+        for (int i = 0; i < 2; ++i) {
+            const long double end = ends[i];
+            if (i > 0)
+                out += QLatin1String(", ");
+            if (std::isfinite(end))
+                number(end);
+            else
+                out += QLatin1String("null");
+        }
+        out += QLatin1String("]}");
+    }
+
     // Each term as coefficient * c_constant * x^power * e^(exp x) * trig(freq x), one per line.
     void terms(const QVector<ReportedTerm> &terms)
     {
@@ -401,6 +429,10 @@ QString jsonReport(const Report &report, JsonLayout layout)
     if (report.particular.found) {
         json.member("particular");
         json.particular(report.particular);
+    }
+    if (report.particular.found && report.equation && report.equation->variation) {
+        json.member("variation");
+        json.variation(*report.equation);
     }
     if (report.wronskianKnown) {
         json.member("wronskian");

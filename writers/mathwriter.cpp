@@ -70,9 +70,9 @@ QStringList factorsOf(const ReportedTerm &term, MathFormat format)
 }
 
 // The signs beyond ASCII that a report line holds (the arrow and infinity of the long-term
-// behaviour, the damping's zeta, omega and root, the dot of a power of ten), and those a
-// translation or a message might add, as LaTeX maths. pdflatex with the document's fonts has
-// no glyph for them in text.
+// behaviour, the damping's zeta, omega and root, the dot of a power of ten, the integral and
+// ellipsis of variation of parameters), and those a translation or a message might add, as
+// LaTeX maths. pdflatex with the document's fonts has no glyph for them in text.
 struct MathSign
 {
     char16_t code;
@@ -85,7 +85,7 @@ const MathSign mathSigns[] = {
     {u'\u2264', "\\le"}, {u'\u2265', "\\ge"}, {u'\u2260', "\\ne"}, {u'\u2248', "\\approx"},
     {u'\u00b0', "{}^{\\circ}"}, {u'\u00b2', "{}^{2}"}, {u'\u00b3', "{}^{3}"}, {u'\u00b5', "\\mu"},
     {u'\u00ac', "\\neg"}, {u'\u03b1', "\\alpha"}, {u'\u03b2', "\\beta"}, {u'\u03bb', "\\lambda"},
-    {u'\u03c0', "\\pi"}, {u'\u0394', "\\Delta"},
+    {u'\u03c0', "\\pi"}, {u'\u0394', "\\Delta"}, {u'\u222b', "\\int"}, {u'\u2026', "\\ldots"},
 };
 
 const char *mathCommand(QChar c)

@@ -254,6 +254,12 @@ QString StepWriter::particularReason(const Step &step)
     case ParticularFailure::TooManyTerms:
         return fill(say("the right side expands to more than %1 terms"),
             {integerText(step.count(2))});
+    case ParticularFailure::NotContinuousAt:
+        return fill(say("the term %1 of the right side is not defined and continuous on an "
+                        "interval that holds the conditions' point x = %2"),
+                    {term, step.math(1)});
+    case ParticularFailure::IntegralInaccurate:
+        return say("a numerical integral of variation of parameters did not reach its accuracy");
     case ParticularFailure::Overflow:
         break;
     }
@@ -465,6 +471,35 @@ QString StepWriter::text(const Step &step)
         return fill(say("particular solution not determined: %1"), {particularReason(step)});
     case StepKind::RightSideExpanded:
         return fill(say("the right side expands to %1"), {m0});
+    case StepKind::VariationOfParameters:
+        return step.count(0) != 0
+                   ? fill(say("variation of parameters for the rest of the right side, f(x) = "
+                              "%1, which undetermined coefficients cannot solve; the particular "
+                              "solution is the sum of both parts"),
+                          {m0})
+                   : fill(say("variation of parameters for f(x) = %1, which undetermined "
+                              "coefficients cannot solve"),
+                          {m0});
+    case StepKind::VariationWronskian:
+        return fill(say("fundamental set %1 with the Wronskian W(x) = %2"),
+                    {list(step.maths.mid(1)), m0});
+    case StepKind::VariationFormula:
+        return step.count(0) <= 2
+                   ? fill(say("variation of parameters: %1"), {m0})
+                   : fill(say("variation of parameters: %1, where W<sub>i</sub> is W with its "
+                              "column i replaced by (0, …, 0, 1)"),
+                          {m0});
+    case StepKind::VariationIntegral:
+        return fill(say("%1(x) = ∫ %2 dt from %3 to x, evaluated numerically"),
+                    {m0, m1, step.math(2)});
+    case StepKind::VariationInterval:
+        return step.count(0) != 0
+                   ? fill(say("the right side is defined and continuous for %1, which holds the "
+                              "conditions' point: the solution holds there"),
+                          {m0})
+                   : fill(say("the right side is defined and continuous for %1: the solution "
+                              "holds there"),
+                          {m0});
     case StepKind::ParticularGroups:
         return fill(
             say("undetermined coefficients: the right side has %1 groups of terms, one for each "

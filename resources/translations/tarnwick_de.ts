@@ -590,6 +590,10 @@
         <translation>Gleichungen dieser Art kann dieses Programm nicht lösen.</translation>
     </message>
     <message>
+        <source>%1, for %2</source>
+        <translation>%1, für %2</translation>
+    </message>
+    <message>
         <source>check failed: what was found, %1 = %2, does not satisfy the equation (see the steps)</source>
         <translation>Probe nicht bestanden: das Gefundene, %1 = %2, erfüllt die Gleichung nicht (siehe die Schritte)</translation>
     </message>
@@ -987,6 +991,46 @@
     <message>
         <source>particular solution not determined: %1</source>
         <translation>partikuläre Lösung nicht bestimmt: %1</translation>
+    </message>
+    <message>
+        <source>variation of parameters for the rest of the right side, f(x) = %1, which undetermined coefficients cannot solve; the particular solution is the sum of both parts</source>
+        <translation>Variation der Konstanten für den Rest der rechten Seite, f(x) = %1, den der Ansatz vom Typ der rechten Seite nicht löst; die partikuläre Lösung ist die Summe beider Teile</translation>
+    </message>
+    <message>
+        <source>variation of parameters for f(x) = %1, which undetermined coefficients cannot solve</source>
+        <translation>Variation der Konstanten für f(x) = %1, das der Ansatz vom Typ der rechten Seite nicht löst</translation>
+    </message>
+    <message>
+        <source>fundamental set %1 with the Wronskian W(x) = %2</source>
+        <translation>Fundamentalsystem %1 mit der Wronski-Determinante W(x) = %2</translation>
+    </message>
+    <message>
+        <source>variation of parameters: %1</source>
+        <translation>Variation der Konstanten: %1</translation>
+    </message>
+    <message>
+        <source>variation of parameters: %1, where W&lt;sub&gt;i&lt;/sub&gt; is W with its column i replaced by (0, …, 0, 1)</source>
+        <translation>Variation der Konstanten: %1, wobei W&lt;sub&gt;i&lt;/sub&gt; die Determinante W ist, deren Spalte i durch (0, …, 0, 1) ersetzt wurde</translation>
+    </message>
+    <message>
+        <source>%1(x) = ∫ %2 dt from %3 to x, evaluated numerically</source>
+        <translation>%1(x) = ∫ %2 dt von %3 bis x, numerisch ausgewertet</translation>
+    </message>
+    <message>
+        <source>the right side is defined and continuous for %1, which holds the conditions' point: the solution holds there</source>
+        <translation>die rechte Seite ist für %1 definiert und stetig, und dort liegt die Stelle der Anfangsbedingungen: dort gilt die Lösung</translation>
+    </message>
+    <message>
+        <source>the right side is defined and continuous for %1: the solution holds there</source>
+        <translation>die rechte Seite ist für %1 definiert und stetig: dort gilt die Lösung</translation>
+    </message>
+    <message>
+        <source>the term %1 of the right side is not defined and continuous on an interval that holds the conditions' point x = %2</source>
+        <translation>der Term %1 der rechten Seite ist auf keinem Intervall um die Stelle der Anfangsbedingungen x = %2 definiert und stetig</translation>
+    </message>
+    <message>
+        <source>a numerical integral of variation of parameters did not reach its accuracy</source>
+        <translation>ein numerisches Integral der Variation der Konstanten erreichte seine Genauigkeit nicht</translation>
     </message>
     <message>
         <source>the right side expands to %1</source>

@@ -373,10 +373,6 @@ void TestParticular::notDetermined_data()
         << QStringLiteral("the term t of the right side is not a number or a number times a "
                           "power of x")
         << cosSin;
-    QTest::newRow("fractional power") << QStringLiteral("y{3}") << QStringLiteral("x^2.5")
-        << QStringLiteral("the term x^2.5 of the right side is not a number or a number times a "
-                          "power of x")
-        << QStringLiteral("c<sub>1</sub>+c<sub>2</sub>x+c<sub>3</sub>x<sup>2</sup>");
     QTest::newRow("power above 255") << QStringLiteral("y{2}+y") << QStringLiteral("x^300")
         << QStringLiteral("the right side has a power of x above 255") << cosSin;
     // q0 = 200! lies beyond the double range in which numbers are printed.

@@ -213,36 +213,46 @@ void TestUndetermined::readsGroups()
 
 void TestUndetermined::outsideTheClass_data()
 {
+    // columns: right, why no particular solution was found; empty where variation of
+    // parameters solves the summands the method cannot
     QTest::addColumn<QString>("right");
-    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("logarithm") << QStringLiteral("x+ln(x)") << QStringLiteral("ln(x)");
-    QTest::newRow("reciprocal") << QStringLiteral("1/x") << QStringLiteral("1/x");
-    QTest::newRow("tangent") << QStringLiteral("tan(x)") << QStringLiteral("tan(x)");
-    QTest::newRow("sine of a power") << QStringLiteral("sin(x)cos(x^2)")
-                                     << QStringLiteral("sin(x)cos(x^2)");
-    QTest::newRow("hyperbolic tangent") << QStringLiteral("e^x-tanh(x)")
-                                        << QStringLiteral("-tanh(x)");
-    QTest::newRow("quotient by x") << QStringLiteral("sinh(x)/x")
-                                   << QStringLiteral("sinh(x)/x");
-    QTest::newRow("parameter with a function") << QStringLiteral("ae^x")
-                                               << QStringLiteral("ae^x");
+    const auto notContinuous = [](const char *term) {
+        return QStringLiteral("the term ") + QLatin1String(term)
+               + QStringLiteral(" of the right side is not defined and continuous on an "
+                                "interval that holds the conditions' point x = 0");
+    };
+    QTest::newRow("logarithm") << QStringLiteral("x+ln(x)") << notContinuous("ln(x)");
+    QTest::newRow("reciprocal") << QStringLiteral("1/x") << notContinuous("1/x");
+    QTest::newRow("tangent") << QStringLiteral("tan(x)") << QString();
+    QTest::newRow("sine of a power") << QStringLiteral("sin(x)cos(x^2)") << QString();
+    QTest::newRow("hyperbolic tangent") << QStringLiteral("e^x-tanh(x)") << QString();
+    QTest::newRow("quotient by x") << QStringLiteral("sinh(x)/x") << notContinuous("sinh(x)/x");
+    QTest::newRow("parameter with a function")
+        << QStringLiteral("ae^x")
+        << QStringLiteral("the term ae^x of the right side is not a product of a number, a power "
+                          "of x, e^(ax) and one sin(bx) or cos(bx), the terms the method of "
+                          "undetermined coefficients solves");
 }
 
-// Well-formed right sides the method does not solve keep the homogeneous solution, and the
-// reason names the class.
+// Well-formed right sides the method does not solve go to variation of parameters where it can
+// take them; the others keep the homogeneous solution, and the reason names the class.
 void TestUndetermined::outsideTheClass()
 {
     QFETCH(QString, right);
-    QFETCH(QString, term);
+    QFETCH(QString, reason);
 
     QCOMPARE(checkRightSide(right, QStringLiteral("dy[2]")), int(Valid));
     const auto run = submit(QStringLiteral("y{2}+y"), right, conditionsAt(0.0L, {1, 0}));
-    const QString reason = QStringLiteral("particular solution not determined: the term ") + term
-        + QStringLiteral(" of the right side is not a product of a number, a power of x, e^(ax) "
-                         "and one sin(bx) or cos(bx), the terms the method of undetermined "
-                         "coefficients solves");
-    QVERIFY2(stepTexts(run->equation->steps).contains(reason), stepsText(stepTexts(run->equation->steps)).constData());
+    if (reason.isEmpty()) {
+        QVERIFY(run->equation->particular.found);
+        QCOMPARE(run->outcome.status, AnswerStatus::Complete);
+        return;
+    }
+    const QString step = QStringLiteral("particular solution not determined: ") + reason;
+    QVERIFY2(stepTexts(run->equation->steps).contains(step),
+             stepsText(stepTexts(run->equation->steps)).constData());
     QVERIFY(!run->equation->particular.found);
     QCOMPARE(run->outcome.status, AnswerStatus::Partial);
 }

@@ -1,0 +1,156 @@
+#include "solution/variation.h"
+
+#include "roots/complexmath.h"
+
+#include <boost/math/quadrature/gauss_kronrod.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Boost's quadrature reports bad limits through its error policy; the callers here pass only
+// finite limits, and the policy keeps anything else from throwing.
+using QuietPolicy = boost::math::policies::policy<
+    boost::math::policies::domain_error<boost::math::policies::ignore_error>,
+    boost::math::policies::evaluation_error<boost::math::policies::ignore_error>>;
+using Quadrature = boost::math::quadrature::gauss_kronrod<long double, 31, QuietPolicy>;
+
+// Halvings of the interval the quadrature may take: 2^12 pieces of 61 points resolve an
+// integrand that climbs steeply towards a pole just outside the interval.
+const unsigned maximumDepth = 12;
+
+// Solves matrix * v = e_n (the last unit column) by elimination with partial pivoting; false
+// when a pivot is exactly 0 or the result is not finite.
+bool solveForLastUnit(QVector<QVector<long double>> matrix, QVector<long double> *v)
+{
+    const int n = matrix.size();
+    QVector<long double> rhs(n, 0.0L);
+    rhs[n - 1] = 1.0L;
+    for (int c = 0; c < n; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < n; ++r) {
+            if (fabsl(matrix.at(r).at(c)) > fabsl(matrix.at(pivot).at(c)))
+                pivot = r;
+        }
+        if (matrix.at(pivot).at(c) == 0.0L)  // exact: only a true 0 has no inverse
+            return false;
+        std::swap(matrix[c], matrix[pivot]);
+        std::swap(rhs[c], rhs[pivot]);
+        for (int r = c + 1; r < n; ++r) {
+            const long double factor = matrix.at(r).at(c) / matrix.at(c).at(c);
+            for (int k = c; k < n; ++k)
+                matrix[r][k] -= factor * matrix.at(c).at(k);
+            rhs[r] -= factor * rhs.at(c);
+        }
+    }
+    v->resize(n);
+    for (int r = n - 1; r >= 0; --r) {
+        long double sum = rhs.at(r);
+        for (int k = r + 1; k < n; ++k)
+            sum -= matrix.at(r).at(k) * v->at(k);
+        (*v)[r] = sum / matrix.at(r).at(r);
+        if (!std::isfinite((*v)[r]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+long double fundamentalDerivative(const SolutionTerm &term, int k, long double x)
+{
+    // x^p e^(lambda x) differentiated k times is e^(lambda x) times the Leibniz sum of
+    // C(k, m) p!/(p-m)! x^(p-m) lambda^(k-m); the cosine takes its real part, the sine its
+    // imaginary part.
+    const Complex lambda{term.rate, term.frequency};
+    Complex sum;
+    long double binomial = 1.0L;    // C(k, m)
+    long double falling = 1.0L;     // p!/(p-m)!
+    for (int m = 0; m <= k && m <= term.power; ++m) {
+        const Complex lambdaPower = integerPower(lambda, static_cast<unsigned>(k - m));
+        const long double xPower = powl(x, static_cast<long double>(term.power - m));
+        sum = sum + fromReal(binomial * falling * xPower) * lambdaPower;
+        binomial = binomial * static_cast<long double>(k - m) / static_cast<long double>(m + 1);
+        falling *= static_cast<long double>(term.power - m);
+    }
+    const long double growth = expl(term.rate * x);
+    // Exact on purpose: a real root's solution has the literal frequency 0.
+    if (term.frequency == 0.0L)
+        return term.coefficient * growth * sum.re;
+    const long double c = cosl(term.frequency * x);
+    const long double s = sinl(term.frequency * x);
+    const Complex rotated = sum * Complex{c, s};
+    return term.coefficient * growth * (term.sine ? rotated.im : rotated.re);
+}
+
+bool isInInterval(const Variation &variation, long double x)
+{
+    return std::isfinite(x) && x > variation.low && x < variation.high;
+}
+
+bool variationIntegrands(const Variation &variation, long double t, QVector<long double> *values)
+{
+    const int n = variation.fundamentals.size();
+    if (n == 0)
+        return false;
+    QVector<QVector<long double>> matrix(n, QVector<long double>(n, 0.0L));
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c)
+            matrix[r][c] = fundamentalDerivative(variation.fundamentals.at(c), r, t);
+    }
+    if (!solveForLastUnit(matrix, values))
+        return false;
+    const long double f = forcingValue(variation.forcing, t) / variation.leading;
+    if (!std::isfinite(f))
+        return false;
+    for (long double &value : *values) {
+        value *= f;
+        if (!std::isfinite(value))
+            return false;
+    }
+    return true;
+}
+
+bool variationIntegrals(const Variation &variation, long double x, QVector<long double> *values,
+                        long double *relativeError)
+{
+    const int n = variation.fundamentals.size();
+    values->fill(0.0L, n);
+    if (relativeError)
+        *relativeError = 0.0L;
+    if (!isInInterval(variation, x) || !isInInterval(variation, variation.lower))
+        return false;
+    bool finite = true;
+    for (int i = 0; i < n; ++i) {
+        const auto integrand = [&variation, i, &finite](long double t) {
+            QVector<long double> u;
+            if (!variationIntegrands(variation, t, &u)) {
+                finite = false;
+                return 0.0L;
+            }
+            return u.at(i);
+        };
+        long double error = 0.0L, size = 0.0L;
+        (*values)[i] = Quadrature::integrate(integrand, variation.lower, x, maximumDepth,
+                                             integralTolerance, &error, &size);
+        if (!finite || !std::isfinite((*values)[i]) || !std::isfinite(error))
+            return false;
+        // An integrand that is 0 all the way has nothing to be relative to.
+        if (relativeError && error > 0.0L)
+            *relativeError = std::max(*relativeError, size > 0.0L ? error / size : INFINITY);
+    }
+    return true;
+}
+
+long double variationDerivative(const Variation &variation, int r, long double x)
+{
+    QVector<long double> u;
+    if (!variationIntegrals(variation, x, &u, nullptr))
+        return NAN;
+    long double sum = 0.0L;
+    for (int i = 0; i < u.size(); ++i)
+        sum += fundamentalDerivative(variation.fundamentals.at(i), r, x) * u.at(i);
+    return sum;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "solution/evaluation.h"
+#include "solution/forcing.h"
+
+#include <QVector>
+
+#include <cmath>
+
+// A particular solution by variation of parameters: y_p(x) = sum of y_i(x) u_i(x), with
+// u_i(x) = integral from lower to x of W_i(t) f(t) / (a W(t)) dt, where y_1 .. y_n is the
+// fundamental set, W their Wronskian, W_i the determinant with column i replaced by
+// (0, ..., 0, 1), and a the coefficient of the highest derivative. It holds on the open
+// interval (low, high) around lower on which f is defined and continuous.
+struct Variation
+{
+    Forcing forcing;
+    QVector<SolutionTerm> fundamentals;     // y_1 .. y_n, in the order of the roots
+    long double leading = 1.0L;             // a
+    long double lower = 0.0L;               // where every u_i is 0
+    bool lowerFromConditions = false;       // lower is the conditions' point
+    long double low = -INFINITY;
+    long double high = INFINITY;
+    // W(x) = wronskianScale e^(wronskianRate x) by Abel's formula: the rate is minus the
+    // coefficient of the (n-1)-th derivative over a.
+    long double wronskianScale = 0.0L;
+    long double wronskianRate = 0.0L;
+};
+
+// The relative accuracy each integral is computed to, against the integral of its absolute
+// value; the check holds the answer to it.
+const long double integralTolerance = 1e-15L;
+
+// The k-th derivative of the fundamental solution at x, in extended precision.
+long double fundamentalDerivative(const SolutionTerm &term, int k, long double x);
+
+// Whether x lies in the open interval on which the solution holds.
+bool isInInterval(const Variation &variation, long double x);
+
+// The integrands u_1'(t) .. u_n'(t) into *values, from the fundamental matrix at t solved for
+// the last unit column. False where the matrix is singular or a value is not finite; *values
+// is then unspecified.
+bool variationIntegrands(const Variation &variation, long double t, QVector<long double> *values);
+
+// u_1(x) .. u_n(x) into *values by adaptive Gauss-Kronrod quadrature, and the largest error
+// estimate relative to the integral of the integrand's absolute value into *relativeError (may
+// be null). False outside the interval or where the quadrature meets a value that is not
+// finite.
+bool variationIntegrals(const Variation &variation, long double x, QVector<long double> *values,
+                        long double *relativeError);
+
+// The r-th derivative of y_p at x for r below the order, sum of y_i^(r)(x) u_i(x): the terms
+// with derivatives of the u_i add up to 0 by the way they are chosen. NaN outside the interval
+// or where an integral fails.
+long double variationDerivative(const Variation &variation, int r, long double x);

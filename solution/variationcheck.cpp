@@ -1,0 +1,294 @@
+#include "solution/variationcheck.h"
+
+#include "equation/equation.h"
+#include "equation/rightterms.h"
+#include "solution/precisevalues.h"
+#include "solution/variation.h"
+
+#include <boost/math/quadrature/gauss.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+// Why this is an honest check of y_p = sum of y_i u_i, where the u_i are numeric integrals:
+// by the product rule, y_p^(k) = sum y_i^(k) u_i holds for every k below the order exactly when
+// sum y_i^(j) u_i' = 0 for j < n - 1, and then L[y_p] = sum u_i L[y_i] + a sum y_i^(n-1) u_i'.
+// Each L[y_i] = 0 is checked with the fundamental solutions. So the answer solves the equation
+// when (1) the integrands u_i' that the program computes satisfy the n equations
+// sum y_i^(j) u_i' = 0 (j < n - 1) and a sum y_i^(n-1) u_i' = f, which is checked here in
+// balls of 192 bits, with f evaluated again from the right side's tree, not from the program's
+// f; and (2) the values u_i(x) the answer uses are the integrals of those integrands from the
+// lower limit, which is checked against a quadrature of this file's own, a fixed Gauss-Legendre
+// rule on equal pieces that shares no code with the adaptive Gauss-Kronrod rule the answer
+// uses, relative to the integral of the integrand's absolute value. Both misses stay near the
+// rounding of 80 bits for a right answer; a wrong Wronskian, minor, sign, leading coefficient,
+// limit or integral leaves far more.
+
+namespace {
+
+using Rule = boost::math::quadrature::gauss<long double, 20>;
+
+// Equal pieces of the check's own quadrature: enough for the integrands of a right side that
+// stays continuous at least a tenth of the way beyond every point checked.
+const int pieces = 48;
+
+// How far towards an end of the interval the points go: a tenth of the way stays between the
+// last point and a pole, where the integrands grow without bound.
+const long double reachTowardsEnd = 0.9L;
+
+void callBall(FunctionName function, arb_t value, slong precision)
+{
+    switch (function) {
+    case FunctionName::Exp:
+        arb_exp(value, value, precision);
+        return;
+    case FunctionName::Sin:
+        arb_sin(value, value, precision);
+        return;
+    case FunctionName::Cos:
+        arb_cos(value, value, precision);
+        return;
+    case FunctionName::Tan:
+        arb_tan(value, value, precision);
+        return;
+    case FunctionName::Cot:
+        arb_cot(value, value, precision);
+        return;
+    case FunctionName::Sec:
+        arb_sec(value, value, precision);
+        return;
+    case FunctionName::Csc:
+        arb_csc(value, value, precision);
+        return;
+    case FunctionName::Sinh:
+        arb_sinh(value, value, precision);
+        return;
+    case FunctionName::Cosh:
+        arb_cosh(value, value, precision);
+        return;
+    case FunctionName::Tanh:
+        arb_tanh(value, value, precision);
+        return;
+    case FunctionName::Ln:
+        arb_log(value, value, precision);
+        return;
+    case FunctionName::Sqrt:
+        arb_sqrt(value, value, precision);
+        return;
+    }
+    arb_indeterminate(value);
+}
+
+void powerBall(arb_t value, const ExpressionNode &exponent, const arb_t power)
+{
+    if (exponent.kind == ExpressionKind::Number && exponent.exactKnown) {
+        arb_pow_fmpq(value, value, exponent.exact.raw(), checkPrecision);
+        return;
+    }
+    arb_pow(value, value, power, checkPrecision);
+}
+
+// f at x in balls, from the tree of the right side, node by node.
+Ball forcingBall(const Forcing &forcing, long double x)
+{
+    const Expression &expression = forcing.expression;
+    std::vector<Ball> values(static_cast<size_t>(expression.nodes.size()));
+    Ball sum;
+    for (int summand : forcing.summands) {
+        for (int i = expression.at(summand).first; i <= summand; ++i) {
+            const ExpressionNode &n = expression.at(i);
+            arb_ptr v = values[static_cast<size_t>(i)].raw();
+            const auto child = [&](int k) {
+                return values[static_cast<size_t>(n.children.at(k))].raw();
+            };
+            switch (n.kind) {
+            case ExpressionKind::Number:
+                arb_set(v, n.exactKnown ? Ball(n.exact).raw() : Ball(n.value).raw());
+                break;
+            case ExpressionKind::X:
+                arb_set(v, Ball(x).raw());
+                break;
+            case ExpressionKind::Pi:
+                arb_const_pi(v, checkPrecision);
+                break;
+            case ExpressionKind::Parameter:
+                arb_indeterminate(v);
+                break;
+            case ExpressionKind::Negate:
+                arb_neg(v, child(0));
+                break;
+            case ExpressionKind::Sum:
+                arb_zero(v);
+                for (int k = 0; k < n.children.size(); ++k)
+                    arb_add(v, v, child(k), checkPrecision);
+                break;
+            case ExpressionKind::Product:
+                arb_one(v);
+                for (int k = 0; k < n.children.size(); ++k)
+                    arb_mul(v, v, child(k), checkPrecision);
+                break;
+            case ExpressionKind::Reciprocal:
+                arb_inv(v, child(0), checkPrecision);
+                break;
+            case ExpressionKind::Power:
+                arb_set(v, child(0));
+                powerBall(v, expression.at(n.children.at(1)), child(1));
+                break;
+            case ExpressionKind::Call:
+                arb_set(v, child(0));
+                callBall(n.function, v, checkPrecision);
+                break;
+            }
+        }
+        arb_add(sum.raw(), sum.raw(), values[static_cast<size_t>(summand)].raw(), checkPrecision);
+    }
+    return sum;
+}
+
+long double relativeMiss(const Ball &miss, const Ball &size)
+{
+    const long double m = miss.upperAbs();
+    const long double s = size.upperAbs();
+    if (!std::isfinite(m) || !std::isfinite(s))
+        return INFINITY;
+    if (m == 0.0L)
+        return 0.0L;
+    return s > 0.0L ? m / s : INFINITY;
+}
+
+// Part (1): the program's integrands at x against the equations that define them, with f read
+// again from the side as typed.
+long double integrandMiss(const Equation &equation, const Variation &variation,
+                          const Forcing &forcing, long double x)
+{
+    QVector<long double> u;
+    if (!variationIntegrands(variation, x, &u))
+        return INFINITY;
+    const int n = variation.fundamentals.size();
+    QVector<Shape> shapes;
+    for (const SolutionTerm &term : variation.fundamentals)
+        shapes.append(Shape{term.rate, term.frequency, term.power});
+    ShapeTable table(shapes, n, 0.0L);
+    if (!table.moveTo(x))
+        return INFINITY;
+    const Token &top = equation.tokens.first();
+    const Ball leading = top.exactKnown ? Ball(top.exact) : Ball(top.value);
+    const Ball f = forcingBall(forcing, x);
+    long double miss = 0.0L;
+    for (int j = 0; j < n; ++j) {
+        Ball sum, size, part;
+        for (int i = 0; i < n; ++i) {
+            const ComplexBall &derivative = table.derivative(i, j);
+            arb_set(part.raw(), variation.fundamentals.at(i).sine
+                                    ? acb_imagref(derivative.raw())
+                                    : acb_realref(derivative.raw()));
+            arb_mul(part.raw(), part.raw(), Ball(u.at(i)).raw(), checkPrecision);
+            arb_mul(part.raw(), part.raw(), leading.raw(), checkPrecision);
+            arb_add(sum.raw(), sum.raw(), part.raw(), checkPrecision);
+            arb_abs(part.raw(), part.raw());
+            arb_add(size.raw(), size.raw(), part.raw(), checkPrecision);
+        }
+        if (j == n - 1) {
+            arb_sub(sum.raw(), sum.raw(), f.raw(), checkPrecision);
+            Ball absolute;
+            arb_abs(absolute.raw(), f.raw());
+            arb_add(size.raw(), size.raw(), absolute.raw(), checkPrecision);
+        }
+        miss = std::max(miss, relativeMiss(sum, size));
+    }
+    return miss;
+}
+
+// Part (2): the integrals the answer uses at x against this file's own quadrature.
+long double integralMiss(const Variation &variation, long double x)
+{
+    QVector<long double> values;
+    if (!variationIntegrals(variation, x, &values, nullptr))
+        return INFINITY;
+    const int n = variation.fundamentals.size();
+    QVector<long double> own(n, 0.0L), size(n, 0.0L);
+    // The rule wants its limits in ascending order; from the lower limit leftwards the
+    // integral changes its sign.
+    const long double from = std::min(x, variation.lower);
+    const long double sign = x < variation.lower ? -1.0L : 1.0L;
+    const long double width = fabsl(x - variation.lower) / pieces;
+    QVector<long double> u;
+    for (int p = 0; p < pieces; ++p) {
+        const long double a = from + width * p;
+        for (int i = 0; i < n; ++i) {
+            bool finite = true;
+            const auto integrand = [&](long double t) {
+                if (!variationIntegrands(variation, t, &u)) {
+                    finite = false;
+                    return 0.0L;
+                }
+                return u.at(i);
+            };
+            own[i] += sign * Rule::integrate(integrand, a, a + width);
+            size[i] += Rule::integrate([&](long double t) { return fabsl(integrand(t)); }, a,
+                                       a + width);
+            if (!finite)
+                return INFINITY;
+        }
+    }
+    long double miss = 0.0L;
+    for (int i = 0; i < n; ++i) {
+        const long double difference = fabsl(values.at(i) - own.at(i));
+        if (!std::isfinite(difference) || !std::isfinite(size.at(i)))
+            return INFINITY;
+        // Exact on purpose: an integrand that vanishes all the way leaves nothing to miss.
+        if (difference == 0.0L)
+            continue;
+        miss = std::max(miss, size.at(i) > 0.0L ? difference / fabsl(size.at(i)) : INFINITY);
+    }
+    return miss;
+}
+
+// The lower limit and points on both sides of it, as far as the plotted range reaches and no
+// further than most of the way to an end of the interval.
+QVector<long double> checkPoints(const Equation &equation, const Variation &variation)
+{
+    const long double reach = plotRange(equation.roots, variation.lower).halfWidth;
+    QVector<long double> points{variation.lower};
+    for (int direction : {1, -1}) {
+        const long double end = direction > 0 ? variation.high : variation.low;
+        long double distance = reach;
+        if (std::isfinite(end))
+            distance = std::min(distance, reachTowardsEnd * fabsl(end - variation.lower));
+        for (long double share : {0.5L, 1.0L})
+            points.append(variation.lower + direction * share * distance);
+    }
+    return points;
+}
+
+} // namespace
+
+long double variationResidual(const Equation &equation)
+{
+    if (!equation.variation)
+        return 0.0L;
+    const Variation &variation = *equation.variation;
+    QVector<RightSideGroup> groups;
+    ParticularReason reason;
+    QVector<int> outside;
+    Forcing forcing;
+    if (!readRightSide(equation.rightText, equation.letter, &groups, &reason, nullptr, &outside)
+        || !readForcing(equation.rightText, outside, equation.letter, &forcing))
+        return INFINITY;
+    long double miss = 0.0L;
+    for (long double x : checkPoints(equation, variation)) {
+        miss = std::max(miss, integrandMiss(equation, variation, forcing, x));
+        // Exact on purpose: at the lower limit every integral is 0 by definition.
+        if (x != variation.lower)
+            miss = std::max(miss, integralMiss(variation, x));
+    }
+    return miss;
+}
+
+long double variationShare(const Equation &equation, int r, long double x)
+{
+    if (!equation.variation)
+        return 0.0L;
+    return variationDerivative(*equation.variation, r, x);
+}

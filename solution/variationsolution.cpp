@@ -1,0 +1,294 @@
+#include "solution/variationsolution.h"
+
+#include "equation/equation.h"
+#include "equation/rightterms.h"
+#include "equation/numbertext.h"
+#include "solution/particular.h"
+
+#include <QStringBuilder>
+
+#include <cmath>
+
+namespace {
+
+QString indexed(const QString &name, int index)
+{
+    return name % QStringLiteral("<sub>") % integerText(index) % QStringLiteral("</sub>");
+}
+
+// The fundamental solution in the variable, as the solution list writes it: a power, an
+// exponential and a sine or cosine, "1" for the constant.
+QString functionText(const SolutionTerm &term, QChar variable)
+{
+    QString text;
+    if (term.power == 1)
+        text += variable;
+    else if (term.power > 1)
+        text += variable % QStringLiteral("<sup>") % integerText(term.power)
+                % QStringLiteral("</sup>");
+    if (!isZeroAtSixDecimals(term.rate))
+        text += QStringLiteral("e<sup>") % decimalsText(term.rate, true) % variable
+                % QStringLiteral("</sup>");
+    // Exact on purpose: a real root's solution has the literal frequency 0.
+    if (term.frequency != 0.0L)
+        text += (term.sine ? QStringLiteral("sin(") : QStringLiteral("cos("))
+                % numberText(term.frequency, true) % variable % QLatin1Char(')');
+    return text.isEmpty() ? QStringLiteral("1") : text;
+}
+
+// f in the variable: the typed summands with each x written as the variable, in parentheses
+// unless f is one function, power or x alone.
+QString forcingIn(const Equation &equation, const Forcing &forcing, QChar variable)
+{
+    QString text = forcingText(equation.rightText, forcing);
+    // The summands' x nodes, by their place in the text; only those change, so that the x of
+    // exp stays.
+    int offset = 0;
+    for (int summand : forcing.summands) {
+        const ExpressionNode &top = forcing.expression.at(summand);
+        const QString piece = equation.rightText.mid(top.position, top.length);
+        const int start = text.indexOf(piece, offset);
+        for (int i = top.first; i <= summand; ++i) {
+            const ExpressionNode &node = forcing.expression.at(i);
+            if (node.kind == ExpressionKind::X && start >= 0)
+                text[start + node.position - top.position] = variable;
+        }
+        offset = start >= 0 ? start + piece.size() : offset;
+    }
+    const ExpressionNode &only = forcing.expression.at(forcing.summands.first());
+    const bool bare = forcing.summands.size() == 1
+                      && (only.kind == ExpressionKind::Call || only.kind == ExpressionKind::X
+                          || only.kind == ExpressionKind::Power);
+    return bare ? text : QLatin1Char('(') % text % QLatin1Char(')');
+}
+
+QString exponentialText(long double rate, QChar variable)
+{
+    if (isZeroAtSixDecimals(rate))
+        return QString();
+    return QStringLiteral("e<sup>") % numberText(rate, true) % variable % QStringLiteral("</sup>");
+}
+
+long double determinant(QVector<QVector<long double>> matrix)
+{
+    const int n = matrix.size();
+    long double product = 1.0L;
+    for (int c = 0; c < n; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < n; ++r) {
+            if (fabsl(matrix.at(r).at(c)) > fabsl(matrix.at(pivot).at(c)))
+                pivot = r;
+        }
+        if (matrix.at(pivot).at(c) == 0.0L)  // exact: a true 0 column
+            return 0.0L;
+        if (pivot != c) {
+            std::swap(matrix[c], matrix[pivot]);
+            product = -product;
+        }
+        product *= matrix.at(c).at(c);
+        for (int r = c + 1; r < n; ++r) {
+            const long double factor = matrix.at(r).at(c) / matrix.at(c).at(c);
+            for (int k = c; k < n; ++k)
+                matrix[r][k] -= factor * matrix.at(c).at(k);
+        }
+    }
+    return product;
+}
+
+// u_i'(t) of order 2 written out: -y_2 f/(aW) and y_1 f/(aW), with W = C e^(kt) folded into a
+// number and an exponential.
+QString secondOrderIntegrand(const Equation &equation, const Variation &variation, int i)
+{
+    const long double sign = i == 0 ? -1.0L : 1.0L;
+    const long double factor = sign / (variation.leading * variation.wronskianScale);
+    // 1/W's exponential joins the fundamental solution's own.
+    SolutionTerm other = variation.fundamentals.at(1 - i);
+    other.rate -= variation.wronskianRate;
+    const QString y = functionText(other, QLatin1Char('t'));
+    QString text = numberText(factor, true);
+    if (y != QLatin1String("1"))
+        text += y;
+    return text % forcingIn(equation, variation.forcing, QLatin1Char('t'));
+}
+
+// u_1'(t) of order 1: f/(aW) with W = y_1.
+QString firstOrderIntegrand(const Equation &equation, const Variation &variation)
+{
+    const long double factor = 1.0L / (variation.leading * variation.wronskianScale);
+    return numberText(factor, true) % exponentialText(-variation.wronskianRate, QLatin1Char('t'))
+           % forcingIn(equation, variation.forcing, QLatin1Char('t'));
+}
+
+QString integrandText(const Equation &equation, const Variation &variation, int i)
+{
+    if (variation.fundamentals.size() == 1)
+        return firstOrderIntegrand(equation, variation);
+    if (variation.fundamentals.size() == 2)
+        return secondOrderIntegrand(equation, variation, i);
+    const QString a = variation.leading == 1.0L ? QString()
+                                                : numberText(variation.leading, false);
+    return indexed(QStringLiteral("W"), i + 1) % QStringLiteral("(t)")
+           % forcingIn(equation, variation.forcing, QLatin1Char('t')) % QStringLiteral("/(") % a
+           % QStringLiteral("W(t))");
+}
+
+QString formulaText(const Equation &equation, const Variation &variation)
+{
+    const QString letterP = equation.letter % QStringLiteral("<sub>p</sub>");
+    const QString over = variation.leading == 1.0L
+                             ? QStringLiteral("f/W")
+                             : QStringLiteral("f/(") % numberText(variation.leading, false)
+                                   % QStringLiteral("W)");
+    const int n = variation.fundamentals.size();
+    if (n == 1)
+        return letterP % QStringLiteral(" = ") % indexed(QStringLiteral("y"), 1)
+               % QStringLiteral("∫") % over % QStringLiteral(" dx");
+    if (n == 2)
+        return letterP % QStringLiteral(" = -") % indexed(QStringLiteral("y"), 1)
+               % QStringLiteral("∫") % indexed(QStringLiteral("y"), 2) % over
+               % QStringLiteral(" dx+") % indexed(QStringLiteral("y"), 2) % QStringLiteral("∫")
+               % indexed(QStringLiteral("y"), 1) % over % QStringLiteral(" dx");
+    QString text = letterP % QStringLiteral(" = ");
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1)
+            text += QLatin1Char('+');
+        text += indexed(QStringLiteral("y"), i) % QStringLiteral("∫")
+                % indexed(QStringLiteral("W"), i) % over % QStringLiteral(" dx");
+    }
+    return text;
+}
+
+// The variation's part of y_p: each y_i(x) times its integral from the lower limit to x.
+QString particularPartText(const Equation &equation, const Variation &variation)
+{
+    const QString lower = numberText(variation.lower, false);
+    QString text;
+    for (int i = 0; i < variation.fundamentals.size(); ++i) {
+        QString integrand = integrandText(equation, variation, i);
+        bool negative = integrand.startsWith(QLatin1Char('-'));
+        if (negative)
+            integrand.remove(0, 1);
+        const QString y = functionText(variation.fundamentals.at(i), QLatin1Char('x'));
+        if (negative)
+            text += QLatin1Char('-');
+        else if (!text.isEmpty())
+            text += QLatin1Char('+');
+        if (y != QLatin1String("1"))
+            text += y;
+        text += QStringLiteral("∫<sub>") % lower % QStringLiteral("</sub><sup>x</sup>")
+                % integrand % QStringLiteral("dt");
+    }
+    return text;
+}
+
+ParticularReason notContinuous(const Equation &equation, const Forcing &forcing,
+                               long double point, QString *pointText)
+{
+    *pointText = numberText(point, false);
+    return {ParticularFailure::NotContinuousAt, forcingText(equation.rightText, forcing)};
+}
+
+} // namespace
+
+bool buildVariation(const Equation &equation, const QVector<int> &outside,
+                    std::shared_ptr<const Variation> *variation, ParticularReason *reason,
+                    QString *point)
+{
+    auto built = std::make_shared<Variation>();
+    if (outside.isEmpty() || equation.tokens.size() < 2
+        || !readForcing(equation.rightText, outside, equation.letter, &built->forcing)) {
+        // What the method cannot take is named as undetermined coefficients named it.
+        QVector<RightSideGroup> groups;
+        readRightSide(equation.rightText, equation.letter, &groups, reason);
+        return false;
+    }
+    built->fundamentals = fundamentalTerms(equation.roots);
+    built->leading = equation.tokens.first().value;
+    const int n = built->fundamentals.size();
+    if (n == 0 || n != equation.tokens.size() - 1 || built->leading == 0.0L) {
+        *reason = {ParticularFailure::NoCoefficient, QString()};
+        return false;
+    }
+    built->wronskianRate = -equation.tokens.at(1).value / built->leading;
+    QVector<QVector<long double>> atZero(n, QVector<long double>(n, 0.0L));
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c)
+            atZero[r][c] = fundamentalDerivative(built->fundamentals.at(c), r, 0.0L);
+    }
+    built->wronskianScale = determinant(atZero);
+
+    built->lowerFromConditions = equation.conditionsApplied && !equation.conditions.isEmpty();
+    built->lower = built->lowerFromConditions ? equation.conditions.first().point
+                                              : defaultLowerLimit(built->forcing);
+    if (!continuityInterval(built->forcing, built->lower, &built->low, &built->high)) {
+        *reason = notContinuous(equation, built->forcing,
+                                std::isfinite(built->lower) ? built->lower : 0.0L, point);
+        return false;
+    }
+    if (built->lowerFromConditions) {
+        for (const InitialCondition &condition : equation.conditions) {
+            if (!isInInterval(*built, condition.point)) {
+                *reason = notContinuous(equation, built->forcing, condition.point, point);
+                return false;
+            }
+        }
+    }
+    *variation = built;
+    return true;
+}
+
+bool addVariationShares(Equation *equation)
+{
+    if (!equation->variation)
+        return true;
+    QVector<long double> &shares = equation->particularAtConditions;
+    for (int r = 0; r < shares.size(); ++r) {
+        const long double share = variationDerivative(*equation->variation, r,
+                                                      equation->conditions.at(r).point);
+        if (!std::isfinite(share))
+            return false;
+        shares[r] += share;
+    }
+    return true;
+}
+
+QString appendVariationSteps(Equation *equation, bool split)
+{
+    const Variation &variation = *equation->variation;
+    equation->steps.append(Step(StepKind::VariationOfParameters,
+                                {forcingText(equation->rightText, variation.forcing)},
+                                {split ? 1 : 0}));
+    const QString growth = exponentialText(variation.wronskianRate, QLatin1Char('x'));
+    QVector<QString> wronskian{numberText(variation.wronskianScale, !growth.isEmpty()) % growth};
+    for (int i = 0; i < variation.fundamentals.size(); ++i)
+        wronskian.append(indexed(QStringLiteral("y"), i + 1) % QStringLiteral(" = ")
+                         % functionText(variation.fundamentals.at(i), QLatin1Char('x')));
+    equation->steps.append(Step(StepKind::VariationWronskian, wronskian));
+    equation->steps.append(Step(StepKind::VariationFormula, {formulaText(*equation, variation)},
+                                {static_cast<int>(variation.fundamentals.size())}));
+    const QString lower = numberText(variation.lower, false);
+    for (int i = 0; i < variation.fundamentals.size(); ++i)
+        equation->steps.append(Step(StepKind::VariationIntegral,
+                                    {indexed(QStringLiteral("u"), i + 1),
+                                     integrandText(*equation, variation, i), lower},
+                                    {i + 1}));
+    const QString interval = intervalText(variation);
+    if (!interval.isEmpty())
+        equation->steps.append(Step(StepKind::VariationInterval, {interval},
+                                    {variation.lowerFromConditions ? 1 : 0}));
+    return particularPartText(*equation, variation);
+}
+
+QString intervalText(const Variation &variation)
+{
+    const bool lowFinite = std::isfinite(variation.low);
+    const bool highFinite = std::isfinite(variation.high);
+    if (lowFinite && highFinite)
+        return numberText(variation.low, false) % QStringLiteral(" < x < ")
+               % numberText(variation.high, false);
+    if (lowFinite)
+        return QStringLiteral("x > ") % numberText(variation.low, false);
+    if (highFinite)
+        return QStringLiteral("x < ") % numberText(variation.high, false);
+    return QString();
+}
