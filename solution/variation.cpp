@@ -57,7 +57,121 @@ bool solveForLastUnit(QVector<QVector<long double>> matrix, QVector<long double>
     return true;
 }
 
+// The index of the fundamental solution x^power e^(rate x) cos/sin(frequency x); -1 when the
+// set has none. Exact on purpose: the powers of one root share its numbers bit for bit.
+int fundamentalIndex(const QVector<SolutionTerm> &fundamentals, long double rate,
+                     long double frequency, int power, bool sine)
+{
+    for (int i = 0; i < fundamentals.size(); ++i) {
+        const SolutionTerm &term = fundamentals.at(i);
+        if (term.rate == rate && term.frequency == frequency && term.power == power
+            && (frequency == 0.0L || term.sine == sine))
+            return i;
+    }
+    return -1;
+}
+
+void addKernelTerm(QVector<KernelTerm> *kernel, const KernelTerm &term)
+{
+    for (KernelTerm &existing : *kernel) {
+        // Exact on purpose: only the same function adds up.
+        if (existing.power == term.power && existing.rate == term.rate
+            && existing.frequency == term.frequency && existing.trig == term.trig) {
+            existing.coefficient += term.coefficient;
+            return;
+        }
+    }
+    kernel->append(term);
+}
+
+long double binomial(int n, int k)
+{
+    long double value = 1.0L;
+    for (int j = 1; j <= k; ++j)
+        value = value * static_cast<long double>(n - k + j) / static_cast<long double>(j);
+    return value;
+}
+
 } // namespace
+
+bool variationKernels(const QVector<SolutionTerm> &fundamentals, long double leading,
+                      QVector<QVector<KernelTerm>> *kernels)
+{
+    const int n = fundamentals.size();
+    if (n == 0 || leading == 0.0L)  // exact: only a true 0 has no inverse
+        return false;
+    QVector<QVector<long double>> atZero(n, QVector<long double>(n, 0.0L));
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c)
+            atZero[r][c] = fundamentalDerivative(fundamentals.at(c), r, 0.0L);
+    }
+    QVector<long double> gamma;
+    if (!solveForLastUnit(atZero, &gamma))
+        return false;
+    kernels->fill(QVector<KernelTerm>(), n);
+    for (int j = 0; j < n; ++j) {
+        const SolutionTerm &y = fundamentals.at(j);
+        const long double weight = gamma.at(j) / leading;
+        // Exact on purpose: a zero weight adds nothing.
+        if (weight == 0.0L)
+            continue;
+        // (x - t)^p = sum over k of C(p, k) x^k (-t)^(p-k); e^(a(x-t)) = e^(ax) e^(-at);
+        // cos(b(x-t)) = cos(bx)cos(bt) + sin(bx)sin(bt), sin(b(x-t)) = sin(bx)cos(bt) -
+        // cos(bx)sin(bt).
+        for (int k = 0; k <= y.power; ++k) {
+            const int m = y.power - k;
+            const long double c = weight * y.coefficient * binomial(y.power, k)
+                                  * (m % 2 == 0 ? 1.0L : -1.0L);
+            KernelTerm term;
+            term.power = m;
+            term.rate = -y.rate;
+            // Exact on purpose: a real root's solution has the literal frequency 0.
+            if (y.frequency == 0.0L) {
+                const int i = fundamentalIndex(fundamentals, y.rate, 0.0L, k, false);
+                if (i < 0)
+                    return false;
+                term.coefficient = c;
+                addKernelTerm(&(*kernels)[i], term);
+                continue;
+            }
+            const int cosine = fundamentalIndex(fundamentals, y.rate, y.frequency, k, false);
+            const int sine = fundamentalIndex(fundamentals, y.rate, y.frequency, k, true);
+            if (cosine < 0 || sine < 0)
+                return false;
+            term.frequency = y.frequency;
+            KernelTerm withCos = term, withSin = term;
+            withCos.trig = TrigKind::Cos;
+            withSin.trig = TrigKind::Sin;
+            if (y.sine) {
+                withCos.coefficient = c;
+                withSin.coefficient = -c;
+                addKernelTerm(&(*kernels)[sine], withCos);
+                addKernelTerm(&(*kernels)[cosine], withSin);
+            } else {
+                withCos.coefficient = c;
+                withSin.coefficient = c;
+                addKernelTerm(&(*kernels)[cosine], withCos);
+                addKernelTerm(&(*kernels)[sine], withSin);
+            }
+        }
+    }
+    return true;
+}
+
+long double kernelValue(const QVector<KernelTerm> &kernel, long double t)
+{
+    long double sum = 0.0L;
+    for (const KernelTerm &term : kernel) {
+        long double value = term.coefficient * powl(t, static_cast<long double>(term.power))
+                            * expl(term.rate * t);
+        if (term.trig == TrigKind::Cos)
+            value *= cosl(term.frequency * t);
+        else if (term.trig == TrigKind::Sin)
+            value *= sinl(term.frequency * t);
+        sum += value;
+    }
+    return sum;
+}
 
 long double fundamentalDerivative(const SolutionTerm &term, int k, long double x)
 {
@@ -92,22 +206,16 @@ bool isInInterval(const Variation &variation, long double x)
 
 bool variationIntegrands(const Variation &variation, long double t, QVector<long double> *values)
 {
-    const int n = variation.fundamentals.size();
+    const int n = variation.kernels.size();
     if (n == 0)
         return false;
-    QVector<QVector<long double>> matrix(n, QVector<long double>(n, 0.0L));
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c)
-            matrix[r][c] = fundamentalDerivative(variation.fundamentals.at(c), r, t);
-    }
-    if (!solveForLastUnit(matrix, values))
-        return false;
-    const long double f = forcingValue(variation.forcing, t) / variation.leading;
+    const long double f = forcingValue(variation.forcing, t);
     if (!std::isfinite(f))
         return false;
-    for (long double &value : *values) {
-        value *= f;
-        if (!std::isfinite(value))
+    values->resize(n);
+    for (int i = 0; i < n; ++i) {
+        (*values)[i] = kernelValue(variation.kernels.at(i), t) * f;
+        if (!std::isfinite(values->at(i)))
             return false;
     }
     return true;

@@ -7,6 +7,17 @@
 
 #include <cmath>
 
+// One summand coefficient t^power e^(rate t) cos/sin(frequency t) of W_i(t)/(a W(t)); frequency
+// 0 goes with TrigKind::None.
+struct KernelTerm
+{
+    long double coefficient = 0.0L;
+    int power = 0;
+    long double rate = 0.0L;
+    long double frequency = 0.0L;
+    TrigKind trig = TrigKind::None;
+};
+
 // A particular solution by variation of parameters: y_p(x) = sum of y_i(x) u_i(x), with
 // u_i(x) = integral from lower to x of W_i(t) f(t) / (a W(t)) dt, where y_1 .. y_n is the
 // fundamental set, W their Wronskian, W_i the determinant with column i replaced by
@@ -25,7 +36,20 @@ struct Variation
     // coefficient of the (n-1)-th derivative over a.
     long double wronskianScale = 0.0L;
     long double wronskianRate = 0.0L;
+    // W_i(t)/(a W(t)) for each i as a sum of terms, so that u_i'(t) is that sum times f(t).
+    QVector<QVector<KernelTerm>> kernels;
 };
+
+// The kernels of the fundamental set for the leading coefficient a: with g = sum of gamma_j y_j
+// the solution of the homogeneous equation with g(0) = ... = g^(n-2)(0) = 0 and
+// g^(n-1)(0) = 1/a, g(x - t) = sum of y_i(x) W_i(t)/(a W(t)), and each y_j(x - t) expands by the
+// binomial and addition formulas into the y_i(x) times functions of t. False when the
+// fundamental matrix at 0 is singular or a fundamental solution of the expansion is missing.
+bool variationKernels(const QVector<SolutionTerm> &fundamentals, long double leading,
+                      QVector<QVector<KernelTerm>> *kernels);
+
+// The sum of the kernel's terms at t.
+long double kernelValue(const QVector<KernelTerm> &kernel, long double t);
 
 // The relative accuracy each integral is computed to, against the integral of its absolute
 // value; the check holds the answer to it.
@@ -37,9 +61,8 @@ long double fundamentalDerivative(const SolutionTerm &term, int k, long double x
 // Whether x lies in the open interval on which the solution holds.
 bool isInInterval(const Variation &variation, long double x);
 
-// The integrands u_1'(t) .. u_n'(t) into *values, from the fundamental matrix at t solved for
-// the last unit column. False where the matrix is singular or a value is not finite; *values
-// is then unspecified.
+// The integrands u_1'(t) .. u_n'(t) into *values, each kernel times f(t). False where a value
+// is not finite; *values is then unspecified.
 bool variationIntegrands(const Variation &variation, long double t, QVector<long double> *values);
 
 // u_1(x) .. u_n(x) into *values by adaptive Gauss-Kronrod quadrature, and the largest error

@@ -95,41 +95,45 @@ long double determinant(QVector<QVector<long double>> matrix)
     return product;
 }
 
-// u_i'(t) of order 2 written out: -y_2 f/(aW) and y_1 f/(aW), with W = C e^(kt) folded into a
-// number and an exponential.
-QString secondOrderIntegrand(const Equation &equation, const Variation &variation, int i)
+// One kernel term in t without its sign: number, power, exponential, sine or cosine.
+QString kernelTermText(const KernelTerm &term, bool lone)
 {
-    const long double sign = i == 0 ? -1.0L : 1.0L;
-    const long double factor = sign / (variation.leading * variation.wronskianScale);
-    // 1/W's exponential joins the fundamental solution's own.
-    SolutionTerm other = variation.fundamentals.at(1 - i);
-    other.rate -= variation.wronskianRate;
-    const QString y = functionText(other, QLatin1Char('t'));
-    QString text = numberText(factor, true);
-    if (y != QLatin1String("1"))
-        text += y;
-    return text % forcingIn(equation, variation.forcing, QLatin1Char('t'));
+    QString factors;
+    if (term.power == 1)
+        factors += QLatin1Char('t');
+    else if (term.power > 1)
+        factors += QStringLiteral("t<sup>") % integerText(term.power) % QStringLiteral("</sup>");
+    factors += exponentialText(term.rate, QLatin1Char('t'));
+    if (term.trig != TrigKind::None)
+        factors += (term.trig == TrigKind::Sin ? QStringLiteral("sin(") : QStringLiteral("cos("))
+                   % numberText(term.frequency, true) % QStringLiteral("t)");
+    // A lone 1 stays where nothing follows it.
+    const bool omitUnit = !factors.isEmpty() || !lone;
+    return numberText(fabsl(term.coefficient), omitUnit) % factors;
 }
 
-// u_1'(t) of order 1: f/(aW) with W = y_1.
-QString firstOrderIntegrand(const Equation &equation, const Variation &variation)
-{
-    const long double factor = 1.0L / (variation.leading * variation.wronskianScale);
-    return numberText(factor, true) % exponentialText(-variation.wronskianRate, QLatin1Char('t'))
-           % forcingIn(equation, variation.forcing, QLatin1Char('t'));
-}
-
+// u_i'(t) written out: the kernel W_i/(aW) as its terms, then f(t).
 QString integrandText(const Equation &equation, const Variation &variation, int i)
 {
-    if (variation.fundamentals.size() == 1)
-        return firstOrderIntegrand(equation, variation);
-    if (variation.fundamentals.size() == 2)
-        return secondOrderIntegrand(equation, variation, i);
-    const QString a = variation.leading == 1.0L ? QString()
-                                                : numberText(variation.leading, false);
-    return indexed(QStringLiteral("W"), i + 1) % QStringLiteral("(t)")
-           % forcingIn(equation, variation.forcing, QLatin1Char('t')) % QStringLiteral("/(") % a
-           % QStringLiteral("W(t))");
+    const QVector<KernelTerm> &kernel = variation.kernels.at(i);
+    QString sum;
+    int shown = 0;
+    for (const KernelTerm &term : kernel) {
+        if (isZeroAtSixDecimals(term.coefficient))
+            continue;
+        ++shown;
+        if (term.coefficient < 0.0L)
+            sum += QLatin1Char('-');
+        else if (!sum.isEmpty())
+            sum += QLatin1Char('+');
+        sum += kernelTermText(term, false);
+    }
+    const QString f = forcingIn(equation, variation.forcing, QLatin1Char('t'));
+    if (sum.isEmpty())
+        return QStringLiteral("0");
+    if (shown == 1)
+        return sum % f;
+    return QLatin1Char('(') % sum % QLatin1Char(')') % f;
 }
 
 QString formulaText(const Equation &equation, const Variation &variation)
@@ -216,6 +220,10 @@ bool buildVariation(const Equation &equation, const QVector<int> &outside,
             atZero[r][c] = fundamentalDerivative(built->fundamentals.at(c), r, 0.0L);
     }
     built->wronskianScale = determinant(atZero);
+    if (!variationKernels(built->fundamentals, built->leading, &built->kernels)) {
+        *reason = {ParticularFailure::NoCoefficient, QString()};
+        return false;
+    }
 
     built->lowerFromConditions = equation.conditionsApplied && !equation.conditions.isEmpty();
     built->lower = built->lowerFromConditions ? equation.conditions.first().point

@@ -6,6 +6,7 @@
 #include "solution/exactanswer.h"
 #include "solution/particular.h"
 #include "writers/richtext.h"
+#include "writers/variationwriter.h"
 
 #include <QStringBuilder>
 #include <QStringList>
@@ -254,7 +255,10 @@ QString resultEquation(const Report &report, MathFormat format)
     const bool latex = format == MathFormat::Latex;
     if (lacksParticularSolution(*report.equation))
         name += latex ? QStringLiteral("_{h}") : QStringLiteral("_h");
-    const QString decimals = functionText(report.terms, format);
+    // The terms hold no part found by variation of parameters; it is written from its own
+    // values, and such an answer has no exact form.
+    const QString decimals = withVariation(functionText(report.terms, format), *report.equation,
+                                           format);
     // Plain text writes the exact answer as the report's step of it does, and as the JSON's
     // "text": the same characters wherever the text output shows it.
     const QString exact = latex ? shownExactAnswer(report.exactSolution, ExactForm::Latex)

@@ -5,6 +5,7 @@
 #include "solution/submission.h"
 #include "solution/variation.h"
 #include "tests/support/compare.h"
+#include "writers/mathwriter.h"
 #include "writers/steptext.h"
 
 #include <QTest>
@@ -13,9 +14,12 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using RealFunction = std::function<long double(long double)>;
 Q_DECLARE_METATYPE(RealFunction)
+using Corruption = std::function<void(Variation *)>;
+Q_DECLARE_METATYPE(Corruption)
 
 // Right sides outside undetermined coefficients, solved by variation of parameters with
 // numerical integrals: each answer is measured against a particular solution worked by hand,
@@ -33,6 +37,8 @@ private slots:
     void intervalOfValidity();
     void pointOutsideTheInterval_data();
     void pointOutsideTheInterval();
+    void resultCarriesTheIntegrals();
+    void corruptedAnswerFailsCheck_data();
     void corruptedAnswerFailsCheck();
 };
 
@@ -296,10 +302,37 @@ void TestVariation::pointOutsideTheInterval()
                                        + reason));
 }
 
+void TestVariation::resultCarriesTheIntegrals()
+{
+    // The reported terms hold only the part outside the integrals: the result line must not
+    // end with them.
+    const Report report = submitted(QStringLiteral("y{2}+y"), QStringLiteral("sec(x)"));
+    QCOMPARE(resultEquation(report, MathFormat::Plain),
+             QStringLiteral("y = c1*sin(x) + c2*cos(x) + sin(x)*Integral(cos(t)*sec(t), (t, 0, x))"
+                            " - cos(x)*Integral(sin(t)*sec(t), (t, 0, x)), for -1.570796 < x < "
+                            "1.570796"));
+    QCOMPARE(resultEquation(report, MathFormat::Latex),
+             QStringLiteral("y = c_{1} \\sin(x) + c_{2} \\cos(x) + \\sin(x) \\int_{0}^{x}\\cos(t) "
+                            "\\sec\\left(t\\right)\\,dt - \\cos(x) \\int_{0}^{x}\\sin(t) "
+                            "\\sec\\left(t\\right)\\,dt,\\quad -1.570796 < x < 1.570796"));
+}
+
+void TestVariation::corruptedAnswerFailsCheck_data()
+{
+    // columns: how the integrands go wrong after solving
+    QTest::addColumn<Corruption>("corrupt");
+    QTest::newRow("a kernel doubled, as a leading coefficient left out")
+        << Corruption([](Variation *v) { v->kernels[0][0].coefficient *= 2.0L; });
+    QTest::newRow("the kernels of y1 and y2 swapped")
+        << Corruption([](Variation *v) { std::swap(v->kernels[0], v->kernels[1]); });
+    QTest::newRow("a kernel's sign turned, as a minor's")
+        << Corruption([](Variation *v) { v->kernels[1][0].coefficient *= -1.0L; });
+}
+
 void TestVariation::corruptedAnswerFailsCheck()
 {
-    // The check must see a wrong integrand, not only the fundamental solutions: the same
-    // variation with a doubled leading coefficient halves y_p.
+    // The check must see a wrong integrand, not only the fundamental solutions.
+    QFETCH(Corruption, corrupt);
     SubmitInput input;
     input.leftField = QStringLiteral("y{2}+y");
     input.rightField = QStringLiteral("sec(x)");
@@ -310,7 +343,7 @@ void TestVariation::corruptedAnswerFailsCheck()
     QVERIFY(equation->variation);
     QVERIFY(checkSolution(*equation).passed);
     auto corrupted = std::make_shared<Variation>(*equation->variation);
-    corrupted->leading *= 2.0L;
+    corrupt(corrupted.get());
     equation->variation = corrupted;
     QVERIFY(!checkSolution(*equation).passed);
 }
