@@ -11,6 +11,7 @@
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 QT_BEGIN_NAMESPACE
 class QAbstractSeries;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QLegendMarker;
@@ -22,6 +23,7 @@ QT_END_NAMESPACE
 
 namespace QtCharts {
 using QT_PREPEND_NAMESPACE(QAbstractSeries);
+using QT_PREPEND_NAMESPACE(QCategoryAxis);
 using QT_PREPEND_NAMESPACE(QChart);
 using QT_PREPEND_NAMESPACE(QChartView);
 using QT_PREPEND_NAMESPACE(QLegendMarker);
@@ -32,6 +34,7 @@ using QT_PREPEND_NAMESPACE(QXYSeries);
 }
 #else
 namespace QtCharts {
+class QCategoryAxis;
 class QValueAxis;
 }
 #endif

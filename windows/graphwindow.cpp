@@ -7,6 +7,7 @@
 
 #include "ui_graphwindow.h"
 
+#include <QCategoryAxis>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -28,8 +29,10 @@ QString zoomHint()
 }
 
 // Ticks on multiples of 1, 2 or 5 times a power of ten, about six of them across the axis:
-// the edges of a chosen range or of a zoom are seldom round numbers themselves.
-void placeRoundTicks(QtCharts::QValueAxis *axis, qreal min, qreal max)
+// the edges of a chosen range or of a zoom are seldom round numbers themselves. Each tick is
+// its count times the interval and is labelled here: an axis that steps from tick to tick by
+// adding the interval reaches 0 as a tiny negative number, which printf writes -0.0.
+void placeRoundTicks(QtCharts::QCategoryAxis *axis, qreal min, qreal max)
 {
     const double span = max - min;
     if (!(span > 0.0) || !std::isfinite(span))
@@ -41,11 +44,18 @@ void placeRoundTicks(QtCharts::QValueAxis *axis, qreal min, qreal max)
                                                                                            : 10.0;
     const double interval = factor * magnitude;
     const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(interval))));
-    axis->setTickType(QtCharts::QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0.0);
-    axis->setTickInterval(interval);
-    axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals)
-                         + QStringLiteral("f"));
+    const QStringList old = axis->categoriesLabels();
+    for (const QString &label : old)
+        axis->remove(label);
+    const double first = std::ceil(min / interval);
+    const double last = std::floor(max / interval);
+    // A category ends at each tick, and the one before the first tick begins below the range.
+    axis->setStartValue((first - 1.0) * interval);
+    for (double k = first; k <= last; k += 1.0) {
+        // Exact on purpose: only the count 0 is the tick at 0, and 0 times the interval is 0.
+        const double value = k == 0.0 ? 0.0 : k * interval;
+        axis->append(QString::number(value, 'f', decimals), value);
+    }
 }
 
 // Below this width the six decimals of the readout no longer tell two points apart, and far
@@ -79,7 +89,7 @@ QString rangeProblem(bool numbers, long double from, long double to)
 
 // Sets the range with its ticks already spaced for it: the axis lays out its ticks as soon as
 // the range changes, and the old spacing across a range far wider would ask for a million.
-void setRoundRange(QtCharts::QValueAxis *axis, qreal min, qreal max)
+void setRoundRange(QtCharts::QCategoryAxis *axis, qreal min, qreal max)
 {
     placeRoundTicks(axis, min, max);
     axis->setRange(min, max);
@@ -129,13 +139,14 @@ GraphWindow::GraphWindow(const PlotData &plot, QWidget *parent)
     chart->setTitle(plot.title);
     chart->setTitleFont(QFont(QStringLiteral("Times"), 14));
 
-    axisX = new QtCharts::QValueAxis(chart);
+    axisX = new QtCharts::QCategoryAxis(chart);
     axisX->setTitleText(plot.xTitle);
     chart->addAxis(axisX, Qt::AlignBottom);
-    axisY = new QtCharts::QValueAxis(chart);
+    axisY = new QtCharts::QCategoryAxis(chart);
     axisY->setTitleText(plot.yTitle);
     chart->addAxis(axisY, Qt::AlignLeft);
-    for (QtCharts::QValueAxis *axis : {axisX, axisY}) {
+    for (QtCharts::QCategoryAxis *axis : {axisX, axisY}) {
+        axis->setLabelsPosition(QtCharts::QCategoryAxis::AxisLabelsPositionOnValue);
         connect(axis, &QtCharts::QValueAxis::rangeChanged, this,
                 [axis](qreal min, qreal max) { placeRoundTicks(axis, min, max); });
     }

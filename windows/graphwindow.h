@@ -55,8 +55,9 @@ private:
     QString readoutText(long double x) const;
 
     std::unique_ptr<Ui::GraphWindow> ui;
-    QtCharts::QValueAxis *axisX = nullptr;
-    QtCharts::QValueAxis *axisY = nullptr;
+    // Value axes whose categories are their labelled ticks.
+    QtCharts::QCategoryAxis *axisX = nullptr;
+    QtCharts::QCategoryAxis *axisY = nullptr;
     QVector<Curve> curves;
     // The series of each curve, one per run between overflows; the first one carries the
     // legend entry and the colour.

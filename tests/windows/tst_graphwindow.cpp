@@ -7,12 +7,14 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +46,8 @@ private slots:
     void badRangeIsRefused_data();
     void badRangeIsRefused();
     void zoomingOutWidensTheSamples();
+    void axisLabelsReadNoMinusZero_data();
+    void axisLabelsReadNoMinusZero();
 };
 
 namespace {
@@ -630,6 +634,51 @@ void TestGraphWindow::zoomingOutWidensTheSamples()
     QVERIFY2(x->max() - x->min() >= 1e-6, qPrintable(QString::number(x->max() - x->min())));
     QVERIFY(x->max() - x->min() < 1.25e-6);
     verifySamplesSpanTheAxis(window, overdampedSolution);
+}
+
+void TestGraphWindow::axisLabelsReadNoMinusZero_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+
+    // Ranges a rectangle zoom leaves, each with its tick on 0 among fractional ticks that the
+    // axis reaches by adding the interval again and again.
+    QTest::newRow("-0.3 to 0.5") << -0.3 << 0.5;
+    QTest::newRow("-0.7 to 0.45") << -0.7 << 0.45;
+    QTest::newRow("-0.93 to 0.21") << -0.93 << 0.21;
+    QTest::newRow("-0.061 to 0.037") << -0.061 << 0.037;
+    QTest::newRow("-1.7 to 2.9") << -1.7 << 2.9;
+    QTest::newRow("-0.00033 to 0.00051") << -0.00033 << 0.00051;
+}
+
+// Both axes label their tick at 0 as 0, whatever rounding the steps from tick to tick leave.
+void TestGraphWindow::axisLabelsReadNoMinusZero()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+
+    GraphWindow window(dampedWave(), nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *view = window.findChild<QtCharts::QChartView *>();
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical})
+        axis(window, orientation)->setRange(low, high);
+    QApplication::processEvents();
+    const QRegularExpression number(QStringLiteral("^-?[0-9]+([.][0-9]+)?$"));
+    const QRegularExpression minusZero(QStringLiteral("^-0([.]0+)?$"));
+    QStringList labels;
+    const auto items = view->scene()->items();
+    for (const QGraphicsItem *item : items) {
+        const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
+        if (text != nullptr && text->isVisible() && number.match(text->toPlainText()).hasMatch())
+            labels.append(text->toPlainText());
+    }
+    QVERIFY2(labels.size() >= 6, qPrintable(labels.join(QLatin1Char(' '))));
+    QVERIFY2(labels.contains(QStringLiteral("0")) || labels.filter(QRegularExpression(
+                 QStringLiteral("^0[.]0+$"))).size() == 2,
+             qPrintable(labels.join(QLatin1Char(' '))));
+    for (const QString &label : qAsConst(labels))
+        QVERIFY2(!minusZero.match(label).hasMatch(), qPrintable(labels.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestGraphWindow)
