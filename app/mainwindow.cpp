@@ -1,6 +1,5 @@
 #include "app/mainwindow.h"
 
-#include "app/fitwidth.h"
 #include "app/language.h"
 #include "app/problemfile.h"
 #include "app/sessionsettings.h"
@@ -10,6 +9,7 @@
 #include "report/submit.h"
 #include "writers/mathwriter.h"
 #include "writers/steptext.h"
+#include "writers/textwriter.h"
 #include "solution/submission.h"
 #include "windows/aboutwindow.h"
 #include "windows/conditionswindow.h"
@@ -101,6 +101,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->insertEquation->installEventFilter(this);
     ui->leftSide->installEventFilter(this);
     ui->rightSide->installEventFilter(this);
+    ui->conditionsState->installEventFilter(this);
     // A caret shows where the focus is when Tab reaches the result, and the keys select in it.
     ui->result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setIcons();
@@ -108,7 +109,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->actionOpenProblem->setShortcut(QKeySequence::Open);
     ui->actionSaveProblem->setShortcut(QKeySequence::Save);
     ui->actionNotation->setShortcut(QKeySequence::HelpContents);
-    fitWidthToText(ui->conditionsState);
     // Regrouping writes into the right field what it moves over from a full left side, so that
     // field holds twice as much plus a sign and the text is never cut short; what is typed there
     // beyond maximumSideLength the check refuses with its message.
@@ -152,10 +152,14 @@ void MainWindow::showStatusLinesReadable()
     // The message line and the conditions line are disabled so that nobody types into them,
     // yet they say what the user must read. A dark palette's disabled text is too faint on
     // its base, so they take the colour of enabled text.
-    for (QLineEdit *line : {ui->parseMessage, ui->conditionsState}) {
+    for (QWidget *line : {static_cast<QWidget *>(ui->parseMessage),
+                          static_cast<QWidget *>(ui->conditionsState)}) {
         QPalette readable = palette();
         readable.setColor(QPalette::Disabled, QPalette::Text,
                           readable.color(QPalette::Active, QPalette::Text));
+        // The conditions line is a label, which writes in the window's text colour.
+        readable.setColor(QPalette::Disabled, QPalette::WindowText,
+                          readable.color(QPalette::Active, QPalette::WindowText));
         line->setPalette(readable);
     }
 }
@@ -192,7 +196,7 @@ void MainWindow::retranslate()
     // The form's texts are back; the conditions line says again what is set.
     if (!initialConditions.isEmpty())
         showConditionsState();
-    fitWidthToText(ui->conditionsState);
+    fitConditionsLineHeight();
     checkInstalledLanguage();
 }
 
@@ -374,7 +378,19 @@ void MainWindow::fitConditionsToOrder()
         + tr("; dropped for order %1: %2").arg(order).arg(dropped);
     ui->conditionsState->setText(text);
     ui->conditionsState->setToolTip(text);
-    fitWidthToText(ui->conditionsState);
+    fitConditionsLineHeight();
+}
+
+void MainWindow::fitConditionsLineHeight()
+{
+    // Before the window is shown the line has no width of its own yet, and the height for
+    // that width would make a restored window taller than it was.
+    if (!ui->conditionsState->isVisible())
+        return;
+    // The main window's layout asks no height of a wrapping label for its width: the
+    // conditions line sets its own floor, so that every line of a long list shows.
+    ui->conditionsState->setMinimumHeight(
+        ui->conditionsState->heightForWidth(ui->conditionsState->width()));
 }
 
 QString MainWindow::conditionsText(int from, int to) const
@@ -385,8 +401,13 @@ QString MainWindow::conditionsText(int from, int to) const
     const QChar letter =
         tagged.isNull() || tagged == QLatin1Char('_') ? conditionsLetter : tagged;
     QStringList parts;
-    for (int i = from; i < to && i < initialConditions.size(); ++i)
-        parts.append(letter + conditionText(static_cast<quint8>(i), initialConditions.at(i)));
+    for (int i = from; i < to && i < initialConditions.size(); ++i) {
+        // The line is plain text, where a fourth derivative reads y^(4); each condition keeps
+        // its value on its line when the list wraps.
+        const QString condition =
+            plainText(letter + conditionText(static_cast<quint8>(i), initialConditions.at(i)));
+        parts.append(QString(condition).replace(QLatin1Char(' '), QChar(0x00A0)));
+    }
     return parts.join(QStringLiteral(", "));
 }
 
@@ -395,7 +416,7 @@ void MainWindow::showConditionsState()
     ui->conditionsState->setToolTip(QString());
     if (initialConditions.isEmpty()) {
         ui->conditionsState->setText(tr("initial conditions not set"));
-        fitWidthToText(ui->conditionsState);
+        fitConditionsLineHeight();
         return;
     }
     const int count = initialConditions.size();
@@ -409,10 +430,11 @@ void MainWindow::showConditionsState()
                     .arg(count);
     else if (order > count)
         text += tr(" (order %1 needs %n conditions)", nullptr, order).arg(order);
+    // The line wraps between conditions, so that every one shows with its value however long
+    // the list; the tooltip repeats it.
     ui->conditionsState->setText(text);
-    // The whole list, should the window be too narrow for the line.
     ui->conditionsState->setToolTip(text);
-    fitWidthToText(ui->conditionsState);
+    fitConditionsLineHeight();
 }
 
 int MainWindow::addInitialConditions()
@@ -540,6 +562,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         const Qt::KeyboardModifiers modifiers = static_cast<QKeyEvent *>(event)->modifiers();
         if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier))
             return true;
+    }
+    // A wrapped conditions line needs another height at another width.
+    if (watched == ui->conditionsState
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show
+            || event->type() == QEvent::FontChange)) {
+        fitConditionsLineHeight();
+        return false;
     }
     if (watched == ui->result
         && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {

@@ -114,6 +114,8 @@ private:
     QString conditionsText(int from, int to) const;
     // Writes the conditions (or that there are none) into the status line.
     void showConditionsState();
+    // Gives the conditions line the height its wrapped text needs at its width.
+    void fitConditionsLineHeight();
     void showOutcome(const Report &submitted);
     // The equation as a problem file or the settings keep it: the conditions as Submit would
     // keep them, none when they are fewer than the order.

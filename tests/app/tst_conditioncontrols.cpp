@@ -1,3 +1,4 @@
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "tests/app/settingssandbox.h"
 #include "tests/app/windowdriver.h"
@@ -7,8 +8,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <QTestEventList>
@@ -36,6 +39,8 @@ private slots:
     void solvedWithConditions();
     void changedInputDiscardsResult_data();
     void changedInputDiscardsResult();
+    void wholeSummaryShows_data();
+    void wholeSummaryShows();
 
 private:
     QLineEdit *field(const char *name) const { return child<QLineEdit>(window.get(), name); }
@@ -48,8 +53,9 @@ private:
     bool setConditions(const QStringList &values);
     // The state of the condition controls as one comparable text.
     QString controlState() const;
-    // The width fitWidthToText gives conditionsState for its current text.
-    int fittedStateWidth() const;
+    QLabel *state() const { return child<QLabel>(window.get(), "conditionsState"); }
+    // The conditions line as it reads: each condition is held together by no-break spaces.
+    QString stateText() const { return state()->text().replace(QChar(0x00A0), QLatin1Char(' ')); }
 
     SettingsSandbox settings;
     std::unique_ptr<MainWindow> window;
@@ -64,6 +70,7 @@ void TestConditionControls::init()
 void TestConditionControls::cleanup()
 {
     window.reset();
+    installLanguage(QStringLiteral("en"));
 }
 
 bool TestConditionControls::setConditions(const QStringList &values)
@@ -83,17 +90,11 @@ QString TestConditionControls::controlState() const
 {
     const auto *apply = child<QCheckBox>(window.get(), "applyConditions");
     return QStringLiteral("%1 | reset %2 | apply %3 %4")
-        .arg(field("conditionsState")->text())
+        .arg(stateText())
         .arg(button("resetConditions")->isEnabled() ? QStringLiteral("enabled")
                                                     : QStringLiteral("disabled"))
         .arg(apply->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"))
         .arg(apply->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
-}
-
-int TestConditionControls::fittedStateWidth() const
-{
-    const QLineEdit *state = field("conditionsState");
-    return QFontMetrics(state->font()).horizontalAdvance(state->text()) + 10;
 }
 
 namespace {
@@ -139,16 +140,12 @@ void TestConditionControls::addButtonFollowsTag()
 void TestConditionControls::setThenReset()
 {
     typeInto(field("leftSide"), QStringLiteral("y{2}+y"));
-    const int widthBefore = field("conditionsState")->width();
 
     QVERIFY(setConditions({QStringLiteral("1.5"), QStringLiteral("-2e-3")}));
     QCOMPARE(controlState(), applied(QStringLiteral("y(0) = 1.5, y'(0) = -0.002")));
-    QCOMPARE(field("conditionsState")->maximumWidth(), fittedStateWidth());
-    QVERIFY(fittedStateWidth() != widthBefore);
 
     QTest::mouseClick(button("resetConditions"), Qt::LeftButton);
     QCOMPARE(controlState(), notSet);
-    QCOMPARE(field("conditionsState")->maximumWidth(), fittedStateWidth());
 
     // Cancel on an empty list leaves it empty.
     ModalWatcher cancel;
@@ -279,8 +276,7 @@ void TestConditionControls::orderChange()
     QTest::mouseClick(button("submitEquation"), Qt::LeftButton);
     QCOMPARE(watcher.count(), 0);
     QCOMPARE(controlState(), applied(stateAfterSubmit));
-    QCOMPARE(field("conditionsState")->toolTip(), field("conditionsState")->text());
-    QCOMPARE(field("conditionsState")->maximumWidth(), fittedStateWidth());
+    QCOMPARE(state()->toolTip(), state()->text());
     const QString shown = child<QTextEdit>(window.get(), "result")->toPlainText();
     if (!result.isEmpty()) {
         QCOMPARE(shown, result);
@@ -425,6 +421,57 @@ void TestConditionControls::changedInputDiscardsResult()
     }
     QCOMPARE(result->toPlainText(), QStringLiteral("y = -e-2x+2e-x"));
     QVERIFY(report.contains(QStringLiteral("\nactual solution: y = -e-2x+2e-x\n")));
+}
+
+void TestConditionControls::wholeSummaryShows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("lastCondition");
+
+    const QStringList three{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-1")};
+    QTest::newRow("three conditions") << QStringLiteral("en") << QStringLiteral("y{3}+y")
+                                      << three << QStringLiteral("y''(0) = -1");
+    QTest::newRow("three conditions, German") << QStringLiteral("de")
+                                              << QStringLiteral("y{3}+y") << three
+                                              << QStringLiteral("y''(0) = -1");
+    const QStringList nine{QStringLiteral("1.25"), QStringLiteral("-2.5"), QStringLiteral("3"),
+                           QStringLiteral("-4.75"), QStringLiteral("5"), QStringLiteral("-6.5"),
+                           QStringLiteral("7"), QStringLiteral("-8.25"), QStringLiteral("9")};
+    QTest::newRow("nine conditions, German") << QStringLiteral("de") << QStringLiteral("y{9}+y")
+                                             << nine << QStringLiteral("y^(8)(0) = 9");
+}
+
+// The summary of the conditions shows every one of them with its value, in the window's first
+// size and in either language, however long the list.
+void TestConditionControls::wholeSummaryShows()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, left);
+    QFETCH(QStringList, values);
+    QFETCH(QString, lastCondition);
+
+    installLanguage(language);
+    QCoreApplication::processEvents();
+    typeInto(field("leftSide"), left);
+    QVERIFY(setConditions(values));
+    QApplication::processEvents();
+    QVERIFY2(stateText().contains(lastCondition), qPrintable(stateText()));
+    const QLabel *line = state();
+    // Every line of the wrapped list shows: the label is as tall as its text needs...
+    QVERIFY2(line->height() >= line->heightForWidth(line->width()),
+             qPrintable(QStringLiteral("%1 px high, %2 needed")
+                            .arg(line->height()).arg(line->heightForWidth(line->width()))));
+    // ...and each condition, which keeps its value on its line, fits the width.
+    const int room = line->contentsRect().width() - 2 * line->margin();
+    const QString list = line->text().mid(line->text().indexOf(QLatin1String(": ")) + 2);
+    for (const QString &condition : list.split(QStringLiteral(", "))) {
+        const int needed = QFontMetrics(line->font()).horizontalAdvance(condition);
+        QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 px for %2 px of \"%3\"")
+                                                .arg(room).arg(needed).arg(condition)));
+    }
+    QVERIFY(window->width() <= window->screen()->availableGeometry().width());
 }
 
 QTEST_MAIN(TestConditionControls)

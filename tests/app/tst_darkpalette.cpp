@@ -139,17 +139,19 @@ void TestDarkPalette::textStaysReadable()
     typeInto(child<QLineEdit>(window.get(), "leftSide"), left);
     if (!right.isEmpty())
         typeInto(child<QLineEdit>(window.get(), "rightSide"), right);
-    auto *line = window->findChild<QLineEdit *>(field);
+    auto *line = window->findChild<QWidget *>(field);
     QVERIFY(line);
-    QVERIFY2(!line->text().isEmpty(), qPrintable(field));
+    const QString text = line->property("text").toString();
+    QVERIFY2(!text.isEmpty(), qPrintable(field));
     // Nothing selected: a selection would paint its own colours.
-    line->deselect();
+    if (auto *edit = qobject_cast<QLineEdit *>(line))
+        edit->deselect();
     line->clearFocus();
 
     const double ratio = textContrast(line);
     QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 : 1 for \"%2\"")
                                           .arg(ratio, 0, 'f', 2)
-                                          .arg(line->text())));
+                                          .arg(text)));
 }
 
 // The result pane writes the report's HTML, which must take its colours from the palette too.

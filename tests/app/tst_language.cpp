@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -99,7 +100,7 @@ void TestLanguage::germanAndBackToEnglish()
              QStringLiteral("&Berechnen"));
     QCOMPARE(child<QGroupBox>(window.get(), "insertEquation")->title(),
              QStringLiteral("&Gleichung eingeben"));
-    QCOMPARE(child<QLineEdit>(window.get(), "conditionsState")->text(),
+    QCOMPARE(child<QLabel>(window.get(), "conditionsState")->text(),
              QStringLiteral("Anfangsbedingungen nicht festgelegt"));
     // The program's name is no word to translate, and the typed equation stays.
     QCOMPARE(window->windowTitle(), QStringLiteral("Tarnwick"));
@@ -111,7 +112,7 @@ void TestLanguage::germanAndBackToEnglish()
     QCOMPARE(menuTexts(), english);
     QCOMPARE(english.first(), QStringLiteral("&File"));
     QCOMPARE(child<QPushButton>(window.get(), "submitEquation")->text(), QStringLiteral("&Submit"));
-    QCOMPARE(child<QLineEdit>(window.get(), "conditionsState")->text(),
+    QCOMPARE(child<QLabel>(window.get(), "conditionsState")->text(),
              QStringLiteral("initial conditions are not set"));
     QVERIFY(child<QAction>(window.get(), "actionEnglish")->isChecked());
     QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -142,11 +143,13 @@ void TestMainWindow::initialEnabledStates()
 
 void TestMainWindow::conditionsStateFitsItsText()
 {
-    const auto *state = child<QLineEdit>(window.get(), "conditionsState");
+    const auto *state = child<QLabel>(window.get(), "conditionsState");
     QCOMPARE(state->text(), QStringLiteral("initial conditions are not set"));
+    // On one line in the window's first size.
     const int textWidth = QFontMetrics(state->font()).horizontalAdvance(state->text());
-    QCOMPARE(state->maximumWidth(), textWidth + 10);
-    QCOMPARE(state->width(), textWidth + 10);
+    QVERIFY(state->contentsRect().width() - 2 * state->margin() >= textWidth);
+    QCOMPARE(state->heightForWidth(state->width()),
+             state->heightForWidth(QWIDGETSIZE_MAX));
 }
 
 void TestMainWindow::bigButtonsUseTimesAndLargeIcons()

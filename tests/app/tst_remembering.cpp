@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -65,7 +66,7 @@ QString inputState(const MainWindow *window)
     return QStringList{field(window, "leftSide")->text(), field(window, "rightSide")->text(),
                        field(window, "diffVariable")->text(),
                        field(window, "parseMessage")->text(),
-                       field(window, "conditionsState")->text(),
+                       child<QLabel>(window, "conditionsState")->text(),
                        QStringLiteral("apply %1 %2")
                            .arg(apply->isEnabled())
                            .arg(apply->isChecked()),
@@ -173,7 +174,9 @@ void TestRemembering::submittedEquationIsRememberedAtOnce()
     auto second = openMainWindow();
     QCOMPARE(field(second.get(), "leftSide")->text(), QStringLiteral("y{2}+4y"));
     QCOMPARE(field(second.get(), "rightSide")->text(), QStringLiteral("sin(2x)"));
-    QVERIFY(field(second.get(), "conditionsState")->text().contains(QStringLiteral("y'(0) = 0")));
+    QVERIFY(child<QLabel>(second.get(), "conditionsState")
+                ->text()
+                .contains(QStringLiteral("y'(0)\u00a0=\u00a00")));
 }
 
 void TestRemembering::terminationStoresTheSession()
@@ -215,7 +218,8 @@ void TestRemembering::conditionsOfAnotherOrderAreNotKept()
     typeEquation(window.get(), QStringLiteral("y{1}+y"), QString());
     setConditions(window.get(), {QStringLiteral("5")});
     typeInto(field(window.get(), "leftSide"), QStringLiteral("y{2}+y"));
-    QVERIFY(field(window.get(), "conditionsState")->text().contains(QStringLiteral("needs 2")));
+    QVERIFY(child<QLabel>(window.get(), "conditionsState")->text().contains(
+        QStringLiteral("needs 2")));
     QVERIFY(window->saveProblemFile(pathOf(QStringLiteral("order.json"))));
     window->close();
 

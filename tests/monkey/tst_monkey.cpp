@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -269,7 +270,7 @@ bool TestMonkey::consistent(QString *problem) const
         return false;
     }
     const bool set = widget<QPushButton>("resetConditions")->isEnabled();
-    const QString state = widget<QLineEdit>("conditionsState")->text();
+    const QString state = widget<QLabel>("conditionsState")->text();
     if (widget<QCheckBox>("applyConditions")->isEnabled() != set
         || state.contains(QLatin1String("have been set")) != set) {
         *problem = QStringLiteral("the condition controls disagree: \"%1\"").arg(state);
