@@ -1,6 +1,7 @@
 #pragma once
 
 #include "equation/fraction.h"
+#include "equation/surd.h"
 
 #include <QString>
 #include <QVector>
@@ -12,6 +13,32 @@ enum class ExactRootKind
     RealQuadratic,      // center + sign * surd * sqrt(radicand)
     ComplexQuadratic,   // center + sign * i * surd * sqrt(radicand)
     Algebraic           // a root of factor, known by a certified enclosure only
+};
+
+// How a root of an irreducible cubic factor is written in real radicals, the variable shifted
+// by shift (the depressed cubic t^3 + p t + q):
+// Cardano, one real root: r = shift + ∛first + ∛second, its pair
+//   shift - (∛first + ∛second)/2 ± (√3/2)(∛first - ∛second) i;
+// Trigonometric, three real roots: r = shift + amplitude cos(angle), the angle either a known
+//   multiple anglePi of π or (1/3) arccos(cosine) - 2π branch/3.
+enum class RadicalShape
+{
+    None,
+    Cardano,
+    Trigonometric
+};
+
+struct RadicalForm
+{
+    RadicalShape shape = RadicalShape::None;
+    Fraction shift;
+    Surd first;                 // Cardano: the numbers under the cube roots, real
+    Surd second;
+    Surd amplitude;             // Trigonometric: 2 √(-p/3)
+    bool knownAngle = false;    // the angle is anglePi · π, in [0, π]
+    Fraction anglePi;
+    Surd cosine;                // else the argument of arccos, and the branch 0, 1 or 2
+    int branch = 0;
 };
 
 // One distinct root of a polynomial over the rationals with its multiplicity, exactly where a
@@ -30,6 +57,7 @@ struct ExactRoot
     long double re = 0.0L;      // exactly 0 when the root is exactly imaginary or zero
     long double im = 0.0L;      // exactly 0 when the root is real
     long double radius = 0.0L;  // Algebraic: a certified bound on the distance to re + i im
+    RadicalForm radical;        // Algebraic of degree 3: the root in real radicals
 };
 
 // The distinct roots of a polynomial with rational coefficients, from its factorization over

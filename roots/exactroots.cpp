@@ -1,5 +1,7 @@
 #include "roots/exactroots.h"
 
+#include "roots/radicals.h"
+
 #include <flint/fmpq_poly.h>
 #include <flint/fmpz_poly.h>
 #include <flint/fmpz_poly_factor.h>
@@ -202,6 +204,8 @@ ExactRoot algebraicRoot(const fmpz_poly_t factor, int multiplicity, const acb_t 
     root.re = imaginary ? 0.0L : nearestLongDouble(arb_midref(acb_realref(value)));
     root.im = real ? 0.0L : nearestLongDouble(arb_midref(acb_imagref(value)));
     root.radius = radiusOf(value);
+    if (fmpz_poly_degree(factor) == 3)
+        root.radical = cubicRadicals(root.factor, root.re, root.im);
     return root;
 }
 
@@ -358,6 +362,31 @@ ExactRoots exactRoots(const QVector<Fraction> &coefficients)
     if (!result.available)
         result.reason = QStringLiteral("the factorization did not give every root");
     return result;
+}
+
+Surd squareRootOf(const Fraction &x)
+{
+    // √(n/m) = √(n m)/m.
+    fmpz_t product, root, rest;
+    fmpz_init(product);
+    fmpz_init(root);
+    fmpz_init(rest);
+    fmpz_mul(product, fmpq_numref(x.raw()), fmpq_denref(x.raw()));
+    takeOutSquare(product, root, rest);
+    fmpz_t one;
+    fmpz_init(one);
+    fmpz_one(one);
+    const Fraction coefficient = fractionOf(root, fmpq_denref(x.raw()));
+    const Fraction radicand = fractionOf(rest, one);
+    fmpz_clear(one);
+    fmpz_clear(product);
+    fmpz_clear(root);
+    fmpz_clear(rest);
+    if (x.sign() <= 0)
+        return Surd();
+    if (radicand == Fraction(1))
+        return Surd(coefficient);
+    return Surd(Fraction(), coefficient, radicand);
 }
 
 int exactMultiplicity(const QVector<Fraction> &coefficients, const Fraction &re,

@@ -2,6 +2,7 @@
 
 #include "equation/exactroot.h"
 #include "equation/fraction.h"
+#include "equation/surd.h"
 
 #include <QVector>
 
@@ -16,3 +17,6 @@ ExactRoots exactRoots(const QVector<Fraction> &coefficients);
 // successive derivatives vanish there.
 int exactMultiplicity(const QVector<Fraction> &coefficients, const Fraction &re,
                       const Fraction &im);
+
+// √x for a rational x >= 0, with the square part taken out: √(27/4) = 3√3/2, √(9/4) = 3/2.
+Surd squareRootOf(const Fraction &x);

@@ -5,6 +5,7 @@
 #include <flint/fmpz.h>
 
 #include <QStringBuilder>
+#include <QStringList>
 
 #include <cmath>
 
@@ -166,6 +167,193 @@ QString approximateValue(const ExactRoot &root, ExactForm form)
     return value;
 }
 
+// The real cube root of x with its sign in front: "∛2", "-∛((9+√93)/18)".
+QString cubeRoot(const Surd &x, ExactForm form)
+{
+    const bool negative = x.sign() < 0;
+    const Surd magnitude = negative ? -x : x;
+    const bool integer = magnitude.isRational() && magnitude.rational().isInteger();
+    const QString inner = surdForm(magnitude, form);
+    QString text;
+    switch (form) {
+    case ExactForm::Report:
+        text = integer ? QStringLiteral("∛") + inner
+                       : QStringLiteral("∛(") + inner + QLatin1Char(')');
+        break;
+    case ExactForm::Latex:
+        text = QStringLiteral("\\sqrt[3]{") + inner + QLatin1Char('}');
+        break;
+    case ExactForm::Cas:
+        // A power 1/3 of a negative number is a complex root in most programs: the sign stays
+        // outside.
+        text = (integer ? inner : QLatin1Char('(') + inner + QLatin1Char(')'))
+               + QStringLiteral("^(1/3)");
+        break;
+    }
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+// Terms joined into a sum: "a+b", "a-b" where b carries its own sign.
+QString joined(const QStringList &terms)
+{
+    QString text;
+    for (const QString &term : terms) {
+        if (!text.isEmpty() && !term.startsWith(QLatin1Char('-')))
+            text += QLatin1Char('+');
+        text += term;
+    }
+    return text;
+}
+
+QString negated(const QString &term)
+{
+    return term.startsWith(QLatin1Char('-')) ? term.mid(1) : QLatin1Char('-') + term;
+}
+
+// The cube roots of a Cardano form that are not 0.
+QStringList cubeRoots(const RadicalForm &radical, ExactForm form)
+{
+    QStringList roots;
+    if (!radical.first.isZero())
+        roots.append(cubeRoot(radical.first, form));
+    if (!radical.second.isZero())
+        roots.append(cubeRoot(radical.second, form));
+    return roots;
+}
+
+QStringList shiftTerm(const RadicalForm &radical, ExactForm form)
+{
+    return radical.shift.isZero() ? QStringList() : QStringList{fractionForm(radical.shift, form)};
+}
+
+// shift - (u + v)/2 and (√3/2)(u - v) of the pair of a Cardano cubic.
+void cardanoPairParts(const RadicalForm &radical, ExactForm form, QString *real, QString *imag)
+{
+    const QStringList roots = cubeRoots(radical, form);
+    QStringList difference;
+    if (!radical.first.isZero())
+        difference.append(cubeRoot(radical.first, form));
+    if (!radical.second.isZero())
+        difference.append(negated(cubeRoot(radical.second, form)));
+    const QString sum = joined(roots);
+    const QString diff = joined(difference);
+    const bool single = roots.size() == 1;
+    QString half;
+    switch (form) {
+    case ExactForm::Report:
+    case ExactForm::Cas:
+        half = single ? negated(sum) + QStringLiteral("/2")
+                      : QStringLiteral("-(") + sum + QStringLiteral(")/2");
+        break;
+    case ExactForm::Latex:
+        half = QStringLiteral("-\\frac{") + sum + QStringLiteral("}{2}");
+        break;
+    }
+    *real = joined(shiftTerm(radical, form) + QStringList{half});
+    const bool bare = difference.size() == 1 && !diff.startsWith(QLatin1Char('-'));
+    const QString factor = bare ? diff : QLatin1Char('(') + diff + QLatin1Char(')');
+    switch (form) {
+    case ExactForm::Report:
+        *imag = QStringLiteral("(√3/2)") + factor;
+        break;
+    case ExactForm::Latex:
+        *imag = QStringLiteral("\\frac{\\sqrt{3}}{2}") + factor;
+        break;
+    case ExactForm::Cas:
+        *imag = QStringLiteral("sqrt(3)/2*") + factor;
+        break;
+    }
+}
+
+QString imaginaryUnit(const QString &imag, ExactForm form)
+{
+    switch (form) {
+    case ExactForm::Report:
+        return imag.endsWith(QLatin1Char(')')) ? imag + QLatin1Char('i')
+                                               : imag + QStringLiteral(" i");
+    case ExactForm::Latex:
+        return imag + QStringLiteral("\\,i");
+    case ExactForm::Cas:
+        return imag + QStringLiteral("*I");
+    }
+    return imag;
+}
+
+// A multiple of π: "2π/9", "π"; "\frac{2\pi}{9}"; "2*pi/9".
+QString piMultiple(const Fraction &multiple, ExactForm form)
+{
+    const Fraction numerator(fmpz_get_si(fmpq_numref(multiple.raw())));
+    const QString n = numerator == Fraction(1) ? QString() : fractionForm(numerator, form);
+    const QString d = integerString(fmpq_denref(multiple.raw()));
+    const bool whole = multiple.isInteger();
+    switch (form) {
+    case ExactForm::Report:
+        return n + QStringLiteral("π") + (whole ? QString() : QLatin1Char('/') + d);
+    case ExactForm::Latex:
+        return whole ? n + QStringLiteral("\\pi")
+                     : QStringLiteral("\\frac{") + n + QStringLiteral("\\pi}{") + d
+                           + QLatin1Char('}');
+    case ExactForm::Cas:
+        return (n.isEmpty() ? QString() : n + QLatin1Char('*')) + QStringLiteral("pi")
+               + (whole ? QString() : QLatin1Char('/') + d);
+    }
+    return n;
+}
+
+QString trigonometricAngle(const RadicalForm &radical, ExactForm form)
+{
+    if (radical.knownAngle)
+        return piMultiple(radical.anglePi, form);
+    // cos(x - 4π/3) = cos(x + 2π/3): the third branch reads shorter so.
+    const QString c = surdForm(radical.cosine, form);
+    const QString turn = radical.branch == 0 ? QString()
+                         : (radical.branch == 1 ? QStringLiteral("-") : QStringLiteral("+"))
+                               + piMultiple(Fraction(2, 3), form);
+    switch (form) {
+    case ExactForm::Report:
+        return QStringLiteral("(1/3)arccos(") + c + QLatin1Char(')') + turn;
+    case ExactForm::Latex:
+        return QStringLiteral("\\frac{1}{3}\\arccos(") + c + QLatin1Char(')') + turn;
+    case ExactForm::Cas:
+        return QStringLiteral("acos(") + c + QStringLiteral(")/3") + turn;
+    }
+    return c;
+}
+
+// shift + amplitude cos(angle): "2cos(2π/9)", "1/3+2√7 cos(...)".
+QString trigonometricForm(const RadicalForm &radical, ExactForm form)
+{
+    const Surd &amplitude = radical.amplitude;
+    const bool pure = amplitude.isRational() ? amplitude.rational().isInteger()
+                                             : amplitude.coefficient().isInteger();
+    QString factor = amplitude == Surd(Fraction(1)) ? QString() : surdForm(amplitude, form);
+    if (!factor.isEmpty()) {
+        if (form == ExactForm::Cas)
+            factor += QLatin1Char('*');
+        else if (form == ExactForm::Report && !pure)
+            factor = QLatin1Char('(') + factor + QLatin1Char(')');
+        else if (form == ExactForm::Report && !amplitude.isRational())
+            factor += QLatin1Char(' ');
+    }
+    const QString name = form == ExactForm::Latex ? QStringLiteral("\\cos(")
+                                                  : QStringLiteral("cos(");
+    const QString cosine = name + trigonometricAngle(radical, form) + QLatin1Char(')');
+    return joined(shiftTerm(radical, form) + QStringList{factor + cosine});
+}
+
+// The root in radicals, the member of its pair by sign.
+QString radicalRootForm(const ExactRoot &root, ExactForm form)
+{
+    const RadicalForm &radical = root.radical;
+    if (radical.shape == RadicalShape::Trigonometric)
+        return trigonometricForm(radical, form);
+    if (root.sign == 0)
+        return joined(shiftTerm(radical, form) + cubeRoots(radical, form));
+    QString real, imag;
+    cardanoPairParts(radical, form, &real, &imag);
+    return real + (root.sign < 0 ? QLatin1Char('-') : QLatin1Char('+')) + imaginaryUnit(imag, form);
+}
+
 } // namespace
 
 QString fractionForm(const Fraction &value, ExactForm form)
@@ -209,6 +397,8 @@ QString exactRootForm(const ExactRoot &root, ExactForm form, QChar variable)
         return quadraticForm(root, form, root.sign < 0 ? QStringLiteral("-")
                                                        : QStringLiteral("+"));
     case ExactRootKind::Algebraic:
+        if (root.radical.shape != RadicalShape::None)
+            return radicalRootForm(root, form);
         break;
     }
     // A certified numeric value is all other programs can take for a root without a formula.
@@ -230,6 +420,14 @@ QString exactRootForm(const ExactRoot &root, ExactForm form, QChar variable)
 
 QString exactRootPairForm(const ExactRoot &root, ExactForm form, QChar variable)
 {
+    if (root.kind == ExactRootKind::Algebraic && root.sign != 0
+        && root.radical.shape == RadicalShape::Cardano) {
+        QString real, imag;
+        cardanoPairParts(root.radical, form, &real, &imag);
+        const QString pm = form == ExactForm::Latex ? QStringLiteral(" \\pm ")
+                                                    : QStringLiteral(" ± ");
+        return real + pm + imaginaryUnit(imag, form);
+    }
     if (root.kind == ExactRootKind::Algebraic && root.sign != 0) {
         ExactRoot upper = root;
         upper.im = 0.0L;

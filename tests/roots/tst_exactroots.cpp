@@ -139,14 +139,32 @@ void TestExactRoots::rootsByFactorization_data()
         << QStringList{QStringLiteral("0"), QStringLiteral("\\frac{3 \\pm 2i}{50}")};
     QTest::newRow("fraction root") << Decimals{QStringLiteral("4"), QStringLiteral("-1")} << QStringList{QStringLiteral("1/4")}
                                    << QStringList{QStringLiteral("\\frac{1}{4}")};
-    // (r^2 + r + 1)(r^3 - r^2 + 1): the cubic has no rational factor.
-    QTest::newRow("degree five")
+    // (r^2 + r + 1)(r^3 - r^2 + 1): the cubic has no rational factor. r = 1/3 + t with
+    // t^3 - t/3 + 25/27: -q/2 = -25/54, q^2/4 + p^3/27 = 23/108, whose root is √69/18.
+    const QString u = QStringLiteral("∛((25-3√69)/54)");
+    const QString v = QStringLiteral("∛((25+3√69)/54)");
+    const QString lu = QStringLiteral("\\sqrt[3]{\\frac{25-3\\sqrt{69}}{54}}");
+    const QString lv = QStringLiteral("\\sqrt[3]{\\frac{25+3\\sqrt{69}}{54}}");
+    QTest::newRow("cubic in radicals beside a quadratic")
         << Decimals{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1")}
-        << QStringList{QStringLiteral("a root of r<sup>3</sup>-r<sup>2</sup>+1, r ≈ -0.754878"), QStringLiteral("(-1 ± √3 i)/2"),
-                       QStringLiteral("a root of r<sup>3</sup>-r<sup>2</sup>+1, r ≈ 0.877439 ± 0.744862i")}
-        << QStringList{QStringLiteral("\\text{a root of } r^{3}-r^{2}+1, r \\approx -0.754878"),
+        << QStringList{QStringLiteral("1/3-") + u + QLatin1Char('-') + v, QStringLiteral("(-1 ± √3 i)/2"),
+                       QStringLiteral("1/3-(-") + u + QLatin1Char('-') + v + QStringLiteral(")/2 ± (√3/2)(-") + u
+                           + QLatin1Char('+') + v + QStringLiteral(")i")}
+        << QStringList{QStringLiteral("\\frac{1}{3}-") + lu + QLatin1Char('-') + lv,
                        QStringLiteral("\\frac{-1 \\pm \\sqrt{3}\\,i}{2}"),
-                       QStringLiteral("\\text{a root of } r^{3}-r^{2}+1, r \\approx 0.877439 \\pm 0.744862i")};
+                       QStringLiteral("\\frac{1}{3}-\\frac{-") + lu + QLatin1Char('-') + lv
+                           + QStringLiteral("}{2} \\pm \\frac{\\sqrt{3}}{2}(-") + lu + QLatin1Char('+') + lv
+                           + QStringLiteral(")\\,i")};
+    // r^5 - r - 1 is irreducible and has no radicals: its roots are known by their enclosures,
+    // 1.1673039783, -0.7648844336 ± 0.3524715460i and 0.1812324445 ± 1.0839541013i.
+    QTest::newRow("degree five")
+        << Decimals{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("-1")}
+        << QStringList{QStringLiteral("a root of r<sup>5</sup>-r-1, r ≈ 1.167304"),
+                       QStringLiteral("a root of r<sup>5</sup>-r-1, r ≈ -0.764884 ± 0.352472i"),
+                       QStringLiteral("a root of r<sup>5</sup>-r-1, r ≈ 0.181232 ± 1.083954i")}
+        << QStringList{QStringLiteral("\\text{a root of } r^{5}-r-1, r \\approx 1.167304"),
+                       QStringLiteral("\\text{a root of } r^{5}-r-1, r \\approx -0.764884 \\pm 0.352472i"),
+                       QStringLiteral("\\text{a root of } r^{5}-r-1, r \\approx 0.181232 \\pm 1.083954i")};
 }
 
 void TestExactRoots::rootsByFactorization()

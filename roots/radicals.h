@@ -1,0 +1,12 @@
+#pragma once
+
+#include "equation/exactroot.h"
+#include "equation/fraction.h"
+
+#include <QVector>
+
+// The real-radical form of the root re + i im of the irreducible cubic a r^3 + b r^2 + c r + d
+// (factor = a, b, c, d): Cardano's cube roots where the cubic has one real root, the
+// trigonometric form where it has three. A form with shape None where the coefficients give no
+// cubic.
+RadicalForm cubicRadicals(const QVector<Fraction> &factor, long double re, long double im);
