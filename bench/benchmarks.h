@@ -23,6 +23,11 @@ extern const char *const engineHtmlCase;
 extern const char *const engineTextCase;
 // The check alone of the first of them, solved once.
 extern const char *const engineCheckCase;
+// Order 2 with conditions: undetermined coefficients, variation of parameters, and variation of
+// parameters with integrals that are not elementary.
+extern const char *const engineUndeterminedCase;
+extern const char *const engineVariationCase;
+extern const char *const engineNonElementaryCase;
 extern const char *const bareWindowShown;
 extern const char *const mainWindowShown;
 extern const char *const submitThroughWidgets;

@@ -21,6 +21,12 @@ const char *const engineTextCase = "engine/order 4 biquadratic, conditions, text
 const char *const engineJsonCase = "engine/order 4 biquadratic, conditions, json written";
 const char *const engineCheckCase = "engine/order 4 biquadratic, conditions, check alone";
 
+// Variation of parameters beside undetermined coefficients on the same left side of order 2,
+// both with conditions; and a right side whose integrals are not elementary.
+const char *const engineUndeterminedCase = "engine/order 2 y{2}+y = xsin(x), conditions";
+const char *const engineVariationCase = "engine/order 2 y{2}+y = sec(x), conditions";
+const char *const engineNonElementaryCase = "engine/order 2 y{2}+y = e^(x^2), conditions";
+
 namespace {
 
 struct SubmissionCase
@@ -57,6 +63,9 @@ const SubmissionCase submissionCases[] = {
     // Undetermined coefficients with three groups, one of them resonant with the roots +-i.
     {"engine/order 4, 3 right-side groups, conditions", "y{4}+5y{2}+4y",
      "x^2+3e^(-x)+xsin(x)", {{0.0L, 1.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}}},
+    {engineUndeterminedCase, "y{2}+y", "xsin(x)", {{0.0L, 1.0L}, {0.0L, 0.0L}}},
+    {engineVariationCase, "y{2}+y", "sec(x)", {{0.0L, 1.0L}, {0.0L, 0.0L}}},
+    {engineNonElementaryCase, "y{2}+y", "e^(x^2)", {{0.0L, 1.0L}, {0.0L, 0.0L}}},
 };
 
 // Left sides as long as the checks let through, far longer than any equation typed by hand: the

@@ -226,10 +226,12 @@ int main(int argc, char *argv[])
         {"engine/order 4, 3 right-side groups, conditions", 50.0},
         {"engine/2,000 characters of free terms", 5000.0},
         {"engine/2,000 characters of marks", 5000.0},
-        {"engine/2,000 characters of polynomial terms", 5000.0}};
+        {"engine/2,000 characters of polynomial terms", 5000.0},
+        {engineNonElementaryCase, 50000.0}};
     for (const std::string &name : collector.names) {
         if (name.rfind("engine/", 0) == 0 && engineTargets.count(name) == 0
-            && name != engineHtmlCase && name != engineTextCase && name != engineCheckCase)
+            && name != engineHtmlCase && name != engineTextCase && name != engineCheckCase
+            && name != engineVariationCase)
             table.plain(name);
     }
     for (const auto &target : engineTargets)
@@ -239,6 +241,8 @@ int main(int argc, char *argv[])
     table.relative(engineTextCase, engineTargetCase, 2.0);
     // Checking every answer in balls must stay a small part of finding it.
     table.relative(engineCheckCase, engineTargetCase, 0.3);
+    // Variation of parameters with elementary integrals, against undetermined coefficients.
+    table.relative(engineVariationCase, engineUndeterminedCase, 5.0);
     table.absolute(submitThroughWidgets, 1000.0);
     table.relative(mainWindowShown, bareWindowShown, 2.0);
     printMemoryRows();

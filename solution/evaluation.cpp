@@ -190,12 +190,25 @@ QVector<QVector<QPointF>> sampleCurve(const Curve &curve, const PlotRange &range
     QVector<QPointF> run;
     const int middle = std::max(range.samples, 3) / 2;
     const long double step = range.halfWidth / middle;
+    // A part found by variation of parameters is integrated along the samples once.
+    QVector<long double> variationPart;
+    if (curve.variation) {
+        QVector<long double> points;
+        for (int i = -middle; i <= middle; ++i)
+            points.append(range.center + i * step);
+        variationPart = variationValues(*curve.variation, points);
+    }
+    Curve rest = curve;
+    rest.variation.reset();
     for (int i = -middle; i <= middle; ++i) {
         const long double x = range.center + i * step;
+        long double y = curveValue(rest, x);
+        if (curve.variation)
+            y += variationPart.at(i + middle);
         // Narrowed because the chart draws in double precision; a value beyond its range would
         // reach the chart as infinity.
         const double xShown = static_cast<double>(x);
-        const double yShown = static_cast<double>(curveValue(curve, x));
+        const double yShown = static_cast<double>(y);
         if (std::isfinite(xShown) && std::isfinite(yShown)) {
             run.append(QPointF(xShown, yShown));
             continue;

@@ -252,6 +252,65 @@ bool variationIntegrals(const Variation &variation, long double x, QVector<long 
     return true;
 }
 
+namespace {
+
+// The integrals from a to b added to *u; false where an integrand is not finite.
+bool addIntegrals(const Variation &variation, long double a, long double b,
+                  QVector<long double> *u)
+{
+    for (int i = 0; i < u->size(); ++i) {
+        bool finite = true;
+        const auto integrand = [&variation, i, &finite](long double t) {
+            QVector<long double> values;
+            if (!variationIntegrands(variation, t, &values)) {
+                finite = false;
+                return 0.0L;
+            }
+            return values.at(i);
+        };
+        (*u)[i] += Quadrature::integrate(integrand, a, b, maximumDepth, integralTolerance);
+        if (!finite || !std::isfinite(u->at(i)))
+            return false;
+    }
+    return true;
+}
+
+long double combined(const Variation &variation, const QVector<long double> &u, long double x)
+{
+    long double sum = 0.0L;
+    for (int i = 0; i < u.size(); ++i)
+        sum += fundamentalDerivative(variation.fundamentals.at(i), 0, x) * u.at(i);
+    return sum;
+}
+
+} // namespace
+
+QVector<long double> variationValues(const Variation &variation,
+                                     const QVector<long double> &points)
+{
+    QVector<long double> values(points.size(), NAN);
+    const int n = variation.kernels.size();
+    if (n == 0 || !isInInterval(variation, variation.lower))
+        return values;
+    int first = 0;
+    while (first < points.size() && points.at(first) < variation.lower)
+        ++first;
+    // Rightwards from the lower limit, then leftwards, each as far as the interval goes.
+    for (int direction : {1, -1}) {
+        QVector<long double> u(n, 0.0L);
+        long double from = variation.lower;
+        for (int k = direction > 0 ? first : first - 1; k >= 0 && k < points.size();
+             k += direction) {
+            const long double x = points.at(k);
+            if (!isInInterval(variation, x) || !addIntegrals(variation, from, x, &u))
+                break;
+            values[k] = combined(variation, u, x);
+            from = x;
+        }
+    }
+    return values;
+}
+
 long double variationDerivative(const Variation &variation, int r, long double x)
 {
     QVector<long double> u;

@@ -72,6 +72,12 @@ bool variationIntegrands(const Variation &variation, long double t, QVector<long
 bool variationIntegrals(const Variation &variation, long double x, QVector<long double> *values,
                         long double *relativeError);
 
+// y_p at each of the ascending points, NaN outside the interval: the integrals are carried
+// from one point to the next, so that a plot costs one pass over its range instead of an
+// integral from the lower limit for every point.
+QVector<long double> variationValues(const Variation &variation,
+                                     const QVector<long double> &points);
+
 // The r-th derivative of y_p at x for r below the order, sum of y_i^(r)(x) u_i(x): the terms
 // with derivatives of the u_i add up to 0 by the way they are chosen. NaN outside the interval
 // or where an integral fails.

@@ -38,6 +38,7 @@ private slots:
     void pointOutsideTheInterval_data();
     void pointOutsideTheInterval();
     void resultCarriesTheIntegrals();
+    void graphFollowsTheAnswer();
     void corruptedAnswerFailsCheck_data();
     void corruptedAnswerFailsCheck();
 };
@@ -315,6 +316,29 @@ void TestVariation::resultCarriesTheIntegrals()
              QStringLiteral("y = c_{1} \\sin(x) + c_{2} \\cos(x) + \\sin(x) \\int_{0}^{x}\\cos(t) "
                             "\\sec\\left(t\\right)\\,dt - \\cos(x) \\int_{0}^{x}\\sin(t) "
                             "\\sec\\left(t\\right)\\,dt,\\quad -1.570796 < x < 1.570796"));
+}
+
+void TestVariation::graphFollowsTheAnswer()
+{
+    // The graph integrates along its samples instead of from the lower limit for each: it must
+    // still draw x sin x + cos x ln|cos x|, and nothing beyond the poles at +-pi/2.
+    const Report report = submitted(QStringLiteral("y{2}+y"), QStringLiteral("sec(x)"),
+                                    {condition(0.0L, 0.0L), condition(0.0L, 0.0L)});
+    QVERIFY(report.check.passed);
+    const PlotData plot = plotData(*report.equation);
+    QCOMPARE(plot.curves.size(), 1);
+    const QVector<QVector<QPointF>> runs = sampleCurve(plot.curves.first(), plot.range);
+    int drawn = 0;
+    for (const QVector<QPointF> &run : runs) {
+        for (const QPointF &point : run) {
+            const long double x = point.x();
+            QVERIFY(fabsl(x) < pi / 2.0L);
+            const long double expected = x * sinl(x) + cosl(x) * logl(cosl(x));
+            COMPARE_LD(static_cast<long double>(point.y()), expected, 1e-9L * (1.0L + fabsl(expected)));
+            ++drawn;
+        }
+    }
+    QVERIFY(drawn > 100);
 }
 
 void TestVariation::corruptedAnswerFailsCheck_data()
