@@ -55,10 +55,46 @@ QString withReversedSign(const QString &term, bool rightIsEmpty)
     return QLatin1Char('-') + term;
 }
 
+bool isAsciiLetter(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+}
+
+// The side with every coefficient of exactly 1 left out, as 1y is written y: a number 1 that
+// starts a term and a letter follows. Numbers are read whole, so 1e1y, 1.5y and 11y keep theirs,
+// and the sign of an exponent starts no term.
+QString withoutUnitCoefficients(const QString &typed)
+{
+    QString side;
+    side.reserve(typed.size());
+    bool termStart = true;
+    int depth = 0;
+    for (int p = 0; p < typed.size();) {
+        const QChar c = typed.at(p);
+        if (termStart && depth == 0 && c == QLatin1Char('1') && numberLength(typed, p) == 1
+            && p + 1 < typed.size() && isAsciiLetter(typed.at(p + 1))) {
+            termStart = false;
+            ++p;
+            continue;
+        }
+        const int step = stepOver(typed, p);
+        side += midView(typed, p, step);
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            depth = qMax(depth - 1, 0);
+        termStart = depth == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-'));
+        p += step;
+    }
+    return side;
+}
+
 } // namespace
 
-QString symbolicForm(const QString &side)
+QString symbolicForm(const QString &typed)
 {
+    const QString side = withoutUnitCoefficients(typed);
     // A replacement holds no brace, so it can never complete a new mark with its neighbours
     // and one pass from the left replaces every mark.
     QString text;

@@ -125,6 +125,17 @@ void TestRegroup::symbolicForm_data()
     QTest::newRow("not marks: {0} and {12}") << QStringLiteral("y{0}+y{12}")
                                              << QStringLiteral("y{0}+y{12}");
     QTest::newRow("mark at the very end") << QStringLiteral("y{1}") << QStringLiteral("y'");
+    QTest::newRow("coefficients 1 left out") << QStringLiteral("y{4}+y{3}+y{1}+1y")
+                                             << QStringLiteral("y<sup>(4)</sup>+y'''+y'+y");
+    QTest::newRow("1 after a minus, before a mark") << QStringLiteral("-1y{2}-1y")
+                                                    << QStringLiteral("-y''-y");
+    // Numbers that only begin with 1, a 1 in an exponent and a 1 before no letter stay.
+    QTest::newRow("other numbers keep their 1") << QStringLiteral("11y+1.5y{1}+1e1y+0.1y")
+                                                << QStringLiteral("11y+1.5y'+1e1y+0.1y");
+    QTest::newRow("exponent sign starts no term") << QStringLiteral("2e-1y{2}+2e+1y")
+                                                  << QStringLiteral("2e-1y''+2e+1y");
+    QTest::newRow("1 inside parentheses and before one") << QStringLiteral("y{2}+(1y)+1(y)")
+                                                         << QStringLiteral("y''+(1y)+1(y)");
 }
 
 void TestRegroup::symbolicForm()
