@@ -97,7 +97,7 @@ void addLeftSide(const QVector<Fraction> &a, const ExactTerm &term, QVector<Fami
     const QVector<ComplexSurd> taylor = taylorAt(a, lambda);
     QVector<ComplexSurd> &q = familyOf(lambda, families);
     const int m = term.power;
-    for (int j = 0; j <= std::min(m, a.size() - 1); ++j)
+    for (int j = 0; j <= std::min(m, static_cast<int>(a.size()) - 1); ++j)
         addAt(&q, m - j, w * real(falling(m, j)) * taylor.at(j));
 }
 
