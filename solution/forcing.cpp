@@ -83,14 +83,17 @@ long double powerValue(long double base, long double exponent, bool integral)
     return base > 0.0L ? powl(base, exponent) : NAN;
 }
 
-// The value of every node of node's subtree at x, into values (indexed by node).
+// The value of every node of node's subtree at x, into values, indexed by node from the
+// subtree's first node on.
 long double subtreeValue(const Expression &expression, int node, long double x,
                          std::vector<long double> *values)
 {
     const int first = expression.at(node).first;
+    values->resize(static_cast<size_t>(node - first + 1));
+    const auto at = [first](int index) { return static_cast<size_t>(index - first); };
     for (int i = first; i <= node; ++i) {
         const ExpressionNode &n = expression.at(i);
-        const auto child = [&](int k) { return (*values)[static_cast<size_t>(n.children.at(k))]; };
+        const auto child = [&](int k) { return (*values)[at(n.children.at(k))]; };
         long double v = NAN;
         switch (n.kind) {
         case ExpressionKind::Number:
@@ -127,14 +130,14 @@ long double subtreeValue(const Expression &expression, int node, long double x,
             v = callValue(n.function, child(0));
             break;
         }
-        (*values)[static_cast<size_t>(i)] = v;
+        (*values)[at(i)] = v;
     }
-    return (*values)[static_cast<size_t>(node)];
+    return (*values)[at(node)];
 }
 
 long double nodeValue(const Expression &expression, int node, long double x)
 {
-    std::vector<long double> values(static_cast<size_t>(expression.nodes.size()), 0.0L);
+    std::vector<long double> values;
     return subtreeValue(expression, node, x, &values);
 }
 
@@ -351,7 +354,8 @@ bool readForcing(const QString &rightText, const QVector<int> &summands, QChar l
 
 long double forcingValue(const Forcing &forcing, long double x)
 {
-    std::vector<long double> values(static_cast<size_t>(forcing.expression.nodes.size()), 0.0L);
+    std::vector<long double> values;
+    values.reserve(static_cast<size_t>(forcing.expression.nodes.size()));
     long double sum = 0.0L;
     for (int summand : forcing.summands)
         sum += subtreeValue(forcing.expression, summand, x, &values);
