@@ -6,6 +6,7 @@
 #include "solution/variation.h"
 #include "writers/steptext.h"
 #include "writers/textwriter.h"
+#include "writers/variationwriter.h"
 
 
 #include <charconv>
@@ -223,7 +224,8 @@ public:
 
     // The part of y_p found by variation of parameters: the summands f of the right side it
     // takes, the lower limit of its integrals and the ends of the interval it holds on (null
-    // where there is none); the terms hold the rest of the answer.
+    // where there is none), and the part itself as other mathematics programs read it; the
+    // terms hold the rest of the answer.
     void variation(const Equation &equation)
     {
         const Variation &part = *equation.variation;
@@ -244,7 +246,10 @@ public:
             else
                 out += QLatin1String("null");
         }
-        out += QLatin1String("]}");
+        out += QLatin1Char(']');
+        name("cas");
+        string(variationAnswer(equation, MathFormat::Plain));
+        out += QLatin1Char('}');
     }
 
     // Each term as coefficient * c_constant * x^power * e^(exp x) * trig(freq x), one per line.

@@ -5,9 +5,13 @@
 #include "solution/submission.h"
 #include "solution/variation.h"
 #include "tests/support/compare.h"
+#include "writers/jsonwriter.h"
 #include "writers/mathwriter.h"
 #include "writers/steptext.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <cmath>
@@ -316,6 +320,20 @@ void TestVariation::resultCarriesTheIntegrals()
              QStringLiteral("y = c_{1} \\sin(x) + c_{2} \\cos(x) + \\sin(x) \\int_{0}^{x}\\cos(t) "
                             "\\sec\\left(t\\right)\\,dt - \\cos(x) \\int_{0}^{x}\\sin(t) "
                             "\\sec\\left(t\\right)\\,dt,\\quad -1.570796 < x < 1.570796"));
+    // The JSON carries the interval in full precision and the part in the programs' form.
+    const QJsonObject variation = QJsonDocument::fromJson(jsonReport(report, JsonLayout::OneLine)
+                                                              .toUtf8())
+                                      .object()
+                                      .value(QStringLiteral("variation"))
+                                      .toObject();
+    QCOMPARE(variation.value(QStringLiteral("f")).toString(), QStringLiteral("sec(x)"));
+    const QJsonArray interval = variation.value(QStringLiteral("interval")).toArray();
+    QCOMPARE(interval.size(), 2);
+    COMPARE_LD(interval.at(0).toString().toDouble(), -pi / 2.0L, 1e-15L);
+    COMPARE_LD(interval.at(1).toString().toDouble(), pi / 2.0L, 1e-15L);
+    QCOMPARE(variation.value(QStringLiteral("cas")).toString(),
+             QStringLiteral("sin(x)*Integral(cos(t)*sec(t), (t, 0, x)) - "
+                            "cos(x)*Integral(sin(t)*sec(t), (t, 0, x))"));
 }
 
 void TestVariation::graphFollowsTheAnswer()
