@@ -178,6 +178,21 @@ void benchmarkLongSide(benchmark::State &state, const LongCase &longCase)
     benchmarkInput(state, input);
 }
 
+// Numbers at the edge of what the checks let through, with conditions: coefficients of 300
+// digits whose roots are 1 and 10^300, or a coefficient of 1e-300. Exact or in decimals, the
+// answer or the reason why there is none must come at once.
+void benchmarkExtremeNumbers(benchmark::State &state, bool manyDigits)
+{
+    const QString ten300 = QLatin1Char('1') + QString(300, QLatin1Char('0'));
+    SubmitInput input;
+    input.leftField = manyDigits ? QStringLiteral("y{2}-1") + QString(298, QLatin1Char('0'))
+                                       + QStringLiteral("1y{1}+") + ten300 + QLatin1Char('y')
+                                 : QStringLiteral("y{2}+1e-300y{1}+y");
+    input.conditions = {{0.0L, 1.0L}, {0.0L, 0.0L}};
+    input.conditionsApplied = true;
+    benchmarkInput(state, input);
+}
+
 } // namespace
 
 void registerEngineBenchmarks()
@@ -197,4 +212,10 @@ void registerEngineBenchmarks()
     for (const LongCase &longCase : longCases)
         asTableRow(benchmark::RegisterBenchmark(longCase.name, benchmarkLongSide, longCase))
             ->Unit(benchmark::kMicrosecond);
+    asTableRow(benchmark::RegisterBenchmark("engine/300-digit coefficients, conditions",
+                                            benchmarkExtremeNumbers, true))
+        ->Unit(benchmark::kMicrosecond);
+    asTableRow(benchmark::RegisterBenchmark("engine/coefficient 1e-300, conditions",
+                                            benchmarkExtremeNumbers, false))
+        ->Unit(benchmark::kMicrosecond);
 }

@@ -227,7 +227,9 @@ int main(int argc, char *argv[])
         {"engine/2,000 characters of free terms", 5000.0},
         {"engine/2,000 characters of marks", 5000.0},
         {"engine/2,000 characters of polynomial terms", 5000.0},
-        {engineNonElementaryCase, 50000.0}};
+        {engineNonElementaryCase, 50000.0},
+        {"engine/300-digit coefficients, conditions", 100000.0},
+        {"engine/coefficient 1e-300, conditions", 100000.0}};
     for (const std::string &name : collector.names) {
         if (name.rfind("engine/", 0) == 0 && engineTargets.count(name) == 0
             && name != engineHtmlCase && name != engineTextCase && name != engineCheckCase

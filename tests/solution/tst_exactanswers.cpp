@@ -1,4 +1,5 @@
 #include "report/submit.h"
+#include "solution/exactanswer.h"
 #include "writers/textwriter.h"
 
 #include <QRegularExpression>
@@ -22,6 +23,8 @@ private slots:
     void noRoundingNoise_data();
     void noRoundingNoise();
     void twoSquareRootsKeepTheDecimalAnswer();
+    void extremeNumbersGiveAnAnswerOrItsReason_data();
+    void extremeNumbersGiveAnAnswerOrItsReason();
     void letterEIsTheFunction_data();
     void letterEIsTheFunction();
     void nearlyDoubleRootIsAComplexPair();
@@ -623,6 +626,60 @@ void TestExactAnswers::noRoundingNoise()
         QVERIFY2(!line.contains(QLatin1String("-0.000000")), qPrintable(line));
         QVERIFY2(!line.contains(QLatin1String("0e^")), qPrintable(line));
     }
+}
+
+void TestExactAnswers::extremeNumbersGiveAnAnswerOrItsReason_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("conditions");
+    QTest::addColumn<QString>("exact");     // the exact answer, plain; "" for none shown
+
+    const QString ten300 = QLatin1Char('1') + QString(300, QLatin1Char('0'));
+    const QString ten150 = QLatin1Char('1') + QString(150, QLatin1Char('0'));
+    // (r - 1)(r - 10^300): the constants 10^300/(10^300 - 1) and -1/(10^300 - 1) are exact
+    // but far too long to read.
+    QTest::newRow("300-digit coefficients, rational roots")
+        << QStringLiteral("y{2}-1") + QString(298, QLatin1Char('0')) + QStringLiteral("1y{1}+")
+               + ten300 + QLatin1Char('y')
+        << QStringLiteral("0:1,0") << QString();
+    // r^2 + 10^-300: r = ±10^-150 i, and y(0) = 1, y'(0) = 0 leave cos(x/10^150).
+    QTest::newRow("coefficient 1e-300")
+        << QStringLiteral("y{2}+1e-300y") << QStringLiteral("0:1,0")
+        << QStringLiteral("cos(x/") + ten150 + QLatin1Char(')');
+    QTest::newRow("rate 1e-300") << QStringLiteral("y{1}-1e-300y") << QStringLiteral("0:2")
+                                 << QString();
+    QTest::newRow("300-digit condition value")
+        << QStringLiteral("y{2}+3y{1}+2y") << QStringLiteral("0:") + ten300 + QStringLiteral(",0")
+        << QString();
+    // The roots (-1 ± √(1 + 8·10^300))/(2·10^300) are surds of 300 digits.
+    QTest::newRow("300-digit leading coefficient, surd roots")
+        << ten300 + QStringLiteral("y{2}+y{1}-2y") << QStringLiteral("0:1,0") << QString();
+}
+
+// Numbers at the edge of what the checks let through end in an answer, exact or in decimals,
+// or in the reason why not; never in a hang, a crash or a wrong answer called a solution.
+void TestExactAnswers::extremeNumbersGiveAnAnswerOrItsReason()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, conditions);
+    QFETCH(QString, exact);
+    QString tag;
+    QCOMPARE(inputMessageLine(left, QString(), &tag), QString());
+    const Report report = solve(left, QStringLiteral("0"), conditions);
+    QCOMPARE(report.kind, ResultKind::Solution);
+    const QStringList lines = textLines(report);
+    if (!report.check.passed) {
+        QCOMPARE(report.status, AnswerStatus::CheckFailed);
+        QVERIFY(lines.last().startsWith(QLatin1String("check failed: ")));
+        return;
+    }
+    const QString shown = shownExactAnswer(report.exactSolution, ExactForm::Report);
+    QCOMPARE(plainText(shown), exact);
+    // An exact answer that is not shown says why: too long, or no more than its decimals.
+    if (report.exactSolution.available && shown.isEmpty()
+        && !writtenExactlyInDecimals(report.exactSolution))
+        QVERIFY(lines.contains(QStringLiteral(
+            "exact solution: too long to show; the decimal form stands for it")));
 }
 
 void TestExactAnswers::letterEIsTheFunction_data()
