@@ -168,6 +168,27 @@ double overdampedSolution(double x)
     return -std::exp(-2.0 * x) + 2.0 * std::exp(-x);
 }
 
+// y'' + 4y = sin(2x) with y(0) = y'(0) = 0, in resonance: y_p = -x cos(2x)/4, and
+// y'(0) = 2 c1 - 1/4 = 0 gives y = sin(2x)/8 - x cos(2x)/4, whose swing grows with x.
+PlotData resonance()
+{
+    SubmitInput input;
+    input.leftField = QStringLiteral("y{2}+4y");
+    input.rightField = QStringLiteral("sin(2x)");
+    input.tag = QStringLiteral("dy[2]");
+    input.conditionsApplied = true;
+    input.conditions = {{0.0L, 0.0L}, {0.0L, 0.0L}};
+    const std::unique_ptr<Equation> equation = createEquation(input);
+    MatrixData matrix;
+    runSubmission(equation.get(), &matrix, RegroupCheck());
+    return plotData(*equation);
+}
+
+double resonanceSolution(double x)
+{
+    return std::sin(2.0 * x) / 8.0 - x * std::cos(2.0 * x) / 4.0;
+}
+
 QVector<QVector<QPointF>> lines(GraphWindow &window)
 {
     QVector<QVector<QPointF>> found;
@@ -470,12 +491,18 @@ void TestGraphWindow::typedRangeResamples_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<bool>("enter");
+    QTest::addColumn<bool>("growing");   // the resonant curve instead of the overdamped one
 
-    QTest::newRow("wider, applied by Enter") << QStringLiteral("-3") << QStringLiteral("6") << true;
+    QTest::newRow("wider, applied by Enter") << QStringLiteral("-3") << QStringLiteral("6") << true
+                                             << false;
     QTest::newRow("narrow, applied by the button")
-        << QStringLiteral(" 0.25") << QStringLiteral("3.5e-1 ") << false;
+        << QStringLiteral(" 0.25") << QStringLiteral("3.5e-1 ") << false << false;
     QTest::newRow("far right, applied by the button")
-        << QStringLiteral("10") << QStringLiteral("40") << false;
+        << QStringLiteral("10") << QStringLiteral("40") << false << false;
+    // The swing grows to about 5 at x = 20, beyond the first view's height: nothing past
+    // x = 13 may be cut off.
+    QTest::newRow("growing swing, 0 to 20") << QStringLiteral("0") << QStringLiteral("20")
+                                            << false << true;
 }
 
 void TestGraphWindow::typedRangeResamples()
@@ -483,8 +510,10 @@ void TestGraphWindow::typedRangeResamples()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(bool, enter);
+    QFETCH(bool, growing);
+    const std::function<double(double)> exact = growing ? resonanceSolution : overdampedSolution;
 
-    GraphWindow window(overdamped(), nullptr);
+    GraphWindow window(growing ? resonance() : overdamped(), nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *fromField = window.findChild<QLineEdit *>(QStringLiteral("rangeFrom"));
@@ -505,7 +534,7 @@ void TestGraphWindow::typedRangeResamples()
     QVERIFY(window.isVisible());
     QCOMPARE(x->min(), from.trimmed().toDouble());
     QCOMPARE(x->max(), to.trimmed().toDouble());
-    verifySamplesSpanTheAxis(window, overdampedSolution);
+    verifySamplesSpanTheAxis(window, exact);
     QVERIFY(window.findChild<QLabel *>(QStringLiteral("rangeMessage"))->text().isEmpty());
 
     // The height follows the typed range: every sample inside it, and the curve filling most
