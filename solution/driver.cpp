@@ -6,6 +6,7 @@
 #include "roots/ordering.h"
 #include "roots/solvers.h"
 #include "solution/constants.h"
+#include "solution/exactsolution.h"
 #include "equation/numbertext.h"
 #include "solution/particular.h"
 #include "solution/repetition.h"
@@ -106,6 +107,10 @@ Step exactRootsStep(const ExactRoots &exact)
         // A pair of roots from a factor without a formula is written member by member.
         texts.append(exactRootPairForm(root, ExactForm::Report));
         multiplicities.append(root.multiplicity);
+        // A root of hundreds of digits says nothing a reader can use: the step says that the
+        // decimals stand for the roots, with no roots of its own.
+        if (texts.last().size() > maximumExactFormLength)
+            return Step(StepKind::ExactRoots);
     }
     return Step(StepKind::ExactRoots, texts, multiplicities);
 }

@@ -189,6 +189,8 @@ QString StepWriter::characteristicDescription(const Step &step)
 
 QString StepWriter::exactRootsText(const Step &step)
 {
+    if (step.maths.isEmpty())
+        return say("exact roots: too long to show; the decimal forms stand for them");
     QVector<QString> items;
     for (int i = 0; i < step.maths.size(); ++i) {
         const int multiplicity = step.count(i);

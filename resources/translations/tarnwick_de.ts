@@ -965,6 +965,10 @@
         <translation>exakte Lösung: zu lang zum Anzeigen; die Dezimalform steht für sie</translation>
     </message>
     <message>
+        <source>exact roots: too long to show; the decimal forms stand for them</source>
+        <translation>exakte Nullstellen: zu lang zum Anzeigen; die Dezimalformen stehen für sie</translation>
+    </message>
+    <message>
         <source>exact solution: %1 = %2</source>
         <translation>exakte Lösung: %1 = %2</translation>
     </message>

@@ -651,7 +651,7 @@ void TestExactAnswers::extremeNumbersGiveAnAnswerOrItsReason_data()
     QTest::newRow("300-digit condition value")
         << QStringLiteral("y{2}+3y{1}+2y") << QStringLiteral("0:") + ten300 + QStringLiteral(",0")
         << QString();
-    // The roots (-1 ± √(1 + 8·10^300))/(2·10^300) are surds of 300 digits.
+    // The roots (-1 ± √(1 + 8·10^300))/(2·10^300) are surds of 300 digits, too long to list.
     QTest::newRow("300-digit leading coefficient, surd roots")
         << ten300 + QStringLiteral("y{2}+y{1}-2y") << QStringLiteral("0:1,0") << QString();
 }
@@ -668,6 +668,12 @@ void TestExactAnswers::extremeNumbersGiveAnAnswerOrItsReason()
     const Report report = solve(left, QStringLiteral("0"), conditions);
     QCOMPARE(report.kind, ResultKind::Solution);
     const QStringList lines = textLines(report);
+    // Roots of hundreds of digits are not listed; the step says that the decimals stand for
+    // them.
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("exact roots: ")))
+            QVERIFY2(line.size() < 300, qPrintable(line.left(100)));
+    }
     if (!report.check.passed) {
         QCOMPARE(report.status, AnswerStatus::CheckFailed);
         QVERIFY(lines.last().startsWith(QLatin1String("check failed: ")));
