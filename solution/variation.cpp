@@ -233,12 +233,10 @@ bool variationIntegrals(const Variation &variation, long double x, QVector<long 
     bool finite = true;
     for (int i = 0; i < n; ++i) {
         const auto integrand = [&variation, i, &finite](long double t) {
-            QVector<long double> u;
-            if (!variationIntegrands(variation, t, &u)) {
-                finite = false;
-                return 0.0L;
-            }
-            return u.at(i);
+            const long double value =
+                kernelValue(variation.kernels.at(i), t) * forcingValue(variation.forcing, t);
+            finite = finite && std::isfinite(value);
+            return std::isfinite(value) ? value : 0.0L;
         };
         long double error = 0.0L, size = 0.0L;
         (*values)[i] = Quadrature::integrate(integrand, variation.lower, x, maximumDepth,
@@ -261,12 +259,10 @@ bool addIntegrals(const Variation &variation, long double a, long double b,
     for (int i = 0; i < u->size(); ++i) {
         bool finite = true;
         const auto integrand = [&variation, i, &finite](long double t) {
-            QVector<long double> values;
-            if (!variationIntegrands(variation, t, &values)) {
-                finite = false;
-                return 0.0L;
-            }
-            return values.at(i);
+            const long double value =
+                kernelValue(variation.kernels.at(i), t) * forcingValue(variation.forcing, t);
+            finite = finite && std::isfinite(value);
+            return std::isfinite(value) ? value : 0.0L;
         };
         (*u)[i] += Quadrature::integrate(integrand, a, b, maximumDepth, integralTolerance);
         if (!finite || !std::isfinite(u->at(i)))

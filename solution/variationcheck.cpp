@@ -29,9 +29,11 @@ namespace {
 
 using Rule = boost::math::quadrature::gauss<long double, 20>;
 
-// Equal pieces of the check's own quadrature: enough for the integrands of a right side that
-// stays continuous at least a tenth of the way beyond every point checked.
-const int pieces = 48;
+// Equal pieces of the check's own quadrature. The points stop a tenth of the way before an end
+// of the interval, so the nearest singularity of an integrand lies at least 0.22 * pieces
+// half-widths from every piece; a 20-point Gauss rule then converges like rho^-40 with rho, the
+// Bernstein ellipse's parameter, near 7 for 16 pieces: far below the rounding of 80 bits.
+const int pieces = 16;
 
 // How far towards an end of the interval the points go: a tenth of the way stays between the
 // last point and a pole, where the integrands grow without bound.
@@ -213,23 +215,26 @@ long double integralMiss(const Variation &variation, long double x)
     const long double from = std::min(x, variation.lower);
     const long double sign = x < variation.lower ? -1.0L : 1.0L;
     const long double width = fabsl(x - variation.lower) / pieces;
+    // The rule's nodes on the half [0, 1] with their weights; each node but 0 stands for itself
+    // and its mirror. Every integrand and its absolute value are summed from one evaluation.
+    const auto &nodes = Rule::abscissa();
+    const auto &weights = Rule::weights();
     QVector<long double> u;
     for (int p = 0; p < pieces; ++p) {
-        const long double a = from + width * p;
-        for (int i = 0; i < n; ++i) {
-            bool finite = true;
-            const auto integrand = [&](long double t) {
-                if (!variationIntegrands(variation, t, &u)) {
-                    finite = false;
-                    return 0.0L;
+        const long double half = width / 2.0L;
+        const long double middle = from + width * p + half;
+        for (size_t k = 0; k < nodes.size(); ++k) {
+            for (int side : {1, -1}) {
+                // Exact on purpose: the node 0 of an odd rule has no mirror.
+                if (side < 0 && nodes[k] == 0.0L)
+                    continue;
+                if (!variationIntegrands(variation, middle + side * half * nodes[k], &u))
+                    return INFINITY;
+                for (int i = 0; i < n; ++i) {
+                    own[i] += sign * half * weights[k] * u.at(i);
+                    size[i] += half * weights[k] * fabsl(u.at(i));
                 }
-                return u.at(i);
-            };
-            own[i] += sign * Rule::integrate(integrand, a, a + width);
-            size[i] += Rule::integrate([&](long double t) { return fabsl(integrand(t)); }, a,
-                                       a + width);
-            if (!finite)
-                return INFINITY;
+            }
         }
     }
     long double miss = 0.0L;
