@@ -28,6 +28,13 @@ extern const char *const engineCheckCase;
 extern const char *const engineUndeterminedCase;
 extern const char *const engineVariationCase;
 extern const char *const engineNonElementaryCase;
+// The exact answer alone (exact constants and the exact substitution) of orders 2, 3 and 4,
+// each beside the decimal answer alone (constants in 80 bits and the check) of the same solved
+// equation; and a whole submission of order 9 with an exact answer.
+const int exactPathCount = 3;
+extern const char *const engineExactCases[exactPathCount];
+extern const char *const engineDecimalCases[exactPathCount];
+extern const char *const engineExactOrder9Case;
 extern const char *const bareWindowShown;
 extern const char *const mainWindowShown;
 extern const char *const submitThroughWidgets;

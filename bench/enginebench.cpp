@@ -4,6 +4,9 @@
 #include "equation/inputcheck.h"
 #include "report/submit.h"
 #include "solution/check.h"
+#include "solution/exactcheck.h"
+#include "solution/exactsolution.h"
+#include "solution/submission.h"
 #include "writers/htmlwriter.h"
 #include "writers/jsonwriter.h"
 #include "writers/textwriter.h"
@@ -12,6 +15,7 @@
 
 #include <QVector>
 
+#include <memory>
 #include <string>
 
 const char *const engineTargetCase = "engine/order 4 biquadratic, conditions";
@@ -26,6 +30,16 @@ const char *const engineCheckCase = "engine/order 4 biquadratic, conditions, che
 const char *const engineUndeterminedCase = "engine/order 2 y{2}+y = xsin(x), conditions";
 const char *const engineVariationCase = "engine/order 2 y{2}+y = sec(x), conditions";
 const char *const engineNonElementaryCase = "engine/order 2 y{2}+y = e^(x^2), conditions";
+
+const char *const engineExactOrder9Case = "engine/order 9 exact, conditions";
+const char *const engineExactCases[exactPathCount] = {
+    "engine/exact answer alone, order 2",
+    "engine/exact answer alone, order 3",
+    "engine/exact answer alone, order 4"};
+const char *const engineDecimalCases[exactPathCount] = {
+    "engine/decimal answer alone, order 2",
+    "engine/decimal answer alone, order 3",
+    "engine/decimal answer alone, order 4"};
 
 namespace {
 
@@ -59,6 +73,10 @@ const SubmissionCase submissionCases[] = {
     {"engine/order 9, conditions", "y{9}+y{8}+3y{7}+2y{6}+5y{5}+y{4}+2y{3}+y{2}+y{1}+y", "",
      {{0.0L, 1.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L},
       {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}}},
+    // Roots -2, -1, 1, ±√2, 2, 3 and ±i: the whole submission with its exact answer.
+    {engineExactOrder9Case, "y{9}-3y{8}-6y{7}+18y{6}+7y{5}-21y{4}+6y{3}-18y{2}-8y{1}+24y", "",
+     {{0.0L, 1.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 0.0L},
+      {0.0L, 0.0L}, {0.0L, 0.0L}, {0.0L, 1.0L}}},
     {"engine/parse failure", "y{2}+2xy", "", {}},
     // Undetermined coefficients with three groups, one of them resonant with the roots +-i.
     {"engine/order 4, 3 right-side groups, conditions", "y{4}+5y{2}+4y",
@@ -66,6 +84,25 @@ const SubmissionCase submissionCases[] = {
     {engineUndeterminedCase, "y{2}+y", "xsin(x)", {{0.0L, 1.0L}, {0.0L, 0.0L}}},
     {engineVariationCase, "y{2}+y", "sec(x)", {{0.0L, 1.0L}, {0.0L, 0.0L}}},
     {engineNonElementaryCase, "y{2}+y", "e^(x^2)", {{0.0L, 1.0L}, {0.0L, 0.0L}}},
+};
+
+// Integer coefficients and conditions at 0, roots 1 ± √2; 1 and ±√2; ±√2 and ±i: the exact
+// answer (constants by exact elimination, then the exact substitution) against the decimal one
+// (constants in 80 bits, then the check in balls) of the same solved equation.
+struct ExactPathCase
+{
+    const char *exactName;
+    const char *decimalName;
+    const char *left;
+    QVector<InitialCondition> conditions;
+};
+
+const ExactPathCase exactPathCases[exactPathCount] = {
+    {engineExactCases[0], engineDecimalCases[0], "y{2}-2y{1}-y", {{0.0L, 1.0L}, {0.0L, 0.0L}}},
+    {engineExactCases[1], engineDecimalCases[1], "y{3}-y{2}-2y{1}+2y",
+     {{0.0L, 1.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}}},
+    {engineExactCases[2], engineDecimalCases[2], "y{4}-y{2}-2y",
+     {{0.0L, 3.0L}, {0.0L, 1.0L}, {0.0L, 0.0L}, {0.0L, 0.0L}}},
 };
 
 // Left sides as long as the checks let through, far longer than any equation typed by hand: the
@@ -171,6 +208,50 @@ void benchmarkCheck(benchmark::State &state)
     }
 }
 
+// The equation of a solved submission, which the two rows below time part by part.
+std::unique_ptr<Equation> solvedEquation(const ExactPathCase &exactPath, MatrixData *matrix)
+{
+    SubmitInput input;
+    input.leftField = QString::fromUtf8(exactPath.left);
+    input.rightField = QStringLiteral("0");
+    input.tag = diffVariableTag(input.leftField, nullptr);
+    input.conditions = exactPath.conditions;
+    input.conditionsApplied = true;
+    std::unique_ptr<Equation> equation = createEquation(input);
+    runSubmission(equation.get(), matrix, RegroupCheck());
+    return equation;
+}
+
+void benchmarkExactAnswer(benchmark::State &state, const ExactPathCase &exactPath)
+{
+    MatrixData matrix;
+    const std::unique_ptr<Equation> equation = solvedEquation(exactPath, &matrix);
+    if (!holdsExactly(*equation, exactSolution(*equation))) {
+        state.SkipWithError("the case has no exact answer");
+        return;
+    }
+    for (auto _ : state) {
+        ExactSolution exact = exactSolution(*equation);
+        bool holds = holdsExactly(*equation, exact);
+        benchmark::DoNotOptimize(exact);
+        benchmark::DoNotOptimize(holds);
+    }
+}
+
+void benchmarkDecimalAnswer(benchmark::State &state, const ExactPathCase &exactPath)
+{
+    MatrixData matrix;
+    const std::unique_ptr<Equation> equation = solvedEquation(exactPath, &matrix);
+    for (auto _ : state) {
+        QVector<long double> constants(equation->order);
+        bool solved = equation->computeConstants(&constants);
+        CheckResult check = checkSolution(*equation);
+        benchmark::DoNotOptimize(solved);
+        benchmark::DoNotOptimize(constants);
+        benchmark::DoNotOptimize(check);
+    }
+}
+
 void benchmarkLongSide(benchmark::State &state, const LongCase &longCase)
 {
     SubmitInput input;
@@ -209,6 +290,14 @@ void registerEngineBenchmarks()
         ->Unit(benchmark::kMicrosecond);
     asTableRow(benchmark::RegisterBenchmark(engineCheckCase, benchmarkCheck))
         ->Unit(benchmark::kMicrosecond);
+    for (const ExactPathCase &exactPath : exactPathCases) {
+        asTableRow(benchmark::RegisterBenchmark(exactPath.exactName, benchmarkExactAnswer,
+                                                exactPath))
+            ->Unit(benchmark::kMicrosecond);
+        asTableRow(benchmark::RegisterBenchmark(exactPath.decimalName, benchmarkDecimalAnswer,
+                                                exactPath))
+            ->Unit(benchmark::kMicrosecond);
+    }
     for (const LongCase &longCase : longCases)
         asTableRow(benchmark::RegisterBenchmark(longCase.name, benchmarkLongSide, longCase))
             ->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -229,11 +230,15 @@ int main(int argc, char *argv[])
         {"engine/2,000 characters of polynomial terms", 5000.0},
         {engineNonElementaryCase, 50000.0},
         {"engine/300-digit coefficients, conditions", 100000.0},
-        {"engine/coefficient 1e-300, conditions", 100000.0}};
+        {"engine/coefficient 1e-300, conditions", 100000.0},
+        {engineExactOrder9Case, 10000.0}};
+    std::set<std::string> exactRows;
+    for (int i = 0; i < exactPathCount; ++i)
+        exactRows.insert(engineExactCases[i]);
     for (const std::string &name : collector.names) {
         if (name.rfind("engine/", 0) == 0 && engineTargets.count(name) == 0
             && name != engineHtmlCase && name != engineTextCase && name != engineCheckCase
-            && name != engineVariationCase)
+            && name != engineVariationCase && exactRows.count(name) == 0)
             table.plain(name);
     }
     for (const auto &target : engineTargets)
@@ -245,6 +250,9 @@ int main(int argc, char *argv[])
     table.relative(engineCheckCase, engineTargetCase, 0.3);
     // Variation of parameters with elementary integrals, against undetermined coefficients.
     table.relative(engineVariationCase, engineUndeterminedCase, 5.0);
+    // The exact answer beside the decimal one it stands for, where the roots allow it.
+    for (int i = 0; i < exactPathCount; ++i)
+        table.relative(engineExactCases[i], engineDecimalCases[i], 3.0);
     table.absolute(submitThroughWidgets, 1000.0);
     table.relative(mainWindowShown, bareWindowShown, 2.0);
     printMemoryRows();
