@@ -458,9 +458,17 @@ bool appendParticular(Equation *equation)
     const ParticularSolution &particular = equation->particular;
     // Without summands of its own, undetermined coefficients has nothing to show.
     const bool classPart = !variation || !particular.rightSide.isEmpty();
-    if (classPart && particular.rightSideRewritten)
-        equation->steps.append(Step(StepKind::RightSideExpanded,
-                                    {rightSideExpansionText(particular.rightSide)}));
+    if (classPart && particular.rightSideRewritten) {
+        // The summands left to variation of parameters follow as typed, so that the step
+        // still shows the whole side.
+        QString expanded = rightSideExpansionText(particular.rightSide);
+        if (variation) {
+            const QString rest = forcingText(equation->rightText, variation->forcing);
+            expanded += (rest.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral("+"))
+                        + rest;
+        }
+        equation->steps.append(Step(StepKind::RightSideExpanded, {expanded}));
+    }
     const QString variationText =
         variation ? appendVariationSteps(equation, classPart) : QString();
     if (!classPart) {

@@ -169,6 +169,12 @@ void TestVariation::matchesHandWorkedAnswer_data()
         << QStringLiteral("y{3}") << QStringLiteral("x^2.5")
         << RealFunction([](long double x) { return powl(x, 5.5L) / (5.5L * 4.5L * 3.5L); })
         << 1.0 << QVector<double>{0.1, 0.5, 2.0, 4.0};
+    QTest::newRow("y''+y = cos(x)^2-sec(x): an expanded part and the rest")
+        << QStringLiteral("y{2}+y") << QStringLiteral("cos(x)^2-sec(x)")
+        << RealFunction([secant](long double x) {
+               return 0.5L - cosl(2.0L * x) / 6.0L - secant(x);
+           })
+        << 0.3 << QVector<double>{-1.4, -0.2, 1.0};
     QTest::newRow("y'''+y' = sec(x): order 3")
         << QStringLiteral("y{3}+y{1}") << QStringLiteral("sec(x)")
         << RealFunction([](long double x) {
@@ -193,6 +199,11 @@ void TestVariation::matchesHandWorkedAnswer()
     QCOMPARE(report.kind, ResultKind::Solution);
     QCOMPARE(report.status, AnswerStatus::Complete);
     QVERIFY(report.check.passed);
+    // A side shown expanded is shown whole.
+    for (const QString &text : stepTexts(report)) {
+        if (text.startsWith(QStringLiteral("the right side expands to ")))
+            QVERIFY2(text.endsWith(QStringLiteral("sec(x)")), qPrintable(text));
+    }
     const RealFunction answer = answerOf(report);
     for (double x : points) {
         const long double expected = hand(x);
