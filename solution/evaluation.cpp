@@ -38,6 +38,10 @@ long double viewCenter(const Equation &equation)
 {
     if (equation.conditionsApplied && !equation.conditions.isEmpty())
         return equation.conditions.at(0).point;
+    // An answer by variation of parameters holds around its lower limit only: 1/x has none
+    // at 0.
+    if (equation.variation)
+        return equation.variation->lower;
     return 0.0L;
 }
 

@@ -368,6 +368,9 @@ void TestVariation::graphFollowsTheAnswer()
         }
     }
     QVERIFY(drawn > 100);
+    // Without conditions the view is centred where the answer holds: 1/x has no value at 0.
+    const Report reciprocal = submitted(QStringLiteral("y{2}+y"), QStringLiteral("1/x"));
+    COMPARE_LD(plotData(*reciprocal.equation).range.center, 1.0L, 0.0L);
 }
 
 void TestVariation::corruptedAnswerFailsCheck_data()
