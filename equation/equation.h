@@ -83,6 +83,9 @@ public:
     QString rightText;
     // c1..cn as found from the initial conditions; empty until they were determined.
     QVector<long double> constants;
+    // The constants to far more digits than a long double keeps, where they were solved again
+    // in balls (solution/preciseconstants.cpp); empty otherwise.
+    QVector<Fraction> preciseConstants;
     // The particular solution of a nonhomogeneous equation, when one was found.
     ParticularSolution particular;
     // Its r-th derivative at the point of condition r, kept with it while the conditions are

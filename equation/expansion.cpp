@@ -77,24 +77,43 @@ void halve(ExpandedTerm *term)
 }
 
 // The sine or cosine of frequency x with the frequency made positive: sin(-bx) = -sin(bx),
-// cos(-bx) = cos(bx); sin(0x) is 0 (the coefficient says so) and cos(0x) is 1.
-void setTrig(ExpandedTerm *term, TrigKind trig, long double frequency)
+// cos(-bx) = cos(bx); sin(0x) is 0 (the coefficient says so) and cos(0x) is 1. exact is the
+// frequency exactly when known is set.
+void setTrig(ExpandedTerm *term, TrigKind trig, long double frequency, Fraction exact, bool known)
 {
-    if (frequency < 0.0L) {
+    if (known ? exact.sign() < 0 : frequency < 0.0L) {
         frequency = -frequency;
+        exact = -exact;
         if (trig == TrigKind::Sin)
             negate(term);
     }
     // Exact on purpose: frequencies that cancel exactly leave no sine or cosine.
-    if (frequency == 0.0L) {
+    if (known ? exact.isZero() : frequency == 0.0L) {
         if (trig == TrigKind::Sin) {
             term->coefficient = 0.0L;
             term->exact = Fraction(0);
         }
         trig = TrigKind::None;
+        frequency = 0.0L;
     }
     term->trig = trig;
     term->frequency = frequency;
+    term->exactFrequency = exact;
+    term->shapeExact = term->shapeExact && known;
+}
+
+// The sine or cosine of the slope b's multiple of x.
+void setTrig(ExpandedTerm *term, TrigKind trig, const ExpandedTerm &b)
+{
+    setTrig(term, trig, b.coefficient, b.exact, b.exactKnown);
+}
+
+// The rate of e^(bx) for the slope b.
+void setRate(ExpandedTerm *term, const ExpandedTerm &b)
+{
+    term->rate = b.coefficient;
+    term->exactRate = b.exact;
+    term->shapeExact = term->shapeExact && b.exactKnown;
 }
 
 // a * b appended to *product: one term, or two where a sine or cosine meets another.
@@ -104,10 +123,14 @@ void appendProduct(const ExpandedTerm &a, const ExpandedTerm &b, Terms *product)
     scale(&term, b);
     term.power = std::min(a.power + b.power, maximumExpandedPower + 1);
     term.rate = a.rate + b.rate;
+    term.shapeExact = a.shapeExact && b.shapeExact;
+    if (term.shapeExact)
+        term.exactRate = a.exactRate + b.exactRate;
     if (a.trig == TrigKind::None || b.trig == TrigKind::None) {
         const ExpandedTerm &trig = a.trig == TrigKind::None ? b : a;
         term.trig = trig.trig;
         term.frequency = trig.frequency;
+        term.exactFrequency = trig.exactFrequency;
         product->append(term);
         return;
     }
@@ -119,12 +142,15 @@ void appendProduct(const ExpandedTerm &a, const ExpandedTerm &b, Terms *product)
     const TrigKind kind = aSine == bSine ? TrigKind::Cos : TrigKind::Sin;
     ExpandedTerm difference = term;
     ExpandedTerm sum = term;
-    setTrig(&difference, kind, a.frequency - b.frequency);
+    const bool known = term.shapeExact;
+    setTrig(&difference, kind, a.frequency - b.frequency,
+            known ? a.exactFrequency - b.exactFrequency : Fraction(), known);
     if (aSine && bSine)
         negate(&sum);
     if (!aSine && bSine)
         negate(&difference);
-    setTrig(&sum, kind, a.frequency + b.frequency);
+    setTrig(&sum, kind, a.frequency + b.frequency,
+            known ? a.exactFrequency + b.exactFrequency : Fraction(), known);
     product->append(difference);
     product->append(sum);
 }
@@ -191,6 +217,9 @@ bool divide(Terms *terms, const Terms &divisor, ExpansionFailure *failure)
     for (ExpandedTerm &term : *terms) {
         term.coefficient /= d.coefficient;
         term.rate -= d.rate;
+        term.shapeExact = term.shapeExact && d.shapeExact;
+        if (term.shapeExact)
+            term.exactRate = term.exactRate - d.exactRate;
         term.exactKnown = term.exactKnown && d.exactKnown;
         if (term.exactKnown)
             term.exact = term.exact / d.exact;
@@ -259,6 +288,8 @@ bool power(const Terms &base, const Terms &exponent, Terms *result, ExpansionFai
         }
         term.power = static_cast<int>(std::min<long>(term.power * n, maximumExpandedPower + 1));
         term.rate *= static_cast<long double>(n);
+        if (term.shapeExact)
+            term.exactRate = term.exactRate * Fraction(n);
         term.coefficient = powl(term.coefficient, static_cast<long double>(n));
         term.exactKnown = term.exactKnown && std::labs(n) <= maximumExactPower;
         if (term.exactKnown)
@@ -351,13 +382,13 @@ Terms trigonometricCall(bool sine, const ExpandedTerm &b, const ExpandedTerm &c)
     const TrigKind own = sine ? TrigKind::Sin : TrigKind::Cos;
     ExpandedTerm typed = exactTerm(1.0L, Fraction(1));
     if (isExactZero(c)) {
-        setTrig(&typed, own, b.coefficient);
+        setTrig(&typed, own, b);
         return {typed};
     }
     ExpandedTerm same = constantTerm(cosl(c.coefficient));
-    setTrig(&same, own, b.coefficient);
+    setTrig(&same, own, b);
     ExpandedTerm other = constantTerm(sine ? sinl(c.coefficient) : -sinl(c.coefficient));
-    setTrig(&other, sine ? TrigKind::Cos : TrigKind::Sin, b.coefficient);
+    setTrig(&other, sine ? TrigKind::Cos : TrigKind::Sin, b);
     return {same, other};
 }
 
@@ -377,9 +408,10 @@ Terms hyperbolicCall(bool sinh, ExpandedTerm b, ExpandedTerm c)
     ExpandedTerm growing = plain ? exactTerm(sign * 0.5L, Fraction(sinh ? static_cast<long>(sign)
                                                                         : 1) / Fraction(2))
                                  : constantTerm(sign * 0.5L * expl(c.coefficient));
-    growing.rate = b.coefficient;
+    setRate(&growing, b);
     ExpandedTerm decaying = plain ? growing : constantTerm(sign * 0.5L * expl(-c.coefficient));
-    decaying.rate = -b.coefficient;
+    negate(&b);
+    setRate(&decaying, b);
     if (sinh)
         negate(&decaying);
     return {growing, decaying};
@@ -408,7 +440,7 @@ bool call(const ExpressionNode &node, const Terms &argument, Terms *result,
     case FunctionName::Exp: {
         ExpandedTerm term = isExactZero(c) ? exactTerm(1.0L, Fraction(1))
                                            : constantTerm(expl(c.coefficient));
-        term.rate = b.coefficient;
+        setRate(&term, b);
         *result = {term};
         return true;
     }

@@ -19,6 +19,11 @@ struct ExpandedTerm
     long double rate = 0.0L;
     long double frequency = 0.0L;
     TrigKind trig = TrigKind::None;
+    // The rate and the frequency exactly, valid when shapeExact: resonance and the grouping of
+    // like terms are exact questions, which the long doubles' last bits must not decide.
+    Fraction exactRate;
+    Fraction exactFrequency;
+    bool shapeExact = true;
 };
 
 // Why a subtree does not expand into such terms.

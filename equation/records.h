@@ -95,6 +95,14 @@ struct RightSideGroup
     long double frequency = 0.0L;   // never negative
     QVector<long double> cosPart;
     QVector<long double> sinPart;
+    // The same numbers exactly: the shape when shapeExact, the parts too when exactKnown. The
+    // long doubles above are then these rounded once.
+    bool shapeExact = false;
+    bool exactKnown = false;
+    Fraction exactRate;
+    Fraction exactFrequency;
+    QVector<Fraction> exactCos;
+    QVector<Fraction> exactSin;
 };
 
 // The particular solution of one group of the right side, by undetermined coefficients:
@@ -106,6 +114,11 @@ struct ParticularGroup
     quint8 power = 0;
     QVector<long double> cosPart;   // P's coefficients; the whole polynomial with frequency 0
     QVector<long double> sinPart;   // Q's coefficients; empty with frequency 0
+    // The same coefficients exactly, where the group and the left side were typed as decimals;
+    // the long doubles are then these rounded once.
+    bool exactKnown = false;
+    QVector<Fraction> exactCos;
+    QVector<Fraction> exactSin;
 };
 
 // A particular solution of a nonhomogeneous equation. A polynomial right side gives
@@ -118,6 +131,7 @@ struct ParticularSolution
     bool found = false;
     quint8 power = 0;
     QVector<long double> coefficients;
+    QVector<Fraction> exactCoefficients;    // coefficients exactly, where known; else empty
     QVector<ParticularGroup> groups;
     // The right side was typed in another form than a sum of the method's terms (x(x+2),
     // cos(x)^2, sin(x-2)); rightSide then holds the groups it expands to, for the step that

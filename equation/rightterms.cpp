@@ -64,6 +64,13 @@ void addToPart(QVector<long double> *part, int power, long double coefficient)
     (*part)[power] += coefficient;
 }
 
+void addToExactPart(QVector<Fraction> *part, int power, const Fraction &coefficient)
+{
+    if (part->size() <= power)
+        part->resize(power + 1);
+    (*part)[power] = part->at(power) + coefficient;
+}
+
 void removeTopZeros(QVector<long double> *part)
 {
     // Exact on purpose: terms that cancel exactly (e^x-e^x) lower the degree.
@@ -71,22 +78,66 @@ void removeTopZeros(QVector<long double> *part)
         part->removeLast();
 }
 
+bool sameShape(const RightSideGroup &group, const ExpandedTerm &term)
+{
+    if (group.shapeExact && term.shapeExact)
+        return group.exactRate == term.exactRate && group.exactFrequency == term.exactFrequency;
+    // Exact on purpose: rates and frequencies are typed numbers, and two that differ in any
+    // bit belong to different functions.
+    return group.rate == term.rate && group.frequency == term.frequency;
+}
+
 void addProduct(const ExpandedTerm &term, QVector<RightSideGroup> *groups)
 {
     const bool sine = term.trig == TrigKind::Sin;
-    // Exact on purpose: rates and frequencies are typed numbers, and two that differ in any
-    // bit belong to different functions.
-    for (RightSideGroup &group : *groups) {
-        if (group.rate == term.rate && group.frequency == term.frequency) {
-            addToPart(sine ? &group.sinPart : &group.cosPart, term.power, term.coefficient);
-            return;
+    RightSideGroup *group = nullptr;
+    for (RightSideGroup &candidate : *groups) {
+        if (sameShape(candidate, term)) {
+            group = &candidate;
+            break;
         }
     }
-    RightSideGroup group;
-    group.rate = term.rate;
-    group.frequency = term.frequency;
-    addToPart(sine ? &group.sinPart : &group.cosPart, term.power, term.coefficient);
-    groups->append(group);
+    if (!group) {
+        groups->append(RightSideGroup());
+        group = &groups->last();
+        group->rate = term.rate;
+        group->frequency = term.frequency;
+        group->shapeExact = term.shapeExact;
+        group->exactKnown = term.shapeExact;
+        group->exactRate = term.exactRate;
+        group->exactFrequency = term.exactFrequency;
+    }
+    addToPart(sine ? &group->sinPart : &group->cosPart, term.power, term.coefficient);
+    group->exactKnown = group->exactKnown && term.exactKnown && term.shapeExact;
+    if (group->exactKnown)
+        addToExactPart(sine ? &group->exactSin : &group->exactCos, term.power, term.exact);
+}
+
+// Where every number of a group is exact, its long doubles are the exact ones rounded once,
+// rather than sums of rounded terms, and a part that cancels exactly loses its top terms.
+void settle(RightSideGroup *group)
+{
+    if (group->shapeExact) {
+        group->rate = group->exactRate.toLongDouble();
+        group->frequency = group->exactFrequency.toLongDouble();
+    }
+    if (!group->exactKnown) {
+        group->exactCos.clear();
+        group->exactSin.clear();
+        return;
+    }
+    for (QVector<Fraction> *part : {&group->exactCos, &group->exactSin}) {
+        while (!part->isEmpty() && part->last().isZero())
+            part->removeLast();
+    }
+    const auto rounded = [](const QVector<Fraction> &part) {
+        QVector<long double> values;
+        for (const Fraction &f : part)
+            values.append(f.toLongDouble());
+        return values;
+    };
+    group->cosPart = rounded(group->exactCos);
+    group->sinPart = rounded(group->exactSin);
 }
 
 // The term of the side that holds position, as splitRightTerms gives them; the whole side when
@@ -229,8 +280,11 @@ bool readRightSide(const QString &rightText, QChar letter, QVector<RightSideGrou
     }
     for (int i = groups->size() - 1; i >= 0; --i) {
         RightSideGroup &group = (*groups)[i];
-        removeTopZeros(&group.cosPart);
-        removeTopZeros(&group.sinPart);
+        settle(&group);
+        if (!group.exactKnown) {
+            removeTopZeros(&group.cosPart);
+            removeTopZeros(&group.sinPart);
+        }
         if (group.cosPart.isEmpty() && group.sinPart.isEmpty())
             groups->removeAt(i);
     }

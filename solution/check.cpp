@@ -58,60 +58,30 @@ int highestOrder(const Equation &equation)
 // The terms of one group's particular solution, each cosine before its sine.
 void appendGroupTerms(const ParticularGroup &group, QVector<ReportedTerm> *terms)
 {
-    const auto append = [&group, terms](const QVector<long double> &part, TrigKind trig) {
+    const auto append = [&group, terms](const QVector<long double> &part,
+                                        const QVector<Fraction> &exact, TrigKind trig) {
         for (int k = 0; k < part.size(); ++k) {
             if (part.at(k) == 0.0L)  // exact: only a vanished coefficient drops its term
                 continue;
             ReportedTerm term;
             term.coefficient = part.at(k);
+            term.precise = group.exactKnown && k < exact.size();
+            if (term.precise)
+                term.preciseCoefficient = exact.at(k);
             term.power = static_cast<quint8>(std::min(group.power + k, 255));
             term.rate = group.rightSide.rate;
             term.frequency = group.rightSide.frequency;
             term.trig = trig;
+            term.shapeExact = group.rightSide.shapeExact;
+            term.exactRate = group.rightSide.exactRate;
+            term.exactFrequency = group.rightSide.exactFrequency;
             terms->append(term);
         }
     };
     // Exact on purpose: the reader writes a literal 0 where there is no sine or cosine.
     const bool oscillates = group.rightSide.frequency != 0.0L;
-    append(group.cosPart, oscillates ? TrigKind::Cos : TrigKind::None);
-    append(group.sinPart, TrigKind::Sin);
-}
-
-// The particular solution's terms, as reportedTerms appends them after the fundamental ones.
-QVector<ReportedTerm> particularTerms(const Equation &equation)
-{
-    QVector<ReportedTerm> terms;
-    if (!equation.particular.found)
-        return terms;
-    const QVector<long double> &q = equation.particular.coefficients;
-    for (int k = 0; k < q.size(); ++k) {
-        if (q.at(k) == 0.0L)  // exact: the zero polynomial adds nothing
-            continue;
-        ReportedTerm term;
-        term.coefficient = q.at(k);
-        term.power = static_cast<quint8>(std::min(equation.particular.power + k, 255));
-        terms.append(term);
-    }
-    for (const ParticularGroup &group : equation.particular.groups)
-        appendGroupTerms(group, &terms);
-    return terms;
-}
-
-// The fundamental solutions as terms of coefficient 1, in the order of the roots.
-QVector<ReportedTerm> fundamentalSolutions(const Equation &equation)
-{
-    QVector<ReportedTerm> terms;
-    for (const SolutionTerm &fundamental : fundamentalTerms(equation.roots)) {
-        ReportedTerm term;
-        term.power = fundamental.power;
-        term.rate = fundamental.rate;
-        term.frequency = fundamental.frequency;
-        // Exact on purpose: fundamentalTerms writes a literal 0 for a real root.
-        if (fundamental.frequency != 0.0L)
-            term.trig = fundamental.sine ? TrigKind::Sin : TrigKind::Cos;
-        terms.append(term);
-    }
-    return terms;
+    append(group.cosPart, group.exactCos, oscillates ? TrigKind::Cos : TrigKind::None);
+    append(group.sinPart, group.exactSin, TrigKind::Sin);
 }
 
 // The modulus of the largest root: the scale of the size floor of a root that is zero.
@@ -121,6 +91,31 @@ long double rootScaleOf(const Equation &equation)
     for (const Root &root : equation.roots)
         scale = std::max(scale, hypotl(root.re, root.im));
     return scale;
+}
+
+// The exact rate and frequency of a fundamental solution whose root is rational or a pair with
+// rational parts, found among the exact roots by the values they were rounded to.
+void setExactShape(const ExactRoots &exactRoots, ReportedTerm *term)
+{
+    if (!exactRoots.available)
+        return;
+    for (const ExactRoot &exact : exactRoots.roots) {
+        const bool rationalPair = exact.kind == ExactRootKind::ComplexQuadratic
+                                  && fmpz_is_one(fmpq_numref(exact.radicand.raw()))
+                                  && fmpz_is_one(fmpq_denref(exact.radicand.raw()));
+        if (exact.kind != ExactRootKind::Rational && !rationalPair)
+            continue;
+        // Exact on purpose: the roots' values are these exact roots rounded.
+        const long double im = rationalPair ? fabsl(exact.im) : 0.0L;
+        if (exact.re == term->rate && im == term->frequency) {
+            term->shapeExact = true;
+            term->exactRate = exact.center;
+            term->exactFrequency = rationalPair ? exact.surd : Fraction();
+            if (term->exactFrequency.sign() < 0)
+                term->exactFrequency = -term->exactFrequency;
+            return;
+        }
+    }
 }
 
 // The shapes of a list of terms, each term's index into the list of distinct shapes.
@@ -133,11 +128,13 @@ QVector<int> shapeIndices(const QVector<ReportedTerm> &terms, QVector<Shape> *sh
             const Shape &shape = shapes->at(i);
             // Exact on purpose: only the same numbers give the same values.
             if (shape.rate == term.rate && shape.frequency == term.frequency
-                && shape.power == term.power)
+                && shape.power == term.power && shape.exact == term.shapeExact
+                && (!shape.exact || (shape.exactRate == term.exactRate
+                                     && shape.exactFrequency == term.exactFrequency)))
                 found = i;
         }
         if (found < 0) {
-            shapes->append(Shape{term.rate, term.frequency, term.power});
+            shapes->append(shapeOf(term));
             found = shapes->size() - 1;
         }
         indices.append(found);
@@ -162,7 +159,8 @@ void addPart(arb_t sum, const ReportedTerm &term, const ComplexBall &derivative,
     arb_init(part);
     arb_set(part, term.trig == TrigKind::Sin ? acb_imagref(derivative.raw())
                                              : acb_realref(derivative.raw()));
-    arb_mul(part, part, Ball(term.coefficient).raw(), checkPrecision);
+    const Ball coefficient = term.precise ? Ball(term.preciseCoefficient) : Ball(term.coefficient);
+    arb_mul(part, part, coefficient.raw(), checkPrecision);
     arb_mul(part, part, weight.raw(), checkPrecision);
     arb_add(sum, sum, part, checkPrecision);
     arb_clear(part);
@@ -193,30 +191,77 @@ void leftSideAt(const Equation &equation, const QVector<Ball> &coefficients,
 }
 
 // An upper bound of |value| / scale; inf when either is not finite or the scale vanishes.
-// Divided before it is narrowed: at a condition's point x = 400 both are near e^800, beyond the
-// range of a double, while their ratio is small.
+// Divided in balls before it is narrowed, whose exponents have no range to leave: at a
+// condition's point x = 400 both are near e^800, beyond the range of a double, while their
+// ratio is small.
 long double relativeMiss(const Ball &value, const Ball &scale)
 {
     if (!arb_is_finite(value.raw()) || !arb_is_finite(scale.raw()))
         return INFINITY;
     if (arb_is_zero(value.raw()))
         return 0.0L;
-    arf_t miss, size;
-    arf_init(miss);
-    arf_init(size);
-    arb_get_abs_ubound_arf(miss, value.raw(), 64);
-    arb_get_abs_ubound_arf(size, scale.raw(), 64);
-    long double ratio = INFINITY;
-    if (!arf_is_zero(size)) {
-        arf_div(miss, miss, size, 64, ARF_RND_UP);
-        ratio = arf_get_d(miss, ARF_RND_UP);
-    }
-    arf_clear(miss);
-    arf_clear(size);
-    return ratio;
+    Ball magnitude;
+    arb_abs(magnitude.raw(), scale.raw());
+    if (!arb_is_positive(magnitude.raw()))
+        return INFINITY;
+    Ball quotient;
+    arb_div(quotient.raw(), value.raw(), magnitude.raw(), checkPrecision);
+    return quotient.upperAbs();
 }
 
 } // namespace
+
+QVector<ReportedTerm> particularTerms(const Equation &equation)
+{
+    QVector<ReportedTerm> terms;
+    if (!equation.particular.found)
+        return terms;
+    const QVector<long double> &q = equation.particular.coefficients;
+    for (int k = 0; k < q.size(); ++k) {
+        if (q.at(k) == 0.0L)  // exact: the zero polynomial adds nothing
+            continue;
+        ReportedTerm term;
+        term.coefficient = q.at(k);
+        term.power = static_cast<quint8>(std::min(equation.particular.power + k, 255));
+        term.shapeExact = true;
+        term.precise = k < equation.particular.exactCoefficients.size();
+        if (term.precise)
+            term.preciseCoefficient = equation.particular.exactCoefficients.at(k);
+        terms.append(term);
+    }
+    for (const ParticularGroup &group : equation.particular.groups)
+        appendGroupTerms(group, &terms);
+    return terms;
+}
+
+QVector<ReportedTerm> fundamentalSolutions(const Equation &equation)
+{
+    QVector<ReportedTerm> terms;
+    for (const SolutionTerm &fundamental : fundamentalTerms(equation.roots)) {
+        ReportedTerm term;
+        term.power = fundamental.power;
+        term.rate = fundamental.rate;
+        term.frequency = fundamental.frequency;
+        // Exact on purpose: fundamentalTerms writes a literal 0 for a real root.
+        if (fundamental.frequency != 0.0L)
+            term.trig = fundamental.sine ? TrigKind::Sin : TrigKind::Cos;
+        setExactShape(equation.exactRoots, &term);
+        terms.append(term);
+    }
+    return terms;
+}
+
+Shape shapeOf(const ReportedTerm &term)
+{
+    Shape shape;
+    shape.rate = term.rate;
+    shape.frequency = term.frequency;
+    shape.power = term.power;
+    shape.exact = term.shapeExact;
+    shape.exactRate = term.exactRate;
+    shape.exactFrequency = term.exactFrequency;
+    return shape;
+}
 
 QVector<ReportedTerm> reportedTerms(const Equation &equation)
 {
@@ -228,6 +273,9 @@ QVector<ReportedTerm> reportedTerms(const Equation &equation)
         ReportedTerm term = fundamentals.at(i);
         if (actual) {
             term.coefficient = equation.constants.at(i);
+            term.precise = i < equation.preciseConstants.size();
+            if (term.precise)
+                term.preciseCoefficient = equation.preciseConstants.at(i);
             if (term.coefficient == 0.0L)  // exact: only a vanished constant drops its term
                 continue;
         } else {
@@ -280,7 +328,13 @@ CheckResult checkSolution(const Equation &equation, const QVector<ReportedTerm> 
     }
 
     const QVector<Ball> coefficients = leftCoefficients(equation);
-    ShapeTable table(shapes, highestOrder(equation), ownSizeFloor * rootScaleOf(equation));
+    // Roots taken from the exact ones are within a rounding of them, a zero root exactly 0:
+    // each fundamental solution can then be judged against its own terms however small its
+    // root, and a root moved off its value shows. Roots only the solvers found keep the floor
+    // below which their size is no measure.
+    const long double sizeFloor =
+        equation.exactRoots.available ? 0.0L : ownSizeFloor * rootScaleOf(equation);
+    ShapeTable table(shapes, highestOrder(equation), sizeFloor);
     long double conditionMiss = 0.0L;
     bool conditionsFinite = true;
     Ball value, size, sum, envelope;

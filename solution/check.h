@@ -18,12 +18,33 @@ struct ReportedTerm
     long double rate = 0.0L;
     long double frequency = 0.0L;
     TrigKind trig = TrigKind::None;
+    // The rate and frequency exactly, where they are rational (a rational root or pair, a right
+    // side's typed numbers): the answer states these, and rate and frequency are them rounded.
+    bool shapeExact = false;
+    Fraction exactRate;
+    Fraction exactFrequency;
+    // The coefficient to far more digits, where it is known (the constants fitted to
+    // conditions): it is then the term's coefficient, and coefficient its rounding.
+    bool precise = false;
+    Fraction preciseCoefficient;
 };
+
+struct Shape;
+
+// The shape of a term for the ball evaluations.
+Shape shapeOf(const ReportedTerm &term);
 
 // The reported function as terms: the actual solution when the constants were found, else the
 // general solution with its constants c_k, the particular solution included when one was found.
 // Terms with a coefficient of exactly 0 are left out. Empty when the equation has no roots.
 QVector<ReportedTerm> reportedTerms(const Equation &equation);
+
+// The fundamental solutions as terms of coefficient 1, in the order of the roots.
+QVector<ReportedTerm> fundamentalSolutions(const Equation &equation);
+
+// The particular solution's terms, as reportedTerms appends them after the fundamental ones;
+// empty when none was found.
+QVector<ReportedTerm> particularTerms(const Equation &equation);
 
 // The relative miss above which an answer is not a solution. Correct answers leave about 1e-19
 // (80-bit rounding of their numbers, measured in far more precision); a wrong root, a missed

@@ -7,6 +7,7 @@
 #include "roots/solvers.h"
 #include "solution/constants.h"
 #include "solution/exactsolution.h"
+#include "solution/preciseconstants.h"
 #include "equation/numbertext.h"
 #include "solution/particular.h"
 #include "solution/repetition.h"
@@ -236,6 +237,8 @@ void appendConstants(Equation *equation, const QVector<QVector<long double>> &ce
         equation->steps.append(Step(StepKind::ConstantsOutOfRange));
         return;
     }
+    QVector<Fraction> precise;
+    refineConstants(*equation, &constants, &precise);
     for (long double value : qAsConst(constants)) {
         if (!isPrintable(value)) {
             equation->steps.append(Step(StepKind::ValuesOverflow));
@@ -255,6 +258,7 @@ void appendConstants(Equation *equation, const QVector<QVector<long double>> &ce
     }
     equation->steps.append(Step(StepKind::Constants, values));
     equation->constants = constants;
+    equation->preciseConstants = precise;
 
     QString &text = equation->solutionText;
     text = solutionWithConstantsText(fundamentalFunctionTexts(equation->roots), constants);
@@ -311,7 +315,12 @@ MatrixOutcome appendDeterminantAtPoints(Equation *equation, MatrixData *matrix, 
     QVector<long double> points;
     for (const InitialCondition &condition : qAsConst(equation->conditions))
         points.append(condition.point);
-    const long double bound = determinantRoundingBound(matrix->cells, equation->roots, points);
+    // The balls' spread is the sharper bound; the first-order bound stands where they cannot
+    // give one.
+    const long double spread = determinantSpread(*equation);
+    const long double bound = std::isfinite(spread)
+                                  ? spread
+                                  : determinantRoundingBound(matrix->cells, equation->roots, points);
     if (isNegligibleDeterminant(w, bound)) {
         equation->steps.append(Step(StepKind::DeterminantNegligible, {residualText(bound)}));
         return MatrixOutcome::Singular;

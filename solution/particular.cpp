@@ -6,6 +6,7 @@
 #include "equation/numbertext.h"
 #include "roots/complexmath.h"
 #include "roots/exactroots.h"
+#include "solution/exactparticular.h"
 #include "solution/sinecosine.h"
 
 #include <QStringBuilder>
@@ -166,6 +167,55 @@ QVector<Complex> shiftedCoefficients(const QVector<Token> &tokens, Complex lambd
 // two decades inside the check's 1e-10.
 const long double rootMatchTolerance = 1e-12L;
 
+// The highest derivative among the tokens.
+int orderOf(const QVector<Token> &tokens)
+{
+    int order = 0;
+    for (const Token &token : tokens)
+        order = std::max<int>(order, token.derivative);
+    return order;
+}
+
+QVector<long double> rounded(const QVector<Fraction> &part)
+{
+    QVector<long double> values;
+    values.reserve(part.size());
+    for (const Fraction &f : part)
+        values.append(f.toLongDouble());
+    return values;
+}
+
+// The group's particular solution solved exactly and rounded once, where the left side and the
+// group were typed as decimals. Near resonance the coefficients are quotients by a small
+// p(a + ib), and only exact arithmetic keeps every digit of them; the power of x is then the
+// exact multiplicity.
+bool solvedExactly(const QVector<Token> &tokens, const RightSideGroup &group,
+                   ParticularGroup *particular)
+{
+    QVector<Fraction> a;
+    ExactGroupParticular exact;
+    if (!exactCoefficientsByOrder(tokens, orderOf(tokens), &a)
+        || !exactGroupParticular(a, group, &exact))
+        return false;
+    ParticularGroup result;
+    result.rightSide = group;
+    result.power = static_cast<quint8>(exact.power);
+    QVector<Fraction> cosines, sines;
+    for (const Gaussian &u : qAsConst(exact.u)) {
+        cosines.append(u.re);
+        sines.append(-u.im);
+    }
+    result.cosPart = rounded(cosines);
+    result.exactKnown = true;
+    result.exactCos = cosines;
+    if (!group.exactFrequency.isZero()) {
+        result.sinPart = rounded(sines);
+        result.exactSin = sines;
+    }
+    *particular = result;
+    return true;
+}
+
 } // namespace
 
 int multiplicityAmongRoots(const QVector<Root> &roots, long double rate, long double frequency)
@@ -205,6 +255,8 @@ int rootMultiplicity(const QVector<Token> &tokens, const QVector<Root> &roots, l
 bool solveParticularGroup(const QVector<Token> &tokens, const QVector<Root> &roots,
                           const RightSideGroup &group, ParticularGroup *particular)
 {
+    if (solvedExactly(tokens, group, particular))
+        return true;
     const int n = tokens.size() - 1;
     const int s = rootMultiplicity(tokens, roots, group.rate, group.frequency);
     if (n < 0 || s > n)
@@ -341,11 +393,20 @@ bool isPolynomial(const QVector<RightSideGroup> &groups)
                && groups.first().frequency == 0.0L);
 }
 
-bool findPolynomialParticular(Equation *equation, const QVector<long double> &polynomial,
+bool findPolynomialParticular(Equation *equation, const QVector<RightSideGroup> &groups,
                               ParticularReason *reason)
 {
     ParticularSolution particular;
-    if (!solveParticular(equation->tokens, polynomial, &particular)) {
+    ParticularGroup exact;
+    if (!groups.isEmpty() && solvedExactly(equation->tokens, groups.first(), &exact)) {
+        particular.found = true;
+        particular.power = exact.power;
+        particular.coefficients = exact.cosPart;
+        particular.exactCoefficients = exact.exactCos;
+    } else if (!solveParticular(equation->tokens,
+                                groups.isEmpty() ? QVector<long double>()
+                                                 : groups.first().cosPart,
+                                &particular)) {
         *reason = {ParticularFailure::NoCoefficient, QString()};
         return false;
     }
@@ -367,9 +428,7 @@ bool solveRightSide(Equation *equation, ParticularReason *reason, QVector<int> *
                        outside))
         return false;
     if (isPolynomial(groups)) {
-        if (!findPolynomialParticular(
-                equation, groups.isEmpty() ? QVector<long double>() : groups.first().cosPart,
-                reason))
+        if (!findPolynomialParticular(equation, groups, reason))
             return false;
         equation->particular.rightSideRewritten = rewritten;
         equation->particular.rightSide = groups;

@@ -99,7 +99,11 @@ ShapeTable::ShapeTable(const QVector<Shape> &shapes, int maxOrder, long double s
 
 bool ShapeTable::moveTo(long double x)
 {
-    const Ball point(x);
+    return moveTo(Ball(x));
+}
+
+bool ShapeTable::moveTo(const Ball &point)
+{
     if (!arb_is_finite(point.raw()))
         return false;
     const int stride = maxOrder + 1;
@@ -118,7 +122,8 @@ bool ShapeTable::moveTo(long double x)
     bool finite = true;
     for (int s = 0; s < shapes.size(); ++s) {
         const Shape &shape = shapes.at(s);
-        const Ball re(shape.rate), im(shape.frequency);
+        const Ball re = shape.exact ? Ball(shape.exactRate) : Ball(shape.rate);
+        const Ball im = shape.exact ? Ball(shape.exactFrequency) : Ball(shape.frequency);
         if (!arb_is_finite(re.raw()) || !arb_is_finite(im.raw())) {
             finite = false;
             break;
@@ -198,9 +203,13 @@ void rightSideGroupBall(const RightSideGroup &group, long double x, Ball *value,
     arb_init(term);
     arb_init(cosPart);
     arb_init(sinPart);
-    arb_mul(growth, Ball(group.rate).raw(), point.raw(), checkPrecision);
+    // The numbers as typed where they are known exactly, so that the right side judged is the
+    // one asked for, not its rounding.
+    const Ball rate = group.shapeExact ? Ball(group.exactRate) : Ball(group.rate);
+    const Ball frequency = group.shapeExact ? Ball(group.exactFrequency) : Ball(group.frequency);
+    arb_mul(growth, rate.raw(), point.raw(), checkPrecision);
     arb_exp(growth, growth, checkPrecision);
-    arb_mul(c, Ball(group.frequency).raw(), point.raw(), checkPrecision);
+    arb_mul(c, frequency.raw(), point.raw(), checkPrecision);
     arb_sin_cos(s, c, c, checkPrecision);
     arb_abs(onePlus, point.raw());
     arb_add_ui(onePlus, onePlus, 1, checkPrecision);
@@ -213,7 +222,9 @@ void rightSideGroupBall(const RightSideGroup &group, long double x, Ball *value,
             const QVector<long double> &coefficients = part == 0 ? group.cosPart : group.sinPart;
             if (k >= coefficients.size())
                 continue;
-            const Ball coefficient(coefficients.at(k));
+            const QVector<Fraction> &exact = part == 0 ? group.exactCos : group.exactSin;
+            const Ball coefficient = group.exactKnown && k < exact.size() ? Ball(exact.at(k))
+                                                                         : Ball(coefficients.at(k));
             arb_mul(term, coefficient.raw(), xPower, checkPrecision);
             arb_add(part == 0 ? cosPart : sinPart, part == 0 ? cosPart : sinPart, term,
                     checkPrecision);

@@ -54,6 +54,11 @@ struct Shape
     long double rate = 0.0L;
     long double frequency = 0.0L;
     int power = 0;
+    // The rate and frequency exactly, where the answer states them so (rational roots, a right
+    // side's typed numbers): the values are then taken from these.
+    bool exact = false;
+    Fraction exactRate;
+    Fraction exactFrequency;
 };
 
 // The derivatives of shapes at one point, in balls: the k-th derivative as a complex value
@@ -67,6 +72,9 @@ public:
 
     // False when a value is not finite (a NaN or infinite rate or point).
     bool moveTo(long double x);
+    // The same at a point given as a ball: every value then encloses the values at all points
+    // of the ball.
+    bool moveTo(const Ball &point);
 
     const ComplexBall &derivative(int shape, int k) const;
     const Ball &size(int shape, int k) const;

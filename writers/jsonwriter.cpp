@@ -4,6 +4,7 @@
 #include "report/report.h"
 #include "roots/exacttext.h"
 #include "solution/variation.h"
+#include "solution/precisevalues.h"
 #include "writers/steptext.h"
 #include "writers/textwriter.h"
 #include "writers/variationwriter.h"
@@ -71,6 +72,53 @@ void appendJsonNumber(QString *out, long double value)
     *out += QLatin1Char('"');
     *out += QLatin1String(text, static_cast<int>(end.ptr - text));
     *out += QLatin1Char('"');
+}
+
+// The exact decimal of a rational whose denominator has no prime but 2 and 5, when it takes at
+// most 40 digits; false otherwise.
+bool terminatingDecimal(const Fraction &f, QString *text)
+{
+    const QString plain = f.text();
+    const int slash = plain.indexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        *text = plain;
+        return plain.size() <= 41;
+    }
+    // n/d = n * 2^(k-a) 5^(k-b) / 10^k for d = 2^a 5^b and k = max(a, b).
+    fmpz_t d, n;
+    fmpz_init(d);
+    fmpz_init(n);
+    fmpz_set(d, fmpq_denref(f.raw()));
+    fmpz_set(n, fmpq_numref(f.raw()));
+    int twos = 0, fives = 0;
+    while (fmpz_divisible_si(d, 2)) {
+        fmpz_divexact_si(d, d, 2);
+        ++twos;
+    }
+    while (fmpz_divisible_si(d, 5)) {
+        fmpz_divexact_si(d, d, 5);
+        ++fives;
+    }
+    const bool terminating = fmpz_is_one(d) && std::max(twos, fives) <= 40;
+    if (terminating) {
+        const int k = std::max(twos, fives);
+        for (int i = twos; i < k; ++i)
+            fmpz_mul_si(n, n, 2);
+        for (int i = fives; i < k; ++i)
+            fmpz_mul_si(n, n, 5);
+        const bool negative = fmpz_sgn(n) < 0;
+        fmpz_abs(n, n);
+        char *digitsText = fmpz_get_str(nullptr, 10, n);
+        QString digits = QString::fromLatin1(digitsText);
+        flint_free(digitsText);
+        if (digits.size() <= k)
+            digits = QString(k - digits.size() + 1, QLatin1Char('0')) + digits;
+        digits.insert(digits.size() - k, QLatin1Char('.'));
+        *text = (negative ? QStringLiteral("-") : QString()) + digits;
+    }
+    fmpz_clear(d);
+    fmpz_clear(n);
+    return terminating;
 }
 
 // The report written member by member into one string, which grows in place instead of being
@@ -252,6 +300,44 @@ public:
         out += QLatin1Char('}');
     }
 
+    // A rate or frequency as the answer states it: the exact decimal where it has one, 40
+    // digits of an exact rational that has none, else the 80-bit value.
+    void statedNumber(long double value, bool exact, const Fraction &stated)
+    {
+        if (!exact) {
+            number(value);
+            return;
+        }
+        QString decimal;
+        if (terminatingDecimal(stated, &decimal)) {
+            out += QLatin1Char('"');
+            out += decimal;
+            out += QLatin1Char('"');
+            return;
+        }
+        char *text = arb_get_str(Ball(stated).raw(), 40, ARB_STR_NO_RADIUS);
+        out += QLatin1Char('"');
+        out += QLatin1String(text);
+        out += QLatin1Char('"');
+        flint_free(text);
+    }
+
+    // A term's coefficient, to 50 digits where the constants were refined: the digits beyond
+    // one long double are what lets a reader meet conditions held through large cancelling
+    // constants.
+    void coefficient(const ReportedTerm &term)
+    {
+        if (!term.precise) {
+            number(term.coefficient);
+            return;
+        }
+        char *text = arb_get_str(Ball(term.preciseCoefficient).raw(), 50, ARB_STR_NO_RADIUS);
+        out += QLatin1Char('"');
+        out += QLatin1String(text);
+        out += QLatin1Char('"');
+        flint_free(text);
+    }
+
     // Each term as coefficient * c_constant * x^power * e^(exp x) * trig(freq x), one per line.
     void terms(const QVector<ReportedTerm> &terms)
     {
@@ -267,15 +353,15 @@ public:
             lineBreak(2);
             out += QLatin1Char('{');
             firstName("coefficient");
-            number(term.coefficient);
+            coefficient(term);
             name("constant");
             integer(term.constant);
             name("power");
             integer(term.power);
             name("exp");
-            number(term.rate);
+            statedNumber(term.rate, term.shapeExact, term.exactRate);
             name("freq");
-            number(term.frequency);
+            statedNumber(term.frequency, term.shapeExact, term.exactFrequency);
             name("trig");
             string(QLatin1String(trigName(term.trig)));
             out += QLatin1Char('}');

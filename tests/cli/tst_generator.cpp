@@ -113,6 +113,19 @@ int kindsFromMeaning(const QVector<RootGroup> &roots)
 }
 
 // d-th derivative at x of one reported term, without its c_k.
+ReportedTerm term(long double coefficient, quint8 constant, quint8 power, long double rate,
+                  long double frequency, TrigKind trig)
+{
+    ReportedTerm result;
+    result.coefficient = coefficient;
+    result.constant = constant;
+    result.power = power;
+    result.rate = rate;
+    result.frequency = frequency;
+    result.trig = trig;
+    return result;
+}
+
 long double termDerivative(const ReportedTerm &term, int d, long double x)
 {
     const long double b = term.trig == TrigKind::Cos   ? term.frequency
@@ -505,35 +518,34 @@ void TestGenerator::solutionTex_data()
     QTest::addColumn<QString>("tex");
     QTest::addColumn<bool>("rounded");
 
-    // fields: coefficient, constant, power, rate, frequency, trig
     QTest::newRow("no terms") << QVector<ReportedTerm>{} << QStringLiteral("0") << false;
-    QTest::newRow("a lone 1") << QVector<ReportedTerm>{{1.0L, 0, 0, 0.0L, 0.0L, TrigKind::None}}
+    QTest::newRow("a lone 1") << QVector<ReportedTerm>{term(1.0L, 0, 0, 0.0L, 0.0L, TrigKind::None)}
                               << QStringLiteral("1") << false;
     QTest::newRow("general solution, units left out")
-        << QVector<ReportedTerm>{{1.0L, 1, 0, -2.0L, 0.0L, TrigKind::None},
-                                 {1.0L, 2, 1, -1.0L, 0.0L, TrigKind::None}}
+        << QVector<ReportedTerm>{term(1.0L, 1, 0, -2.0L, 0.0L, TrigKind::None),
+                                 term(1.0L, 2, 1, -1.0L, 0.0L, TrigKind::None)}
         << QStringLiteral("c_{1}e^{-2x} + c_{2}xe^{-x}") << false;
     QTest::newRow("signs and fractions")
-        << QVector<ReportedTerm>{{-0.25L, 0, 0, -2.0L, 0.0L, TrigKind::None},
-                                 {-1.0L, 0, 2, 1.5L, 0.0L, TrigKind::None},
-                                 {2.0L / 3.0L, 0, 3, 0.0L, 0.0L, TrigKind::None}}
+        << QVector<ReportedTerm>{term(-0.25L, 0, 0, -2.0L, 0.0L, TrigKind::None),
+                                 term(-1.0L, 0, 2, 1.5L, 0.0L, TrigKind::None),
+                                 term(2.0L / 3.0L, 0, 3, 0.0L, 0.0L, TrigKind::None)}
         << QStringLiteral("-\\frac{1}{4}e^{-2x} - x^{2}e^{3x/2} + \\frac{2}{3}x^{3}") << false;
     QTest::newRow("cosine and sine")
-        << QVector<ReportedTerm>{{3.0L, 0, 0, -1.0L, 2.0L, TrigKind::Cos},
-                                 {-1.0L, 0, 1, 0.0L, 0.5L, TrigKind::Sin}}
+        << QVector<ReportedTerm>{term(3.0L, 0, 0, -1.0L, 2.0L, TrigKind::Cos),
+                                 term(-1.0L, 0, 1, 0.0L, 0.5L, TrigKind::Sin)}
         << QStringLiteral("3e^{-x}\\cos(2x) - x\\sin(x/2)") << false;
     // A constant that should be 0 and a root 0 returned with rounding noise.
     QTest::newRow("noise of rounding dropped")
-        << QVector<ReportedTerm>{{4e-19L, 0, 0, -3.0L, 0.0L, TrigKind::None},
-                                 {-2.0L, 0, 1, 3e-20L, 0.0L, TrigKind::None}}
+        << QVector<ReportedTerm>{term(4e-19L, 0, 0, -3.0L, 0.0L, TrigKind::None),
+                                 term(-2.0L, 0, 1, 3e-20L, 0.0L, TrigKind::None)}
         << QStringLiteral("-2x") << false;
     // 2 e^(-2) = 0.270670566..., e^2 = 7.3890560989...
     QTest::newRow("irrational, rounded")
-        << QVector<ReportedTerm>{{2.0L * expl(-2.0L), 0, 0, 1.0L, 0.0L, TrigKind::None},
-                                 {-expl(2.0L), 0, 0, sqrtl(2.0L), 0.0L, TrigKind::None}}
+        << QVector<ReportedTerm>{term(2.0L * expl(-2.0L), 0, 0, 1.0L, 0.0L, TrigKind::None),
+                                 term(-expl(2.0L), 0, 0, sqrtl(2.0L), 0.0L, TrigKind::None)}
         << QStringLiteral("0.270671e^{x} - 7.38906e^{1.41421x}") << true;
     QTest::newRow("tiny, as a power of ten")
-        << QVector<ReportedTerm>{{expl(-20.0L), 0, 0, 0.0L, 0.0L, TrigKind::None}}
+        << QVector<ReportedTerm>{term(expl(-20.0L), 0, 0, 0.0L, 0.0L, TrigKind::None)}
         << QStringLiteral("2.06115 \\cdot 10^{-9}") << true;
 }
 

@@ -324,7 +324,6 @@ void TestBattery::randomProblemsAreRightOrNotCalledSolutions()
     int notComplete = 0;
     int judgedCount = 0;
     QStringList wrong;
-    QStringList roundedRateMisses;
     for (int n = 0; n < problems; ++n) {
         const RandomProblem p = randomProblem(random);
         const Report report = submitted(p.left, p.right, p.problem.conditions);
@@ -341,36 +340,13 @@ void TestBattery::randomProblemsAreRightOrNotCalledSolutions()
         const QString line = QStringLiteral("%1: equation %2, conditions %3")
                                  .arg(describe(p.problem, p.left, p.right))
                                  .arg(verdict.equationMiss).arg(verdict.conditionMiss);
-        const judge::Verdict rounded =
-            judge::judgeAnswer(p.problem, report.terms, judge::fundamentalCount(report),
-                               judgePoints, judge::Rates::Rounded);
-        (rounded.isRight() && !rounded.inconclusive ? roundedRateMisses : wrong).append(line);
+        wrong.append(line);
     }
-    // Answers right for the roots and rates as the program holds them, in 64 bits, but not for
-    // the decimals typed. Draws with other seeds found two: near a cluster (roots -0.0016 and
-    // -0.001596 beside a right side's e^(-0.0016x), or -340 and -339.9 with conditions at
-    // -0.5) terms of 1e10 cancel, and the last bit of a rounded rate then misses by 4e-9 and
-    // 2e-8. The check evaluates with the same rounded rates, so it cannot see them.
-    // Wrong in any reading: e^(0.027x) beside the triple root 0.029, (0.027 - 0.029)^3 = -8e-9,
-    // so the particular solution's coefficients run to 1.4e15 and keep only 15 digits in 64
-    // bits; its miss against the right side is 3.9e-9 at x = 0 and 1.5e-9 at 0.5, while the
-    // check, which finds 6.9e-10 at its own points, passes it.
-    const QString nearTriple = QStringLiteral(
-        "y{3}-0.087y{2}+0.002523y{1}-0.000024389y = "
-        "1.3*e^(0.027x)+2.3*x*e^(0.027x)+3.7*x^2*e^(0.027x):");
-    QStringList known;
-    for (int i = wrong.size() - 1; i >= 0; --i) {
-        if (wrong.at(i).startsWith(nearTriple))
-            known.append(wrong.takeAt(i));
-    }
+    // Once wrong with their check passed, and right now: answers fitted to rates rounded to 64
+    // bits (near a cluster, terms of 1e10 cancel and the last bit of a rate misses by 4e-9),
+    // and a particular solution beside the triple root 0.029 of e^(0.027x), whose coefficients
+    // of 1.4e15 kept only 15 digits when solved in extended precision.
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-    if (!known.isEmpty())
-        QEXPECT_FAIL("", "a near-resonant particular solution loses its digits", Continue);
-    QVERIFY2(known.isEmpty(), qPrintable(known.join(QLatin1Char('\n'))));
-    if (!roundedRateMisses.isEmpty())
-        QEXPECT_FAIL("", "the answer is fitted to rates rounded to 64 bits", Continue);
-    QVERIFY2(roundedRateMisses.isEmpty(),
-             qPrintable(roundedRateMisses.join(QLatin1Char('\n'))));
     // Most of the answers not called complete fail their conditions: with roots far below the
     // values' scale (roots near 1e-3 and y''''(0) = 0.7) the constants run to 1e12 and cancel,
     // and 19 digits of each cannot meet the conditions to 1e-9. The check is right to refuse
@@ -427,12 +403,17 @@ void TestBattery::corruptedAnswersFailTheCheck()
     QCOMPARE(outcome.status, AnswerStatus::Complete);
     QVERIFY(checkSolution(*equation).passed);
 
+    // The constants as the answer holds them: in 80 bits, and to more digits where refined.
+    QCOMPARE(equation->preciseConstants.size(), equation->constants.size());
     for (int i = 0; i < equation->constants.size(); ++i) {
         const long double kept = equation->constants.at(i);
+        const Fraction keptPrecise = equation->preciseConstants.at(i);
         equation->constants[i] = kept * (1.0L + 1e-6L);
+        equation->preciseConstants[i] = keptPrecise * Fraction(1000001, 1000000);
         QVERIFY2(!checkSolution(*equation).passed, qPrintable(QStringLiteral("constant %1")
                                                                   .arg(i + 1)));
         equation->constants[i] = kept;
+        equation->preciseConstants[i] = keptPrecise;
     }
     for (int i = 0; i < equation->roots.size(); ++i) {
         const QVector<Root> kept = equation->roots;
@@ -442,12 +423,6 @@ void TestBattery::corruptedAnswersFailTheCheck()
             if (other.re == kept.at(i).re && fabsl(other.im) == fabsl(kept.at(i).im))
                 other.re += shift;
         }
-        // The check measures a root's terms at no less than a ten-thousandth of the largest
-        // root, and 0.00101 beside -1000 lies below that: its move leaves 5e-9 of its own
-        // terms but 5e-11 of the floor's.
-        if (QByteArray(QTest::currentDataTag()) == "small roots beside a large one"
-            && fabsl(kept.at(i).re) < 0.01L)
-            QEXPECT_FAIL("small roots beside a large one", "sizes below the floor", Continue);
         QVERIFY2(!checkSolution(*equation).passed,
                  qPrintable(QStringLiteral("root %1").arg(static_cast<double>(kept.at(i).re))));
         equation->roots = kept;
@@ -577,6 +552,8 @@ void TestBattery::evaluatorSeesSmallMisses()
     for (int i = 0; i < report.terms.size(); ++i) {
         QVector<ReportedTerm> nudged = report.terms;
         nudged[i].coefficient *= 1.0L + 1e-8L;
+        nudged[i].preciseCoefficient =
+            nudged[i].preciseCoefficient * Fraction(100000001, 100000000);
         QVERIFY(!judge::judgeAnswer(problem, nudged, judge::fundamentalCount(report),
                                     judgePoints).isRight());
     }

@@ -336,6 +336,10 @@ void TestCheck::wrongConstantsFailTheCheck()
                             conditionsAt(0, {0.1L, 0.2L, 0.3L, 0.4L}));
     QVERIFY(checkSolution(*run->equation).passed);
     run->equation->constants[0] *= 1.0L + 1e-7L;
+    // The constants to more digits, where they were refined, are the answer's too.
+    if (!run->equation->preciseConstants.isEmpty())
+        run->equation->preciseConstants[0] =
+            run->equation->preciseConstants.at(0) * Fraction(10000001, 10000000);
     const CheckResult check = checkSolution(*run->equation);
     QVERIFY(!check.passed);
     QVERIFY(check.conditionResidual > 1e-9L);

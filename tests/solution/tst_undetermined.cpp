@@ -436,7 +436,11 @@ void TestUndetermined::checkCatchesAWrongCoefficient()
     Equation &equation = *run->equation;
     QVERIFY(checkSolution(equation).passed);
     QCOMPARE(equation.particular.groups.size(), 2);
-    equation.particular.groups[1].sinPart[0] *= 1.001L;
+    ParticularGroup &group = equation.particular.groups[1];
+    group.sinPart[0] *= 1.001L;
+    // The coefficients known exactly are the answer's too.
+    if (group.exactKnown)
+        group.exactSin[0] = group.exactSin.at(0) * Fraction(1001, 1000);
     QVERIFY(!checkSolution(equation).passed);
 }
 

@@ -224,13 +224,15 @@ public:
         arb_clear(t);
     }
 
-    // |coefficient| |x|^m e^(rate x): the size of the term whatever its phase.
+    // |coefficient| (1 + |x|)^m e^(rate x): the size of the term whatever its phase, and not
+    // 0 where x^m is, so that a miss at x = 0 is measured against the coefficient.
     void envelope(arb_t out, const arb_t x) const
     {
         arb_t t;
         arb_init(t);
         arb_abs(out, factor);
         arb_abs(t, x);
+        arb_add_ui(t, t, 1, precision);
         arb_pow_ui(t, t, static_cast<ulong>(power), precision);
         arb_mul(out, out, t, precision);
         arb_mul(t, acb_realref(r), x, precision);
@@ -280,8 +282,13 @@ inline Fraction rateValue(const Fraction &x, Rates rates)
 
 inline Shape *reportedShape(const ReportedTerm &term, Rates rates)
 {
-    return new Shape(exactFraction(term.coefficient), term.power, rateValue(term.rate, rates),
-                     rateValue(term.frequency, rates), term.trig == TrigKind::Sin);
+    // Where the answer states its rate and frequency exactly, those are what it says.
+    const bool stated = rates == Rates::Stated && term.shapeExact;
+    return new Shape(term.precise ? term.preciseCoefficient : exactFraction(term.coefficient),
+                     term.power,
+                     stated ? term.exactRate : rateValue(term.rate, rates),
+                     stated ? term.exactFrequency : rateValue(term.frequency, rates),
+                     term.trig == TrigKind::Sin);
 }
 
 // How many of the reported terms are fundamental solutions: those with a constant c_k in a
