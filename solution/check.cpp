@@ -408,11 +408,14 @@ Step checkStep(const Equation &equation, const CheckResult &result)
                                  : result.passed   ? CheckOutcome::Passed
                                                    : CheckOutcome::Failed;
     // Only what the sentence shows: the letter names a particular solution, the conditions'
-    // residual appears when they were checked, the tolerance when the check failed.
+    // residual appears when they were checked, the tolerance when the check failed; an exact
+    // check shows no residual at all.
+    const bool residuals = !(result.exact && outcome == CheckOutcome::Passed);
     return Step(StepKind::Check,
                 {equationText, general ? QString() : QString(equation.letter),
-                 residualText(result.equationResidual),
-                 result.conditionsChecked ? residualText(result.conditionResidual) : QString(),
+                 residuals ? residualText(result.equationResidual) : QString(),
+                 residuals && result.conditionsChecked ? residualText(result.conditionResidual)
+                                                       : QString(),
                  outcome == CheckOutcome::Failed ? residualText(checkTolerance) : QString()},
                 {static_cast<int>(outcome), general ? 1 : 0, result.conditionsChecked ? 1 : 0,
                  result.exact ? 1 : 0});

@@ -10,26 +10,34 @@
 
 namespace {
 
-// The nearest long double of a midpoint, through three doubles: each takes the next 53 bits of
-// what the ones before left, more than the 64 a long double keeps.
+// The nearest long double of a midpoint, over the whole range of a long double (a constant of
+// e^(-800) lies far below the smallest double): rounded to 64 bits, whose mantissa a long
+// double holds exactly, and scaled by its power of two.
 long double nearestLongDouble(const arf_t x)
 {
-    arf_t rest, part;
-    arf_init(rest);
-    arf_init(part);
-    arf_set(rest, x);
-    long double sum = 0.0L;
-    long double parts[3];
-    for (long double &value : parts) {
-        const double d = arf_get_d(rest, ARF_RND_NEAR);
-        value = d;
-        arf_set_d(part, d);
-        arf_sub(rest, rest, part, ARF_PREC_EXACT, ARF_RND_NEAR);
+    if (arf_is_zero(x))
+        return 0.0L;
+    arf_t rounded;
+    arf_init(rounded);
+    arf_set_round(rounded, x, 64, ARF_RND_NEAR);
+    fmpz_t mantissa, exponent;
+    fmpz_init(mantissa);
+    fmpz_init(exponent);
+    arf_get_fmpz_2exp(mantissa, exponent, rounded);
+    const bool negative = fmpz_sgn(mantissa) < 0;
+    fmpz_abs(mantissa, mantissa);
+    long double value = INFINITY;
+    if (fmpz_fits_si(exponent)) {
+        const slong shift = fmpz_get_si(exponent);
+        const long double digits = static_cast<long double>(fmpz_get_ui(mantissa));
+        // Beyond an int's range the power of two is far outside a long double either way.
+        const slong clamped = std::max<slong>(std::min<slong>(shift, 1L << 20), -(1L << 20));
+        value = ldexpl(digits, static_cast<int>(clamped));
     }
-    sum = parts[0] + (parts[1] + parts[2]);
-    arf_clear(rest);
-    arf_clear(part);
-    return sum;
+    fmpz_clear(mantissa);
+    fmpz_clear(exponent);
+    arf_clear(rounded);
+    return negative ? -value : value;
 }
 
 // The exact value of a midpoint, mantissa times a power of two.
@@ -62,8 +70,11 @@ void addTermDerivative(arb_t sum, const ReportedTerm &term, const ComplexBall &d
     arb_init(part);
     arb_set(part, term.trig == TrigKind::Sin ? acb_imagref(derivative.raw())
                                              : acb_realref(derivative.raw()));
-    if (withCoefficient)
-        arb_mul(part, part, Ball(term.coefficient).raw(), checkPrecision);
+    if (withCoefficient) {
+        const Ball coefficient =
+            term.precise ? Ball(term.preciseCoefficient) : Ball(term.coefficient);
+        arb_mul(part, part, coefficient.raw(), checkPrecision);
+    }
     arb_add(sum, sum, part, checkPrecision);
     arb_clear(part);
 }

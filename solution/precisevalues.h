@@ -51,6 +51,12 @@ private:
 // One shape x^power e^((rate + i frequency) x) of the terms an answer is made of.
 struct Shape
 {
+    Shape() = default;
+    Shape(long double rate, long double frequency, int power)
+        : rate(rate), frequency(frequency), power(power)
+    {
+    }
+
     long double rate = 0.0L;
     long double frequency = 0.0L;
     int power = 0;

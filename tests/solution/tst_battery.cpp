@@ -347,14 +347,15 @@ void TestBattery::randomProblemsAreRightOrNotCalledSolutions()
     // and a particular solution beside the triple root 0.029 of e^(0.027x), whose coefficients
     // of 1.4e15 kept only 15 digits when solved in extended precision.
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-    // Most of the answers not called complete fail their conditions: with roots far below the
-    // values' scale (roots near 1e-3 and y''''(0) = 0.7) the constants run to 1e12 and cancel,
-    // and 19 digits of each cannot meet the conditions to 1e-9. The check is right to refuse
-    // them; a complete answer would need the constants in more digits than they are kept in.
+    // The answers not called complete: conditions at several points whose determinant moves
+    // by more than a billionth of itself when the points move by their last bit (tiny roots
+    // beside points up to 3.7 apart), cells beyond the range of 80 bits (roots of 1000 with
+    // conditions at 1), and a few whose constants cancel beyond the fifty digits kept.
     qInfo("%d of %d problems not answered completely, %d answers judged", notComplete,
           problems, judgedCount);
     if (notComplete * 20 > problems)
-        QEXPECT_FAIL("", "constants kept in 19 digits cannot meet stiff conditions", Continue);
+        QEXPECT_FAIL("", "ill-conditioned points and values beyond 80 bits stay partial",
+                     Continue);
     QVERIFY2(notComplete * 20 <= problems,
              qPrintable(QStringLiteral("%1 of %2 not complete").arg(notComplete).arg(problems)));
     // A battery in which few answers are judged proves little.

@@ -1,5 +1,6 @@
 #include "writers/jsonwriter.h"
 #include "report/report.h"
+#include "report/submit.h"
 #include "writers/steptext.h"
 
 #include <QJsonArray>
@@ -7,6 +8,9 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <arb.h>
+
+#include <algorithm>
 #include <cfloat>
 #include <clocale>
 #include <cmath>
@@ -62,6 +66,7 @@ private slots:
     void membersFollowStages();
     void fullReport();
     void particularGroups();
+    void termsMeetFarConditions();
 };
 
 void TestJsonWriter::initTestCase()
@@ -290,4 +295,63 @@ void TestJsonWriter::particularGroups()
 }
 
 QTEST_GUILESS_MAIN(TestJsonWriter)
+// y' + 2.2y = -0.72e^(-2.2x) + 1.1xe^(-2.2x) with y(-20) = -1: y = (c - 0.72x + 0.55x^2)e^(-2.2x),
+// whose terms at -20 are near 1e22 and cancel to -1, beyond the 19 digits of one long double.
+// The terms as the JSON states them, each number read as the exact decimal it is, meet the
+// condition to 1e-15 and the equation exactly: y(-20) is evaluated here in 256-bit balls.
+void TestJsonWriter::termsMeetFarConditions()
+{
+    SubmitInput input;
+    input.leftField = QStringLiteral("y{1}+2.2y");
+    input.rightField = QStringLiteral("-0.72*e^(-2.2x)+1.1*x*e^(-2.2x)");
+    InitialCondition condition(-20.0L, -1.0L);
+    condition.pointText = QStringLiteral("-20");
+    condition.valueText = QStringLiteral("-1");
+    input.conditions = {condition};
+    input.conditionsApplied = true;
+    const QJsonObject json = parsed(jsonReport(submit(input)));
+    QVERIFY(json.value(QStringLiteral("check")).toObject().value(QStringLiteral("passed"))
+                .toBool());
+    const QJsonArray terms = json.value(QStringLiteral("terms")).toArray();
+    QCOMPARE(terms.size(), 3);
+    const slong precision = 256;
+    arb_t sum, term, factor;
+    arb_init(sum);
+    arb_init(term);
+    arb_init(factor);
+    QVector<int> powers;
+    for (const QJsonValue &value : terms) {
+        const QJsonObject object = value.toObject();
+        Fraction coefficient, rate;
+        QVERIFY(Fraction::fromDecimal(object.value(QStringLiteral("coefficient")).toString(),
+                                      &coefficient));
+        QVERIFY(Fraction::fromDecimal(object.value(QStringLiteral("exp")).toString(), &rate));
+        // The rate is stated as typed, not as its 80-bit neighbour.
+        QCOMPARE(rate.text(), QStringLiteral("-11/5"));
+        const int power = object.value(QStringLiteral("power")).toInt();
+        powers.append(power);
+        arb_set_fmpq(term, coefficient.raw(), precision);
+        arb_set_si(factor, -20);
+        arb_pow_ui(factor, factor, static_cast<ulong>(power), precision);
+        arb_mul(term, term, factor, precision);
+        arb_set_fmpq(factor, rate.raw(), precision);
+        arb_mul_si(factor, factor, -20, precision);
+        arb_exp(factor, factor, precision);
+        arb_mul(term, term, factor, precision);
+        arb_add(sum, sum, term, precision);
+    }
+    std::sort(powers.begin(), powers.end());
+    QCOMPARE(powers, (QVector<int>{0, 1, 2}));
+    arb_add_si(sum, sum, 1, precision);
+    arb_abs(sum, sum);
+    arb_t bound;
+    arb_init(bound);
+    arb_set_d(bound, 1e-15);
+    QVERIFY(arb_lt(sum, bound));
+    arb_clear(bound);
+    arb_clear(sum);
+    arb_clear(term);
+    arb_clear(factor);
+}
+
 #include "tst_jsonwriter.moc"
