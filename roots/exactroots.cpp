@@ -18,30 +18,6 @@ namespace {
 // working precision by itself where the roots are close together.
 const slong workingPrecision = 256;
 
-// The nearest 80-bit value of a midpoint, rounded once.
-long double nearestLongDouble(const arf_t x)
-{
-    if (arf_is_zero(x))
-        return 0.0L;
-    arf_t rounded;
-    arf_init(rounded);
-    arf_set_round(rounded, x, 64, ARF_RND_NEAR);
-    fmpz_t mantissa, exponent;
-    fmpz_init(mantissa);
-    fmpz_init(exponent);
-    arf_get_fmpz_2exp(mantissa, exponent, rounded);
-    const bool negative = fmpz_sgn(mantissa) < 0;
-    fmpz_abs(mantissa, mantissa);
-    const long double m = static_cast<long double>(fmpz_get_ui(mantissa));
-    const slong e = fmpz_fits_si(exponent) ? fmpz_get_si(exponent) : (fmpz_sgn(exponent) > 0
-                                                                           ? 100000 : -100000);
-    fmpz_clear(mantissa);
-    fmpz_clear(exponent);
-    arf_clear(rounded);
-    const long double value = ldexpl(m, static_cast<int>(std::clamp<slong>(e, -100000, 100000)));
-    return negative ? -value : value;
-}
-
 long double radiusOf(const acb_t z)
 {
     mag_t bound;
@@ -307,6 +283,30 @@ void sortRoots(QVector<ExactRoot> *roots)
 }
 
 } // namespace
+
+long double nearestLongDouble(const arf_t x)
+{
+    if (arf_is_zero(x))
+        return 0.0L;
+    arf_t rounded;
+    arf_init(rounded);
+    arf_set_round(rounded, x, 64, ARF_RND_NEAR);
+    fmpz_t mantissa, exponent;
+    fmpz_init(mantissa);
+    fmpz_init(exponent);
+    arf_get_fmpz_2exp(mantissa, exponent, rounded);
+    const bool negative = fmpz_sgn(mantissa) < 0;
+    fmpz_abs(mantissa, mantissa);
+    const long double m = static_cast<long double>(fmpz_get_ui(mantissa));
+    const slong e = fmpz_fits_si(exponent) ? fmpz_get_si(exponent) : (fmpz_sgn(exponent) > 0
+                                                                           ? 100000 : -100000);
+    fmpz_clear(mantissa);
+    fmpz_clear(exponent);
+    arf_clear(rounded);
+    const long double value = ldexpl(m, static_cast<int>(std::clamp<slong>(e, -100000, 100000)));
+    return negative ? -value : value;
+}
+
 
 int ExactRoots::count() const
 {

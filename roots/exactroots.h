@@ -6,6 +6,8 @@
 
 #include <QVector>
 
+#include <arf.h>
+
 // The largest size in bits of the coefficients that exact roots are tried for: beyond it the
 // factorization may cost more than the answer is worth, and the numeric roots stand alone.
 const long maximumExactBits = 4096;
@@ -20,3 +22,7 @@ int exactMultiplicity(const QVector<Fraction> &coefficients, const Fraction &re,
 
 // √x for a rational x >= 0, with the square part taken out: √(27/4) = 3√3/2, √(9/4) = 3/2.
 Surd squareRootOf(const Fraction &x);
+
+// The nearest 80-bit value of an Arb midpoint, rounded once, over the whole range of a long
+// double (inf or 0 beyond it).
+long double nearestLongDouble(const arf_t x);

@@ -1,6 +1,7 @@
 #include "solution/preciseconstants.h"
 
 #include "equation/equation.h"
+#include "roots/exactroots.h"
 #include "solution/check.h"
 #include "solution/precisevalues.h"
 
@@ -9,36 +10,6 @@
 #include <cmath>
 
 namespace {
-
-// The nearest long double of a midpoint, over the whole range of a long double (a constant of
-// e^(-800) lies far below the smallest double): rounded to 64 bits, whose mantissa a long
-// double holds exactly, and scaled by its power of two.
-long double nearestLongDouble(const arf_t x)
-{
-    if (arf_is_zero(x))
-        return 0.0L;
-    arf_t rounded;
-    arf_init(rounded);
-    arf_set_round(rounded, x, 64, ARF_RND_NEAR);
-    fmpz_t mantissa, exponent;
-    fmpz_init(mantissa);
-    fmpz_init(exponent);
-    arf_get_fmpz_2exp(mantissa, exponent, rounded);
-    const bool negative = fmpz_sgn(mantissa) < 0;
-    fmpz_abs(mantissa, mantissa);
-    long double value = INFINITY;
-    if (fmpz_fits_si(exponent)) {
-        const slong shift = fmpz_get_si(exponent);
-        const long double digits = static_cast<long double>(fmpz_get_ui(mantissa));
-        // Beyond an int's range the power of two is far outside a long double either way.
-        const slong clamped = std::max<slong>(std::min<slong>(shift, 1L << 20), -(1L << 20));
-        value = ldexpl(digits, static_cast<int>(clamped));
-    }
-    fmpz_clear(mantissa);
-    fmpz_clear(exponent);
-    arf_clear(rounded);
-    return negative ? -value : value;
-}
 
 // The exact value of a midpoint, mantissa times a power of two.
 Fraction fractionOf(const arf_t x)
