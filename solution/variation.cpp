@@ -21,6 +21,12 @@ using Quadrature = boost::math::quadrature::gauss_kronrod<long double, 31, Quiet
 // integrand that climbs steeply towards a pole just outside the interval.
 const unsigned maximumDepth = 12;
 
+// The most evaluations one integral may take: the halvings above with room to spare. An
+// integrand that leaves the range of a long double (roots of 1e150 from a leading coefficient
+// of 1e-300) gives no integral, and the evaluations the quadrature would still ask for then
+// cost nothing.
+const long evaluationBudget = 1L << 19;
+
 // Solves matrix * v = e_n (the last unit column) by elimination with partial pivoting; false
 // when a pivot is exactly 0 or the result is not finite.
 bool solveForLastUnit(QVector<QVector<long double>> matrix, QVector<long double> *v)
@@ -232,7 +238,12 @@ bool variationIntegrals(const Variation &variation, long double x, QVector<long 
         return false;
     bool finite = true;
     for (int i = 0; i < n; ++i) {
-        const auto integrand = [&variation, i, &finite](long double t) {
+        long evaluations = 0;
+        const auto integrand = [&variation, i, &finite, &evaluations](long double t) {
+            if (!finite || ++evaluations > evaluationBudget) {
+                finite = false;
+                return 0.0L;
+            }
             const long double value =
                 kernelValue(variation.kernels.at(i), t) * forcingValue(variation.forcing, t);
             finite = finite && std::isfinite(value);
@@ -258,7 +269,12 @@ bool addIntegrals(const Variation &variation, long double a, long double b,
 {
     for (int i = 0; i < u->size(); ++i) {
         bool finite = true;
-        const auto integrand = [&variation, i, &finite](long double t) {
+        long evaluations = 0;
+        const auto integrand = [&variation, i, &finite, &evaluations](long double t) {
+            if (!finite || ++evaluations > evaluationBudget) {
+                finite = false;
+                return 0.0L;
+            }
             const long double value =
                 kernelValue(variation.kernels.at(i), t) * forcingValue(variation.forcing, t);
             finite = finite && std::isfinite(value);
