@@ -21,11 +21,14 @@ using Quadrature = boost::math::quadrature::gauss_kronrod<long double, 31, Quiet
 // integrand that climbs steeply towards a pole just outside the interval.
 const unsigned maximumDepth = 12;
 
-// The most evaluations one integral may take: the halvings above with room to spare. An
-// integrand that leaves the range of a long double (roots of 1e150 from a leading coefficient
-// of 1e-300) gives no integral, and the evaluations the quadrature would still ask for then
-// cost nothing.
-const long evaluationBudget = 1L << 19;
+// The most evaluations one integral may take. The quadrature halves only where its estimate asks
+// for it, so that even twelve halvings towards a pole cost some thousands; an integrand that
+// wants more everywhere (one oscillating thousands of times over the interval) is not reached
+// to its accuracy, which the answer then says, rather than taking seconds at every point the
+// check and the graph ask for. An integrand that leaves the range of a long double (roots of
+// 1e150 from a leading coefficient of 1e-300) gives no integral, and the evaluations the
+// quadrature would still ask for then cost nothing.
+const long evaluationBudget = 1L << 14;
 
 // Solves matrix * v = e_n (the last unit column) by elimination with partial pivoting; false
 // when a pivot is exactly 0 or the result is not finite.
