@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -316,6 +317,11 @@ int ExactRoots::count() const
     return total;
 }
 
+// Certified isolation of a factor whose coefficients are longer than this raises its precision
+// for seconds (a root near 1e308 beside roots near 1e-77, from a typed 1e308); the solvers'
+// roots answer instead, and the check judges them.
+const long maximumIsolationBits = 512;
+
 ExactRoots exactRoots(const QVector<Fraction> &coefficients)
 {
     ExactRoots result;
@@ -351,7 +357,7 @@ ExactRoots exactRoots(const QVector<Fraction> &coefficients)
             appendLinear(factor, multiplicity, &result.roots);
         else if (degree == 2)
             appendQuadratic(factor, multiplicity, &result.roots);
-        else if (degree > 2)
+        else if (degree > 2 && std::labs(fmpz_poly_max_bits(factor)) <= maximumIsolationBits)
             appendAlgebraic(factor, multiplicity, &result.roots);
     }
     fmpz_poly_factor_clear(factors);
