@@ -230,6 +230,22 @@ bool variationIntegrands(const Variation &variation, long double t, QVector<long
     return true;
 }
 
+// Kernel i times f at t for the quadrature: 0 where the product is not finite, which *finite
+// then records, and nothing more evaluated once that happened or the budget is spent.
+static auto boundedIntegrand(const Variation &variation, int i, bool *finite, long *evaluations)
+{
+    return [&variation, i, finite, evaluations](long double t) {
+        if (!*finite || ++*evaluations > evaluationBudget) {
+            *finite = false;
+            return 0.0L;
+        }
+        const long double value =
+            kernelValue(variation.kernels.at(i), t) * forcingValue(variation.forcing, t);
+        *finite = std::isfinite(value);
+        return *finite ? value : 0.0L;
+    };
+}
+
 bool variationIntegrals(const Variation &variation, long double x, QVector<long double> *values,
                         long double *relativeError)
 {
@@ -242,16 +258,7 @@ bool variationIntegrals(const Variation &variation, long double x, QVector<long 
     bool finite = true;
     for (int i = 0; i < n; ++i) {
         long evaluations = 0;
-        const auto integrand = [&variation, i, &finite, &evaluations](long double t) {
-            if (!finite || ++evaluations > evaluationBudget) {
-                finite = false;
-                return 0.0L;
-            }
-            const long double value =
-                kernelValue(variation.kernels.at(i), t) * forcingValue(variation.forcing, t);
-            finite = finite && std::isfinite(value);
-            return std::isfinite(value) ? value : 0.0L;
-        };
+        const auto integrand = boundedIntegrand(variation, i, &finite, &evaluations);
         long double error = 0.0L, size = 0.0L;
         (*values)[i] = Quadrature::integrate(integrand, variation.lower, x, maximumDepth,
                                              integralTolerance, &error, &size);
@@ -273,16 +280,7 @@ bool addIntegrals(const Variation &variation, long double a, long double b,
     for (int i = 0; i < u->size(); ++i) {
         bool finite = true;
         long evaluations = 0;
-        const auto integrand = [&variation, i, &finite, &evaluations](long double t) {
-            if (!finite || ++evaluations > evaluationBudget) {
-                finite = false;
-                return 0.0L;
-            }
-            const long double value =
-                kernelValue(variation.kernels.at(i), t) * forcingValue(variation.forcing, t);
-            finite = finite && std::isfinite(value);
-            return std::isfinite(value) ? value : 0.0L;
-        };
+        const auto integrand = boundedIntegrand(variation, i, &finite, &evaluations);
         (*u)[i] += Quadrature::integrate(integrand, a, b, maximumDepth, integralTolerance);
         if (!finite || !std::isfinite(u->at(i)))
             return false;

@@ -79,10 +79,10 @@ Fraction rational(const QString &text)
 // Terms apart by ";", each a coefficient and then any of "C2" (the constant c2), "x3" (t^3),
 // "e:-1/2" (e^(-t/2)), "sin:3" or "cos:3": "1/8 sin:2; -1/4 x1 cos:2" is
 // (1/8) sin 2t - (t/4) cos 2t.
-Function handFunction(const QString &spec)
+Function handFunction(const QString &written)
 {
     Function terms;
-    for (const QString &text : spec.split(QLatin1Char(';'))) {
+    for (const QString &text : written.split(QLatin1Char(';'))) {
         const QStringList tokens = text.simplified().split(QLatin1Char(' '));
         if (tokens.at(0).isEmpty())
             continue;
