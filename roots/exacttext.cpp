@@ -354,6 +354,46 @@ QString radicalRootForm(const ExactRoot &root, ExactForm form)
     return real + (root.sign < 0 ? QLatin1Char('-') : QLatin1Char('+')) + imaginaryUnit(imag, form);
 }
 
+// A number of two square roots over the least common denominator of its parts, each part
+// with its own sign: "(1+2√2-√3+√6)/4", "-√2+√3".
+QString sumOfRootsForm(const Surd &value, ExactForm form)
+{
+    fmpz_t denominator, numerator;
+    fmpz_init(denominator);
+    fmpz_init(numerator);
+    fmpz_set(denominator, fmpq_denref(value.rational().raw()));
+    for (int k = 0; k < value.rootCount(); ++k)
+        fmpz_lcm(denominator, denominator, fmpq_denref(value.coefficient(k).raw()));
+    const auto numeratorOf = [&](const Fraction &part) {
+        fmpz_divexact(numerator, denominator, fmpq_denref(part.raw()));
+        fmpz_mul(numerator, numerator, fmpq_numref(part.raw()));
+    };
+    const QString times = form == ExactForm::Cas ? QStringLiteral("*") : QString();
+    QString sum;
+    if (!value.rational().isZero()) {
+        numeratorOf(value.rational());
+        sum = integerString(numerator);
+    }
+    for (int k = 0; k < value.rootCount(); ++k) {
+        numeratorOf(value.coefficient(k));
+        const bool negative = fmpz_sgn(numerator) < 0;
+        fmpz_abs(numerator, numerator);
+        if (negative)
+            sum += QLatin1Char('-');
+        else if (!sum.isEmpty())
+            sum += QLatin1Char('+');
+        if (!fmpz_is_one(numerator))
+            sum += integerString(numerator) + times;
+        sum += squareRoot(value.radicand(k), form);
+    }
+    CommonForm common;
+    common.denominator = integerString(denominator);
+    common.denominatorOne = fmpz_is_one(denominator);
+    fmpz_clear(denominator);
+    fmpz_clear(numerator);
+    return divided(sum, true, common, form);
+}
+
 } // namespace
 
 QString fractionForm(const Fraction &value, ExactForm form)
@@ -375,6 +415,8 @@ QString surdForm(const Surd &value, ExactForm form)
 {
     if (value.isRational())
         return fractionForm(value.rational(), form);
+    if (value.rootCount() > 1)
+        return sumOfRootsForm(value, form);
     const CommonForm common = commonForm(value.rational(), value.coefficient());
     const QString times = form == ExactForm::Cas ? QStringLiteral("*") : QString();
     const QString surd = (common.bOne ? QString() : common.b + times)

@@ -158,13 +158,13 @@ const ExactRoot *exactRootOf(const Equation &equation, const Root &root)
 }
 
 // Each root's fundamental solution as an exact term of coefficient 1, or false when a root is
-// neither rational nor a root of a quadratic factor, or when the quadratic roots need two
-// different square roots: Q(√2, √3) is no longer one quadratic field, and its elimination
-// would need numbers of four parts.
+// neither rational nor a root of a quadratic factor, or when the quadratic roots need more
+// than two independent square roots: Q(√2, √3) still has numbers of four rational parts, but
+// Q(√2, √3, √5) would need eight.
 bool fundamentals(const Equation &equation, QVector<ExactTerm> *terms)
 {
     const QVector<quint8> powers = powersOfX(equation.roots);
-    Fraction fieldRadicand;
+    QVector<Fraction> radicands;
     for (int i = 0; i < equation.roots.size(); ++i) {
         const Root &root = equation.roots.at(i);
         const ExactRoot *match = exactRootOf(equation, root);
@@ -174,9 +174,9 @@ bool fundamentals(const Equation &equation, QVector<ExactTerm> *terms)
         term.constant = i + 1;
         term.power = powers.value(i);
         if (match->kind != ExactRootKind::Rational && match->radicand != Fraction(1)) {
-            if (!fieldRadicand.isZero() && fieldRadicand != match->radicand)
+            radicands.append(match->radicand);
+            if (!Surd::formsOneField(radicands))
                 return false;
-            fieldRadicand = match->radicand;
         }
         const Surd surd = match->radicand == Fraction(1)
                               ? Surd(match->surd)

@@ -14,7 +14,8 @@ class Equation;
 // One summand coefficient * (x - point)^power * e^(rate (x - point)) * trig(frequency (x -
 // point)) of an exact answer, with point the conditions' point (0 for a general solution and
 // for conditions at 0). constant k > 0 stands for c_k in a general solution. The numbers lie in
-// one real quadratic field, the rationals where every root is rational or a rational pair.
+// one real field of at most two square roots, Q(√d) or Q(√p, √q), the rationals where every
+// root is rational or a rational pair.
 struct ExactTerm
 {
     Surd coefficient{Fraction(1)};
@@ -27,9 +28,9 @@ struct ExactTerm
 };
 
 // The answer in exact numbers, where every root is rational or a root of a quadratic factor,
-// all of them in one field Q(√d), Q(i) or Q(i, √d); the right side's numbers rational, and the
-// conditions (if any) at one point, which must be 0 when a particular solution is part of it:
-// every number of the answer then lies in Q(√d).
+// all of them in one field Q(√d), Q(i), Q(i, √d), Q(√p, √q) or Q(i, √p, √q); the right side's
+// numbers rational, and the conditions (if any) at one point, which must be 0 when a
+// particular solution is part of it: every number of the answer then lies in the real field.
 struct ExactSolution
 {
     bool available = false;

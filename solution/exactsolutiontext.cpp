@@ -18,14 +18,17 @@ QString variableText(const ExactSolution &solution, bool shifted, ExactForm form
 }
 
 // A number written before another factor so that the product reads as one number times the
-// factor: "√2 x", "2√3 e^x", "(√2/2)x", "((1+√5)/2)x"; next is the factor that follows, or empty
-// for a number standing alone.
+// factor: "√2 x", "2√3 e^x", "(√2/2)x", "((1+√5)/2)x", "(√2+√3)x"; next is the factor that
+// follows, or empty for a number standing alone.
 QString irrationalFactor(const Surd &magnitude, ExactForm form, const QString &next)
 {
     const QString number = surdForm(magnitude, form);
     const QString parenthesized = QLatin1Char('(') + number + QLatin1Char(')');
-    const bool pure = magnitude.rational().isZero();
-    const bool whole = magnitude.rational().isInteger() && magnitude.coefficient().isInteger();
+    // A lone root reads as one number; a sum of them does only in parentheses or a fraction.
+    const bool pure = magnitude.rational().isZero() && magnitude.rootCount() == 1;
+    bool whole = magnitude.rational().isInteger();
+    for (int k = 0; k < magnitude.rootCount(); ++k)
+        whole = whole && magnitude.coefficient(k).isInteger();
     switch (form) {
     case ExactForm::Report:
         if (pure && whole) {

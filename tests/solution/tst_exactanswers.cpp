@@ -22,7 +22,7 @@ private slots:
     void textbookAnswers();
     void noRoundingNoise_data();
     void noRoundingNoise();
-    void twoSquareRootsKeepTheDecimalAnswer();
+    void threeSquareRootsKeepTheDecimalAnswer();
     void extremeNumbersGiveAnAnswerOrItsReason_data();
     void extremeNumbersGiveAnAnswerOrItsReason();
     void letterEIsTheFunction_data();
@@ -725,17 +725,17 @@ void TestExactAnswers::letterEIsTheFunction()
         QCOMPARE(plainText(exactSolutionForm(report.exactSolution, ExactForm::Report)), answer);
 }
 
-void TestExactAnswers::twoSquareRootsKeepTheDecimalAnswer()
+void TestExactAnswers::threeSquareRootsKeepTheDecimalAnswer()
 {
-    // The roots ±√2 and ±√3 are written exactly, but the constants would need both square
-    // roots at once, which is no longer one quadratic field: they stay decimal.
-    const Report report = solve(QStringLiteral("y{4}-5y{2}+6y"), QStringLiteral("0"),
-                                QStringLiteral("0:1,0,0,0"));
+    // The roots ±√2, ±√3 and ±√5 are written exactly, but the constants would need three
+    // independent square roots at once, numbers of eight rational parts: they stay decimal.
+    const Report report = solve(QStringLiteral("y{6}-10y{4}+31y{2}-30y"), QStringLiteral("0"),
+                                QStringLiteral("0:1,0,0,0,0,0"));
     QVERIFY(report.check.passed);
     QVERIFY(!report.check.exact);
     QVERIFY(report.exactRoots.available);
     QVERIFY(!report.exactSolution.available);
-    QVERIFY(textLines(report).contains(QStringLiteral("exact roots: r = ±√2, ±√3")));
+    QVERIFY(textLines(report).contains(QStringLiteral("exact roots: r = ±√2, ±√3, ±√5")));
 }
 
 void TestExactAnswers::nearlyDoubleRootIsAComplexPair()
