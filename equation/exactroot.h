@@ -21,11 +21,26 @@ enum class ExactRootKind
 //   shift - (∛first + ∛second)/2 ± (√3/2)(∛first - ∛second) i;
 // Trigonometric, three real roots: r = shift + amplitude cos(angle), the angle either a known
 //   multiple anglePi of π or (1/3) arccos(cosine) - 2π branch/3.
+// Biquadratic, a quartic in t = r - shift without odd powers, t^4 + a t^2 + b:
+//   t = ±√((-a ± √(a^2 - 4b))/2) where a^2 - 4b > 0, a real or an imaginary root; else the pairs
+//   ±x ± yi with x = √((√b - a/2)/2) and y = √((√b + a/2)/2).
 enum class RadicalShape
 {
     None,
     Cardano,
-    Trigonometric
+    Trigonometric,
+    Biquadratic
+};
+
+// One part of a root in radicals, the real or the imaginary one: sign times a magnitude that is
+// a surd where no square root stands under another or where one can be taken out
+// (√(5+2√6) = √2+√3), and else the square root of a surd, √square.
+struct NestedRoot
+{
+    int sign = 0;               // 0 for a part that is 0
+    bool nested = false;
+    Surd value;                 // not nested: the magnitude, positive
+    Surd square;                // nested: the magnitude is √square
 };
 
 struct RadicalForm
@@ -39,6 +54,8 @@ struct RadicalForm
     Fraction anglePi;
     Surd cosine;                // else the argument of arccos, and the branch 0, 1 or 2
     int branch = 0;
+    NestedRoot realPart;        // Biquadratic: re - shift, and im of the pair's + member
+    NestedRoot imaginaryPart;
 };
 
 // One distinct root of a polynomial over the rationals with its multiplicity, exactly where a
@@ -57,7 +74,7 @@ struct ExactRoot
     long double re = 0.0L;      // exactly 0 when the root is exactly imaginary or zero
     long double im = 0.0L;      // exactly 0 when the root is real
     long double radius = 0.0L;  // Algebraic: a certified bound on the distance to re + i im
-    RadicalForm radical;        // Algebraic of degree 3: the root in real radicals
+    RadicalForm radical;        // Algebraic of degree 3 or 4: the root in real radicals
 };
 
 // The distinct roots of a polynomial with rational coefficients, from its factorization over

@@ -183,6 +183,8 @@ ExactRoot algebraicRoot(const fmpz_poly_t factor, int multiplicity, const acb_t 
     root.radius = radiusOf(value);
     if (fmpz_poly_degree(factor) == 3)
         root.radical = cubicRadicals(root.factor, root.re, root.im);
+    else if (fmpz_poly_degree(factor) == 4)
+        root.radical = quarticRadicals(root.factor, root.re, root.im);
     return root;
 }
 

@@ -62,7 +62,87 @@ int nearestBranch(const RadicalForm &form, long double re)
     return best;
 }
 
+// √w for a surd w > 0: the surd itself where w is rational or where √(p + q√D) = √c ± √d
+// with c, d = (p ± √(p² - q²D))/2 rational, which needs p² - q²D to be a rational square.
+NestedRoot squareRootPart(const Surd &w, int sign)
+{
+    NestedRoot part;
+    part.sign = sign;
+    if (w.isRational()) {
+        part.value = squareRootOf(w.rational());
+        return part;
+    }
+    const Fraction &p = w.rational();
+    const Fraction &q = w.coefficient();
+    const Fraction norm = p * p - q * q * w.radicand();
+    const Surd n = norm.sign() < 0 ? Surd() : squareRootOf(norm);
+    if (norm.sign() >= 0 && n.isRational() && p.sign() > 0) {
+        const Fraction two(2);
+        const Surd c = squareRootOf((p + n.rational()) / two);
+        const Surd d = squareRootOf((p - n.rational()) / two);
+        part.value = q.sign() > 0 ? c + d : c - d;
+        return part;
+    }
+    part.nested = true;
+    part.square = w;
+    return part;
+}
+
+// Of the two candidates, the index of the one nearer to target.
+int nearer(long double first, long double second, long double target)
+{
+    return fabsl(first - target) <= fabsl(second - target) ? 0 : 1;
+}
+
 } // namespace
+
+RadicalForm quarticRadicals(const QVector<Fraction> &factor, long double re, long double im)
+{
+    RadicalForm form;
+    if (factor.size() != 5 || factor.at(0).isZero())
+        return form;
+    const Fraction &a = factor.at(0);
+    const Fraction &b = factor.at(1);
+    const Fraction &c = factor.at(2);
+    const Fraction &d = factor.at(3);
+    const Fraction &e = factor.at(4);
+    // r = t - b/(4a): t^4 + p t^2 + q t + s, biquadratic when q = 0.
+    const Fraction shift = -b / (Fraction(4) * a);
+    const Fraction q = (b * b * b - Fraction(4) * a * b * c + Fraction(8) * a * a * d)
+                       / (Fraction(8) * a * a * a);
+    if (!q.isZero())
+        return form;
+    const Fraction p = (Fraction(8) * a * c - Fraction(3) * b * b) / (Fraction(8) * a * a);
+    const Fraction s = (Fraction(256) * a * a * a * e - Fraction(64) * a * a * b * d
+                        + Fraction(16) * a * b * b * c - Fraction(3) * b * b * b * b)
+                       / (Fraction(256) * a * a * a * a);
+    const Fraction two(2);
+    const Fraction discriminant = p * p - Fraction(4) * s;
+    const long double tre = re - shift.toLongDouble();
+    form.shape = RadicalShape::Biquadratic;
+    form.shift = shift;
+    if (discriminant.sign() > 0) {
+        // t² = z = (-p ± √(p² - 4s))/2, positive for a real root, negative for an imaginary.
+        const Surd half = squareRootOf(discriminant) / Surd(two);
+        const Surd z[] = {Surd(-p / two) + half, Surd(-p / two) - half};
+        const long double square = im == 0.0L ? tre * tre : -im * im;
+        const Surd &w = z[nearer(z[0].toLongDouble(), z[1].toLongDouble(), square)];
+        if (im == 0.0L)
+            form.realPart = squareRootPart(w, tre < 0.0L ? -1 : 1);
+        else
+            form.imaginaryPart = squareRootPart(-w, 1);
+        return form;
+    }
+    // The pairs ±x ± yi: x² - y² = -p/2 and x² + y² = |t²| = √s.
+    if (discriminant.isZero() || im == 0.0L) {
+        form.shape = RadicalShape::None;
+        return form;
+    }
+    const Surd root = squareRootOf(s);
+    form.realPart = squareRootPart((root - Surd(p / two)) / Surd(two), tre < 0.0L ? -1 : 1);
+    form.imaginaryPart = squareRootPart((root + Surd(p / two)) / Surd(two), 1);
+    return form;
+}
 
 RadicalForm cubicRadicals(const QVector<Fraction> &factor, long double re, long double im)
 {

@@ -7,9 +7,9 @@
 #include <acb.h>
 #include <arb_fmpz_poly.h>
 
-// Irreducible cubics written in real radicals: every closed form, evaluated in ball arithmetic
-// from its numbers, is one of the cubic's roots as Arb's own root isolation encloses them, each
-// root once; and the forms read as a textbook writes them.
+// Irreducible cubics and biquadratic quartics written in real radicals: every closed form,
+// evaluated in ball arithmetic from its numbers, is one of the polynomial's roots as Arb's own
+// root isolation encloses them, each root once; and the forms read as a textbook writes them.
 class TestRadicals : public QObject
 {
     Q_OBJECT
@@ -19,6 +19,11 @@ private slots:
     void closedFormsAreTheRoots();
     void forms_data();
     void forms();
+    void quarticClosedFormsAreTheRoots_data();
+    void quarticClosedFormsAreTheRoots();
+    void quarticForms_data();
+    void quarticForms();
+    void otherQuarticsHaveNoForm();
 };
 
 namespace {
@@ -30,17 +35,55 @@ QVector<Fraction> cubic(long a, long b, long c, long d)
     return {Fraction(a), Fraction(b), Fraction(c), Fraction(d)};
 }
 
+QVector<Fraction> quartic(long a, long b, long c, long d, long e)
+{
+    return {Fraction(a), Fraction(b), Fraction(c), Fraction(d), Fraction(e)};
+}
+
 void setSurd(arb_t target, const Surd &value)
 {
     arb_t root;
     arb_init(root);
-    arb_set_fmpq(root, value.radicand().raw(), precision);
-    arb_sqrt(root, root, precision);
-    arb_mul_fmpz(root, root, fmpq_numref(value.coefficient().raw()), precision);
-    arb_div_fmpz(root, root, fmpq_denref(value.coefficient().raw()), precision);
     arb_set_fmpq(target, value.rational().raw(), precision);
-    arb_add(target, target, root, precision);
+    for (int k = 0; k < value.rootCount(); ++k) {
+        arb_set_fmpq(root, value.radicand(k).raw(), precision);
+        arb_sqrt(root, root, precision);
+        arb_mul_fmpz(root, root, fmpq_numref(value.coefficient(k).raw()), precision);
+        arb_div_fmpz(root, root, fmpq_denref(value.coefficient(k).raw()), precision);
+        arb_add(target, target, root, precision);
+    }
     arb_clear(root);
+}
+
+// A part of a quartic's root from its record: sign times the surd or the root of one.
+void setPart(arb_t target, const NestedRoot &part)
+{
+    if (part.nested) {
+        setSurd(target, part.square);
+        arb_sqrt(target, target, precision);
+    } else {
+        setSurd(target, part.value);
+    }
+    arb_mul_si(target, target, part.sign, precision);
+}
+
+// The polynomial with integer coefficients, lowest power first, for Arb's root isolation.
+void integerPolynomial(fmpz_poly_t p, const QVector<Fraction> &polynomial)
+{
+    fmpz_t numerator, common;
+    fmpz_init(numerator);
+    fmpz_init(common);
+    fmpz_one(common);
+    for (const Fraction &c : polynomial)
+        fmpz_lcm(common, common, fmpq_denref(c.raw()));
+    const int degree = polynomial.size() - 1;
+    for (int k = 0; k <= degree; ++k) {
+        fmpz_divexact(numerator, common, fmpq_denref(polynomial.at(degree - k).raw()));
+        fmpz_mul(numerator, numerator, fmpq_numref(polynomial.at(degree - k).raw()));
+        fmpz_poly_set_coeff_fmpz(p, k, numerator);
+    }
+    fmpz_clear(numerator);
+    fmpz_clear(common);
 }
 
 // The real cube root.
@@ -104,6 +147,28 @@ void radicalValue(acb_t z, const ExactRoot &root)
     arb_clear(u);
     arb_clear(v);
     arb_clear(t);
+}
+
+// The roots' forms against the row's: each root or pair in the line, each root on its own.
+void compareRootForms()
+{
+    QFETCH(QVector<Fraction>, polynomial);
+    QFETCH(QStringList, text);
+    QFETCH(QStringList, latex);
+    QFETCH(QStringList, cas);
+    const ExactRoots exact = exactRoots(polynomial);
+    QVERIFY(exact.available);
+    QStringList writtenText, writtenLatex, writtenCas;
+    for (const ExactRoot &root : exact.roots) {
+        writtenCas.append(exactRootForm(root, ExactForm::Cas));
+        if (root.sign < 0)
+            continue;
+        writtenText.append(exactRootPairForm(root, ExactForm::Report));
+        writtenLatex.append(exactRootPairForm(root, ExactForm::Latex));
+    }
+    QCOMPARE(writtenText, text);
+    QCOMPARE(writtenLatex, latex);
+    QCOMPARE(writtenCas, cas);
 }
 
 } // namespace
@@ -245,23 +310,151 @@ void TestRadicals::forms_data()
 
 void TestRadicals::forms()
 {
+    compareRootForms();
+}
+
+void TestRadicals::quarticClosedFormsAreTheRoots_data()
+{
+    QTest::addColumn<QVector<Fraction>>("polynomial");
+
+    // ±√(5 ± 2√6) = ±√2 ± √3.
+    QTest::newRow("r^4 - 10r^2 + 1, denested") << quartic(1, 0, -10, 0, 1);
+    QTest::newRow("r^4 + 1, pairs of whole roots") << quartic(1, 0, 0, 0, 1);
+    // √(3 ± √5) = (√10 ± √2)/2.
+    QTest::newRow("r^4 - 6r^2 + 4, denested into halves") << quartic(1, 0, -6, 0, 4);
+    QTest::newRow("r^4 + 2r^2 + 3, nested pairs") << quartic(1, 0, 2, 0, 3);
+    QTest::newRow("r^4 + 6r^2 + 4, imaginary roots") << quartic(1, 0, 6, 0, 4);
+    QTest::newRow("r^4 - 2r^2 - 1, real and imaginary") << quartic(1, 0, -2, 0, -1);
+    QTest::newRow("r^4 - r^2 + 1, twelfth roots of unity") << quartic(1, 0, -1, 0, 1);
+    QTest::newRow("2r^4 - 2r^2 - 1, not monic") << quartic(2, 0, -2, 0, -1);
+    // (r - 1)^4 - 10(r - 1)^2 + 1.
+    QTest::newRow("shifted by 1") << quartic(1, -4, -4, 16, -8);
+    // (r + 1/2)^4 + 2(r + 1/2)^2 + 3, times 16.
+    QTest::newRow("shifted by -1/2, nested pairs") << quartic(16, 32, 56, 40, 57);
+}
+
+void TestRadicals::quarticClosedFormsAreTheRoots()
+{
     QFETCH(QVector<Fraction>, polynomial);
-    QFETCH(QStringList, text);
-    QFETCH(QStringList, latex);
-    QFETCH(QStringList, cas);
     const ExactRoots exact = exactRoots(polynomial);
     QVERIFY(exact.available);
-    QStringList writtenText, writtenLatex, writtenCas;
+    QCOMPARE(exact.roots.size(), 4);
+    fmpz_poly_t p;
+    fmpz_poly_init(p);
+    integerPolynomial(p, polynomial);
+    QVERIFY(fmpz_poly_is_squarefree(p));
+    acb_ptr certified = _acb_vec_init(4);
+    arb_fmpz_poly_complex_roots(certified, p, 0, precision);
+
+    QVector<int> matched;
+    acb_t z;
+    acb_init(z);
+    arb_t shift;
+    arb_init(shift);
     for (const ExactRoot &root : exact.roots) {
-        writtenCas.append(exactRootForm(root, ExactForm::Cas));
+        const RadicalForm &form = root.radical;
+        QCOMPARE(form.shape, RadicalShape::Biquadratic);
+        setPart(acb_realref(z), form.realPart);
+        arb_set_fmpq(shift, form.shift.raw(), precision);
+        arb_add(acb_realref(z), acb_realref(z), shift, precision);
+        setPart(acb_imagref(z), form.imaginaryPart);
         if (root.sign < 0)
-            continue;
-        writtenText.append(exactRootPairForm(root, ExactForm::Report));
-        writtenLatex.append(exactRootPairForm(root, ExactForm::Latex));
+            arb_neg(acb_imagref(z), acb_imagref(z));
+        int match = -1;
+        for (int j = 0; j < 4; ++j) {
+            if (acb_overlaps(z, certified + j))
+                match = j;
+        }
+        QVERIFY2(match >= 0, qPrintable(exactRootForm(root, ExactForm::Report)));
+        QVERIFY2(!matched.contains(match), qPrintable(exactRootForm(root, ExactForm::Report)));
+        matched.append(match);
+        // Both enclosures are tight: overlapping is being equal to far beyond 80 bits.
+        QVERIFY(acb_rel_accuracy_bits(z) > 150);
     }
-    QCOMPARE(writtenText, text);
-    QCOMPARE(writtenLatex, latex);
-    QCOMPARE(writtenCas, cas);
+    arb_clear(shift);
+    acb_clear(z);
+    _acb_vec_clear(certified, 4);
+    fmpz_poly_clear(p);
+}
+
+void TestRadicals::quarticForms_data()
+{
+    QTest::addColumn<QVector<Fraction>>("polynomial");
+    QTest::addColumn<QStringList>("text");   // the roots' line, one entry per root or pair
+    QTest::addColumn<QStringList>("latex");
+    QTest::addColumn<QStringList>("cas");    // each root on its own
+    const auto list = [](std::initializer_list<const char *> items) {
+        QStringList result;
+        for (const char *item : items)
+            result.append(QString::fromUtf8(item));
+        return result;
+    };
+
+    // (√2 + √3)² = 5 + 2√6, (√3 - √2)² = 5 - 2√6.
+    QTest::newRow("denested")
+        << quartic(1, 0, -10, 0, 1) << list({"-√2-√3", "√2-√3", "-√2+√3", "√2+√3"})
+        << list({"-\\sqrt{2}-\\sqrt{3}", "\\sqrt{2}-\\sqrt{3}", "-\\sqrt{2}+\\sqrt{3}",
+                 "\\sqrt{2}+\\sqrt{3}"})
+        << list({"-sqrt(2)-sqrt(3)", "sqrt(2)-sqrt(3)", "-sqrt(2)+sqrt(3)", "sqrt(2)+sqrt(3)"});
+    QTest::newRow("shifted")
+        << quartic(1, -4, -4, 16, -8) << list({"1-√2-√3", "1+√2-√3", "1-√2+√3", "1+√2+√3"})
+        << list({"1-\\sqrt{2}-\\sqrt{3}", "1+\\sqrt{2}-\\sqrt{3}", "1-\\sqrt{2}+\\sqrt{3}",
+                 "1+\\sqrt{2}+\\sqrt{3}"})
+        << list({"1-sqrt(2)-sqrt(3)", "1+sqrt(2)-sqrt(3)", "1-sqrt(2)+sqrt(3)",
+                 "1+sqrt(2)+sqrt(3)"});
+    // r² = ±i: x = y = √(1/2).
+    QTest::newRow("r^4 + 1")
+        << quartic(1, 0, 0, 0, 1) << list({"-√2/2 ± (√2/2)i", "√2/2 ± (√2/2)i"})
+        << list({"-\\frac{\\sqrt{2}}{2} \\pm \\frac{\\sqrt{2}}{2}\\,i",
+                 "\\frac{\\sqrt{2}}{2} \\pm \\frac{\\sqrt{2}}{2}\\,i"})
+        << list({"-sqrt(2)/2+sqrt(2)/2*I", "-sqrt(2)/2-sqrt(2)/2*I", "sqrt(2)/2+sqrt(2)/2*I",
+                 "sqrt(2)/2-sqrt(2)/2*I"});
+    // x² = (1 + 1/2)/2 = 3/4, y² = (1 - 1/2)/2 = 1/4.
+    QTest::newRow("rational imaginary part")
+        << quartic(1, 0, -1, 0, 1) << list({"-√3/2 ± (1/2)i", "√3/2 ± (1/2)i"})
+        << list({"-\\frac{\\sqrt{3}}{2} \\pm \\frac{1}{2}\\,i",
+                 "\\frac{\\sqrt{3}}{2} \\pm \\frac{1}{2}\\,i"})
+        << list({"-sqrt(3)/2+1/2*I", "-sqrt(3)/2-1/2*I", "sqrt(3)/2+1/2*I",
+                 "sqrt(3)/2-1/2*I"});
+    // r² = 1 ± √2: 1 - 2 = -1 is no square, so nothing denests.
+    QTest::newRow("nested, real and imaginary")
+        << quartic(1, 0, -2, 0, -1) << list({"-√(1+√2)", "√(1+√2)", "±√(-1+√2)i"})
+        << list({"-\\sqrt{1+\\sqrt{2}}", "\\sqrt{1+\\sqrt{2}}", "\\pm \\sqrt{-1+\\sqrt{2}}\\,i"})
+        << list({"-sqrt(1+sqrt(2))", "sqrt(1+sqrt(2))", "sqrt(-1+sqrt(2))*I",
+                 "-sqrt(-1+sqrt(2))*I"});
+    // r² = -3 ± √5: the imaginary parts √(3 ∓ √5) = (√10 ∓ √2)/2.
+    QTest::newRow("imaginary, denested")
+        << quartic(1, 0, 6, 0, 4) << list({"±((-√2+√10)/2)i", "±((√2+√10)/2)i"})
+        << list({"\\pm \\frac{-\\sqrt{2}+\\sqrt{10}}{2}\\,i",
+                 "\\pm \\frac{\\sqrt{2}+\\sqrt{10}}{2}\\,i"})
+        << list({"(-sqrt(2)+sqrt(10))/2*I", "-(-sqrt(2)+sqrt(10))/2*I",
+                 "(sqrt(2)+sqrt(10))/2*I", "-(sqrt(2)+sqrt(10))/2*I"});
+    // x² = (√3 - 1)/2, y² = (√3 + 1)/2.
+    QTest::newRow("nested pairs")
+        << quartic(1, 0, 2, 0, 3)
+        << list({"-√((-1+√3)/2) ± √((1+√3)/2)i", "√((-1+√3)/2) ± √((1+√3)/2)i"})
+        << list({"-\\sqrt{\\frac{-1+\\sqrt{3}}{2}} \\pm \\sqrt{\\frac{1+\\sqrt{3}}{2}}\\,i",
+                 "\\sqrt{\\frac{-1+\\sqrt{3}}{2}} \\pm \\sqrt{\\frac{1+\\sqrt{3}}{2}}\\,i"})
+        << list({"-sqrt((-1+sqrt(3))/2)+sqrt((1+sqrt(3))/2)*I",
+                 "-sqrt((-1+sqrt(3))/2)-sqrt((1+sqrt(3))/2)*I",
+                 "sqrt((-1+sqrt(3))/2)+sqrt((1+sqrt(3))/2)*I",
+                 "sqrt((-1+sqrt(3))/2)-sqrt((1+sqrt(3))/2)*I"});
+}
+
+void TestRadicals::quarticForms()
+{
+    compareRootForms();
+}
+
+void TestRadicals::otherQuarticsHaveNoForm()
+{
+    // r^4 + r + 1 has an odd part that no shift removes: its roots stay certified decimals.
+    const ExactRoots exact = exactRoots(quartic(1, 0, 0, 1, 1));
+    QVERIFY(exact.available);
+    for (const ExactRoot &root : exact.roots) {
+        QCOMPARE(root.radical.shape, RadicalShape::None);
+        QVERIFY(exactRootForm(root, ExactForm::Report).startsWith(QStringLiteral("a root of")));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestRadicals)
