@@ -215,6 +215,12 @@ Surd Surd::operator*(const Surd &other) const
 {
     if (isRational() && other.isRational())
         return Surd(a * other.a);
+    if (count + other.count == 1 || (count == 1 && other.count == 1 && d[0] == other.d[0])) {
+        // One quadratic field, the common case: (a + b√d)(a' + b'√d) by its formula.
+        const Fraction &radicand = count == 1 ? d[0] : other.d[0];
+        return Surd(a * other.a + b[0] * other.b[0] * radicand, a * other.b[0] + b[0] * other.a,
+                    radicand);
+    }
     Q_ASSERT(sharesFieldWith(other));
     Surd r(a * other.a);
     for (int j = 0; j < other.count; ++j)
