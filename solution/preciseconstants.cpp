@@ -4,6 +4,7 @@
 #include "roots/exactroots.h"
 #include "solution/check.h"
 #include "solution/precisevalues.h"
+#include "solution/variationcheck.h"
 
 #include <arb_mat.h>
 
@@ -150,6 +151,11 @@ bool refineConstants(const Equation &equation, QVector<long double> *constants,
             arb_init(share);
             for (int t = 0; t < particular.size(); ++t)
                 addTermDerivative(share, particular.at(t), table.derivative(n + t, row), true);
+            // A part by variation of parameters in closed form has values of its own at the
+            // conditions' point, where one by integrals from there has none.
+            if (equation.variation)
+                arb_add(share, share, Ball(variationShare(equation, row, x)).raw(),
+                        checkPrecision);
             arb_sub(target, target, share, checkPrecision);
             arb_clear(share);
         }
