@@ -75,7 +75,8 @@ enum class StepKind : quint8
                                 //   undetermined coefficients took the rest
     VariationWronskian,         // maths: W(x), then each fundamental solution "y_i = ..."
     VariationFormula,           // maths: the formula of y_p
-    VariationIntegral,          // maths: the name u_i, the integrand in t, the lower limit
+    VariationIntegral,          // maths: the name u_i, the integrand in t, the lower limit,
+                                //   the antiderivative in x; counts: i, 1 when in closed form
     VariationInterval           // maths: the interval; counts: 1 when the conditions' point
                                 //   is the lower limit
 };

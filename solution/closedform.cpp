@@ -1,5 +1,6 @@
 #include "solution/closedform.h"
 
+#include "roots/exactroots.h"
 #include "solution/precisevalues.h"
 
 #include <arb_poly.h>
@@ -420,4 +421,22 @@ bool closedSeries(const ClosedForm &form, const arb_t t, int order, slong precis
             return false;
     }
     return true;
+}
+
+long double closedDerivative(const ClosedForm &form, int r, long double t)
+{
+    // Well beyond 80 bits, so that the one rounding at the end is all that is lost.
+    const slong precision = 128;
+    arb_ptr series = _arb_vec_init(r + 1);
+    long double value = NAN;
+    if (closedSeries(form, Ball(t).raw(), r, precision, series)) {
+        arb_t factorial;
+        arb_init(factorial);
+        arb_fac_ui(factorial, static_cast<ulong>(r), precision);
+        arb_mul(series + r, series + r, factorial, precision);
+        arb_clear(factorial);
+        value = arb_is_finite(series + r) ? nearestLongDouble(arb_midref(series + r)) : NAN;
+    }
+    _arb_vec_clear(series, r + 1);
+    return value;
 }

@@ -88,3 +88,7 @@ long double closedValue(const ClosedForm &form, long double t);
 // been initialised with order + 1 entries. False where a factor is not finite at t.
 bool closedSeries(const ClosedForm &form, const arb_t t, int order, slong precision,
                   arb_ptr series);
+
+// The r-th derivative of the sum at t, from its series in balls rounded to 80 bits; NaN where
+// a factor is not finite there.
+long double closedDerivative(const ClosedForm &form, int r, long double t);

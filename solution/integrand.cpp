@@ -21,8 +21,8 @@ const int maximumTerms = 64;
 const long maximumDenominator = 1L << 20;
 const long double recognitionTolerance = 8.0L * LDBL_EPSILON;
 
-// The value as an exact rational where it is one of small denominator to its last bits, else
-// as the value alone.
+} // namespace
+
 Number recognized(long double value)
 {
     if (!std::isfinite(value) || fabsl(value) > 1e15L)
@@ -53,6 +53,8 @@ Number recognized(long double value)
     }
     return Number(value);
 }
+
+namespace {
 
 Number numberOf(const ExpressionNode &node)
 {

@@ -11,6 +11,10 @@ struct KernelTerm;
 // two exponentials (1/(1+e^x)). False for anything else; *form is then unspecified.
 bool forcingTerms(const Forcing &forcing, ClosedForm *form);
 
+// The value as an exact rational where it is one of small denominator to its last bits, as
+// the rates and coefficients of rational roots are; else the value alone.
+Number recognized(long double value);
+
 // The kernel's terms as products, with each coefficient exact where it is a rational of small
 // denominator to the last bit, which is how the kernels of rational roots come out.
 ClosedForm kernelTerms(const QVector<KernelTerm> &kernel);

@@ -255,6 +255,15 @@ bool variationIntegrals(const Variation &variation, long double x, QVector<long 
         *relativeError = 0.0L;
     if (!isInInterval(variation, x) || !isInInterval(variation, variation.lower))
         return false;
+    if (variation.closed) {
+        for (int i = 0; i < n; ++i) {
+            const ClosedForm &u = variation.antiderivatives.at(i);
+            (*values)[i] = closedValue(u, x) - closedValue(u, variation.lower);
+            if (!std::isfinite(values->at(i)))
+                return false;
+        }
+        return true;
+    }
     bool finite = true;
     for (int i = 0; i < n; ++i) {
         long evaluations = 0;
@@ -305,6 +314,13 @@ QVector<long double> variationValues(const Variation &variation,
     const int n = variation.kernels.size();
     if (n == 0 || !isInInterval(variation, variation.lower))
         return values;
+    if (variation.closed) {
+        for (int k = 0; k < points.size(); ++k) {
+            if (isInInterval(variation, points.at(k)))
+                values[k] = closedValue(variation.particular, points.at(k));
+        }
+        return values;
+    }
     int first = 0;
     while (first < points.size() && points.at(first) < variation.lower)
         ++first;
@@ -326,6 +342,12 @@ QVector<long double> variationValues(const Variation &variation,
 
 long double variationDerivative(const Variation &variation, int r, long double x)
 {
+    if (variation.closed) {
+        if (!isInInterval(variation, x))
+            return NAN;
+        return r == 0 ? closedValue(variation.particular, x)
+                      : closedDerivative(variation.particular, r, x);
+    }
     QVector<long double> u;
     if (!variationIntegrals(variation, x, &u, nullptr))
         return NAN;

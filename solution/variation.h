@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solution/closedform.h"
 #include "solution/evaluation.h"
 #include "solution/forcing.h"
 
@@ -38,6 +39,13 @@ struct Variation
     long double wronskianRate = 0.0L;
     // W_i(t)/(a W(t)) for each i as a sum of terms, so that u_i'(t) is that sum times f(t).
     QVector<QVector<KernelTerm>> kernels;
+    // Where every integral has an elementary antiderivative that passed its check: U_i with
+    // U_i' = u_i', and the part of y_p they make, sum of y_i U_i, simplified. The answer is then
+    // that sum, in which U_i stands for u_i: the two differ by a solution of the homogeneous
+    // equation, which the constants take up.
+    bool closed = false;
+    QVector<ClosedForm> antiderivatives;
+    ClosedForm particular;
 };
 
 // The kernels of the fundamental set for the leading coefficient a: with g = sum of gamma_j y_j
@@ -65,7 +73,8 @@ bool isInInterval(const Variation &variation, long double x);
 // is not finite; *values is then unspecified.
 bool variationIntegrands(const Variation &variation, long double t, QVector<long double> *values);
 
-// u_1(x) .. u_n(x) into *values by adaptive Gauss-Kronrod quadrature, and the largest error
+// u_1(x) .. u_n(x) into *values by adaptive Gauss-Kronrod quadrature (for a closed answer
+// U_i(x) - U_i(lower), from the antiderivatives), and the largest error
 // estimate relative to the integral of the integrand's absolute value into *relativeError (may
 // be null). False outside the interval or where the quadrature meets a value that is not
 // finite.
@@ -79,6 +88,6 @@ QVector<long double> variationValues(const Variation &variation,
                                      const QVector<long double> &points);
 
 // The r-th derivative of y_p at x for r below the order, sum of y_i^(r)(x) u_i(x): the terms
-// with derivatives of the u_i add up to 0 by the way they are chosen. NaN outside the interval
-// or where an integral fails.
+// with derivatives of the u_i add up to 0 by the way they are chosen; for a closed answer the
+// derivative of its closed form. NaN outside the interval or where an integral fails.
 long double variationDerivative(const Variation &variation, int r, long double x);

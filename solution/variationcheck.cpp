@@ -3,6 +3,7 @@
 #include "equation/equation.h"
 #include "equation/rightterms.h"
 #include "solution/precisevalues.h"
+#include "solution/closedform.h"
 #include "solution/variation.h"
 
 #include <boost/math/quadrature/gauss.hpp>
@@ -24,6 +25,10 @@
 // uses, relative to the integral of the integrand's absolute value. Both misses stay near the
 // rounding of 80 bits for a right answer; a wrong Wronskian, minor, sign, leading coefficient,
 // limit or integral leaves far more.
+// A closed answer is judged besides as it states itself: its closed form and derivatives,
+// series in balls, substituted into the equation against f read again from the side, and each
+// antiderivative's derivative against its integrand; the integrals from the lower limit that
+// part (2) measures are then differences of the antiderivatives.
 
 namespace {
 
@@ -267,21 +272,100 @@ QVector<long double> checkPoints(const Equation &equation, const Variation &vari
     return points;
 }
 
+// The side's summands that variation of parameters took, read again from the text.
+bool forcingAgain(const Equation &equation, Forcing *forcing)
+{
+    QVector<RightSideGroup> groups;
+    ParticularReason reason;
+    QVector<int> outside;
+    return readRightSide(equation.rightText, equation.letter, &groups, &reason, nullptr,
+                         &outside)
+           && readForcing(equation.rightText, outside, equation.letter, forcing);
+}
+
+// L[y_p] - f at x for the closed part of y_p, relative to the size of its summands.
+long double substitutedMiss(const Equation &equation, const Variation &variation,
+                            const Forcing &forcing, long double x)
+{
+    const int n = variation.fundamentals.size();
+    arb_ptr series = _arb_vec_init(n + 1);
+    long double miss = INFINITY;
+    if (closedSeries(variation.particular, Ball(x).raw(), n, checkPrecision, series)) {
+        Ball sum, size, part, factorial;
+        for (const Token &token : equation.tokens) {
+            const int k = token.derivative;
+            if (k > n)
+                continue;
+            arb_fac_ui(factorial.raw(), static_cast<ulong>(k), checkPrecision);
+            arb_mul(part.raw(), series + k, factorial.raw(), checkPrecision);
+            arb_mul(part.raw(), part.raw(),
+                    (token.exactKnown ? Ball(token.exact) : Ball(token.value)).raw(),
+                    checkPrecision);
+            arb_add(sum.raw(), sum.raw(), part.raw(), checkPrecision);
+            arb_abs(part.raw(), part.raw());
+            arb_add(size.raw(), size.raw(), part.raw(), checkPrecision);
+        }
+        const Ball f = forcingBall(forcing, x);
+        arb_sub(sum.raw(), sum.raw(), f.raw(), checkPrecision);
+        arb_abs(part.raw(), f.raw());
+        arb_add(size.raw(), size.raw(), part.raw(), checkPrecision);
+        miss = relativeMiss(sum, size);
+    }
+    _arb_vec_clear(series, n + 1);
+    return miss;
+}
+
+// U_i'(x) against the program's integrand u_i'(x), relative to the larger of the two.
+long double antiderivativeMiss(const Variation &variation, long double x)
+{
+    QVector<long double> integrands;
+    if (!variationIntegrands(variation, x, &integrands))
+        return INFINITY;
+    arb_ptr series = _arb_vec_init(2);
+    long double miss = 0.0L;
+    for (int i = 0; i < variation.antiderivatives.size() && std::isfinite(miss); ++i) {
+        if (!closedSeries(variation.antiderivatives.at(i), Ball(x).raw(), 1, checkPrecision,
+                          series)) {
+            miss = INFINITY;
+            break;
+        }
+        Ball difference, size;
+        const Ball integrand(integrands.at(i));
+        arb_sub(difference.raw(), series + 1, integrand.raw(), checkPrecision);
+        arb_abs(size.raw(), integrand.raw());
+        Ball own;
+        arb_abs(own.raw(), series + 1);
+        arb_max(size.raw(), size.raw(), own.raw(), checkPrecision);
+        miss = std::max(miss, relativeMiss(difference, size));
+    }
+    _arb_vec_clear(series, 2);
+    return miss;
+}
+
 } // namespace
+
+long double closedFormMiss(const Equation &equation, const Variation &variation)
+{
+    Forcing forcing;
+    if (!variation.closed || !forcingAgain(equation, &forcing))
+        return INFINITY;
+    long double miss = 0.0L;
+    for (long double x : checkPoints(equation, variation)) {
+        miss = std::max(miss, substitutedMiss(equation, variation, forcing, x));
+        miss = std::max(miss, antiderivativeMiss(variation, x));
+    }
+    return miss;
+}
 
 long double variationResidual(const Equation &equation)
 {
     if (!equation.variation)
         return 0.0L;
     const Variation &variation = *equation.variation;
-    QVector<RightSideGroup> groups;
-    ParticularReason reason;
-    QVector<int> outside;
     Forcing forcing;
-    if (!readRightSide(equation.rightText, equation.letter, &groups, &reason, nullptr, &outside)
-        || !readForcing(equation.rightText, outside, equation.letter, &forcing))
+    if (!forcingAgain(equation, &forcing))
         return INFINITY;
-    long double miss = 0.0L;
+    long double miss = variation.closed ? closedFormMiss(equation, variation) : 0.0L;
     for (long double x : checkPoints(equation, variation)) {
         miss = std::max(miss, integrandMiss(equation, variation, forcing, x));
         // Exact on purpose: at the lower limit every integral is 0 by definition.

@@ -3,7 +3,11 @@
 #include "equation/equation.h"
 #include "equation/rightterms.h"
 #include "equation/numbertext.h"
+#include "solution/antiderivative.h"
+#include "solution/closedformtext.h"
+#include "solution/integrand.h"
 #include "solution/particular.h"
+#include "solution/variationcheck.h"
 
 #include <QStringBuilder>
 
@@ -129,8 +133,11 @@ QString integrandText(const Equation &equation, const Variation &variation, int 
         sum += kernelTermText(term, false);
     }
     const QString f = forcingIn(equation, variation.forcing, QLatin1Char('t'));
-    if (sum.isEmpty())
+    if (shown == 0)
         return QStringLiteral("0");
+    // A kernel of 1 alone leaves f alone.
+    if (sum.isEmpty() || sum == QLatin1String("-"))
+        return sum % f;
     if (shown == 1)
         return sum % f;
     return QLatin1Char('(') % sum % QLatin1Char(')') % f;
@@ -165,6 +172,8 @@ QString formulaText(const Equation &equation, const Variation &variation)
 // The variation's part of y_p: each y_i(x) times its integral from the lower limit to x.
 QString particularPartText(const Equation &equation, const Variation &variation)
 {
+    if (variation.closed)
+        return closedFormText(variation.particular, QLatin1Char('x'), ClosedStyle::Rich);
     const QString lower = numberText(variation.lower, false);
     QString text;
     for (int i = 0; i < variation.fundamentals.size(); ++i) {
@@ -183,6 +192,55 @@ QString particularPartText(const Equation &equation, const Variation &variation)
                 % integrand % QStringLiteral("dt");
     }
     return text;
+}
+
+// How far a closed form may miss the equation, relative to its terms, and still stand for the
+// answer: a right one misses by the rounding of its 80-bit coefficients, some 1e-18, and a
+// wrong entry of the table by far more than this; it then gives way to the numeric integrals.
+const long double closedFormTolerance = 1e-12L;
+
+ClosedTerm fundamentalTerm(const SolutionTerm &y)
+{
+    ClosedTerm term;
+    term.coefficient = recognized(y.coefficient);
+    term.power = Fraction(y.power);
+    term.rate = recognized(y.rate);
+    // Exact on purpose: a real root's solution has the literal frequency 0.
+    if (y.frequency != 0.0L) {
+        term.frequency = recognized(y.frequency);
+        (y.sine ? term.sinPower : term.cosPower) = 1;
+    }
+    return term;
+}
+
+// The antiderivatives and the closed part of y_p, where the table has every integral and the
+// result passes its check; otherwise *variation is left with its numeric integrals.
+void findClosedForm(const Equation &equation, Variation *variation)
+{
+    ClosedForm f;
+    if (!forcingTerms(variation->forcing, &f))
+        return;
+    QVector<ClosedForm> antiderivatives;
+    ClosedForm particular;
+    for (int i = 0; i < variation->kernels.size(); ++i) {
+        ClosedForm integrand, u, part;
+        if (!multiplyForms(kernelTerms(variation->kernels.at(i)), f, &integrand)
+            || !antiderivative(integrand, &u)
+            || !multiplyForms(ClosedForm{fundamentalTerm(variation->fundamentals.at(i))}, u,
+                              &part))
+            return;
+        antiderivatives.append(u);
+        for (const ClosedTerm &term : part)
+            addTerm(&particular, term);
+    }
+    variation->antiderivatives = antiderivatives;
+    variation->particular = particular;
+    variation->closed = true;
+    if (!(closedFormMiss(equation, *variation) <= closedFormTolerance)) {
+        variation->closed = false;
+        variation->antiderivatives.clear();
+        variation->particular.clear();
+    }
 }
 
 ParticularReason notContinuous(const Equation &equation, const Forcing &forcing,
@@ -241,6 +299,7 @@ bool buildVariation(const Equation &equation, const QVector<int> &outside,
             }
         }
     }
+    findClosedForm(equation, built.get());
     *variation = built;
     return true;
 }
@@ -275,11 +334,15 @@ QString appendVariationSteps(Equation *equation, bool split)
     equation->steps.append(Step(StepKind::VariationFormula, {formulaText(*equation, variation)},
                                 {static_cast<int>(variation.fundamentals.size())}));
     const QString lower = numberText(variation.lower, false);
-    for (int i = 0; i < variation.fundamentals.size(); ++i)
-        equation->steps.append(Step(StepKind::VariationIntegral,
-                                    {indexed(QStringLiteral("u"), i + 1),
-                                     integrandText(*equation, variation, i), lower},
-                                    {i + 1}));
+    for (int i = 0; i < variation.fundamentals.size(); ++i) {
+        QVector<QString> maths{indexed(QStringLiteral("u"), i + 1),
+                               integrandText(*equation, variation, i), lower};
+        if (variation.closed)
+            maths.append(closedFormText(variation.antiderivatives.at(i), QLatin1Char('x'),
+                                        ClosedStyle::Rich));
+        equation->steps.append(
+            Step(StepKind::VariationIntegral, maths, {i + 1, variation.closed ? 1 : 0}));
+    }
     const QString interval = intervalText(variation);
     if (!interval.isEmpty())
         equation->steps.append(Step(StepKind::VariationInterval, {interval},

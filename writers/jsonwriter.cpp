@@ -3,6 +3,7 @@
 #include "equation/equation.h"
 #include "report/report.h"
 #include "roots/exacttext.h"
+#include "solution/closedformtext.h"
 #include "solution/variation.h"
 #include "solution/precisevalues.h"
 #include "writers/steptext.h"
@@ -272,8 +273,8 @@ public:
 
     // The part of y_p found by variation of parameters: the summands f of the right side it
     // takes, the lower limit of its integrals and the ends of the interval it holds on (null
-    // where there is none), and the part itself as other mathematics programs read it; the
-    // terms hold the rest of the answer.
+    // where there is none), and the part itself as other mathematics programs read it, closed
+    // where every integral was; the terms hold the rest of the answer.
     void variation(const Equation &equation)
     {
         const Variation &part = *equation.variation;
@@ -297,6 +298,20 @@ public:
         out += QLatin1Char(']');
         name("cas");
         string(variationAnswer(equation, MathFormat::Plain));
+        // Where the integrals were found in closed form, each antiderivative u_i in x.
+        name("antiderivatives");
+        if (!part.closed) {
+            out += QLatin1String("null");
+        } else {
+            out += QLatin1Char('[');
+            for (int i = 0; i < part.antiderivatives.size(); ++i) {
+                if (i > 0)
+                    out += QLatin1String(", ");
+                string(closedFormText(part.antiderivatives.at(i), QLatin1Char('x'),
+                                      ClosedStyle::Plain));
+            }
+            out += QLatin1Char(']');
+        }
         out += QLatin1Char('}');
     }
 

@@ -492,8 +492,11 @@ QString StepWriter::text(const Step &step)
                               "column i replaced by (0, …, 0, 1)"),
                           {m0});
     case StepKind::VariationIntegral:
-        return fill(say("%1(x) = ∫ %2 dt from %3 to x, evaluated numerically"),
-                    {m0, m1, step.math(2)});
+        return step.count(1) != 0
+                   ? fill(say("%1(x) = ∫ %2 dt = %3, an antiderivative in closed form"),
+                          {m0, m1, step.math(3)})
+                   : fill(say("%1(x) = ∫ %2 dt from %3 to x, evaluated numerically"),
+                          {m0, m1, step.math(2)});
     case StepKind::VariationInterval:
         return step.count(0) != 0
                    ? fill(say("the right side is defined and continuous for %1, which holds the "

@@ -3,6 +3,7 @@
 #include "equation/equation.h"
 #include "equation/numbertext.h"
 #include "roots/exacttext.h"
+#include "solution/closedformtext.h"
 #include "solution/variation.h"
 #include "solution/variationsolution.h"
 
@@ -273,6 +274,9 @@ QString variationAnswer(const Equation &equation, MathFormat format)
         return QString();
     const Variation &variation = *equation.variation;
     const bool latex = format == MathFormat::Latex;
+    if (variation.closed)
+        return closedFormText(variation.particular, QLatin1Char('x'),
+                              latex ? ClosedStyle::Latex : ClosedStyle::Plain);
     const QString lower = numberText(variation.lower, false);
     QString f = forcingMath(variation.forcing, format);
     QString text;

@@ -1021,6 +1021,10 @@
         <translation>%1(x) = ∫ %2 dt von %3 bis x, numerisch ausgewertet</translation>
     </message>
     <message>
+        <source>%1(x) = ∫ %2 dt = %3, an antiderivative in closed form</source>
+        <translation>%1(x) = ∫ %2 dt = %3, eine Stammfunktion in geschlossener Form</translation>
+    </message>
+    <message>
         <source>the right side is defined and continuous for %1, which holds the conditions' point: the solution holds there</source>
         <translation>die rechte Seite ist für %1 definiert und stetig, und dort liegt die Stelle der Anfangsbedingungen: dort gilt die Lösung</translation>
     </message>

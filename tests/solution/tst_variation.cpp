@@ -321,30 +321,32 @@ void TestVariation::pointOutsideTheInterval()
 void TestVariation::resultCarriesTheIntegrals()
 {
     // The reported terms hold only the part outside the integrals: the result line must not
-    // end with them.
-    const Report report = submitted(QStringLiteral("y{2}+y"), QStringLiteral("sec(x)"));
+    // end with them. e^(t^2) leaves the integrals without an elementary antiderivative.
+    const Report report =
+        submitted(QStringLiteral("y{2}+y"), QStringLiteral("e^(x^2)*sec(x)"));
     QCOMPARE(resultEquation(report, MathFormat::Plain),
-             QStringLiteral("y = c1*sin(x) + c2*cos(x) + sin(x)*Integral(cos(t)*sec(t), (t, 0, x))"
-                            " - cos(x)*Integral(sin(t)*sec(t), (t, 0, x)), for -1.570796 < x < "
-                            "1.570796"));
+             QStringLiteral("y = c1*sin(x) + c2*cos(x) + sin(x)*Integral(cos(t)*exp(t^2)*sec(t), "
+                            "(t, 0, x)) - cos(x)*Integral(sin(t)*exp(t^2)*sec(t), (t, 0, x)), "
+                            "for -1.570796 < x < 1.570796"));
     QCOMPARE(resultEquation(report, MathFormat::Latex),
              QStringLiteral("y = c_{1} \\sin(x) + c_{2} \\cos(x) + \\sin(x) \\int_{0}^{x}\\cos(t) "
-                            "\\sec\\left(t\\right)\\,dt - \\cos(x) \\int_{0}^{x}\\sin(t) "
-                            "\\sec\\left(t\\right)\\,dt,\\quad -1.570796 < x < 1.570796"));
+                            "e^{t^{2}} \\sec\\left(t\\right)\\,dt - \\cos(x) \\int_{0}^{x}"
+                            "\\sin(t) e^{t^{2}} \\sec\\left(t\\right)\\,dt,\\quad -1.570796 < x < "
+                            "1.570796"));
     // The JSON carries the interval in full precision and the part in the programs' form.
     const QJsonObject variation = QJsonDocument::fromJson(jsonReport(report, JsonLayout::OneLine)
                                                               .toUtf8())
                                       .object()
                                       .value(QStringLiteral("variation"))
                                       .toObject();
-    QCOMPARE(variation.value(QStringLiteral("f")).toString(), QStringLiteral("sec(x)"));
+    QCOMPARE(variation.value(QStringLiteral("f")).toString(), QStringLiteral("e^(x^2)*sec(x)"));
     const QJsonArray interval = variation.value(QStringLiteral("interval")).toArray();
     QCOMPARE(interval.size(), 2);
     COMPARE_LD(interval.at(0).toString().toDouble(), -pi / 2.0L, 1e-15L);
     COMPARE_LD(interval.at(1).toString().toDouble(), pi / 2.0L, 1e-15L);
     QCOMPARE(variation.value(QStringLiteral("cas")).toString(),
-             QStringLiteral("sin(x)*Integral(cos(t)*sec(t), (t, 0, x)) - "
-                            "cos(x)*Integral(sin(t)*sec(t), (t, 0, x))"));
+             QStringLiteral("sin(x)*Integral(cos(t)*exp(t^2)*sec(t), (t, 0, x)) - "
+                            "cos(x)*Integral(sin(t)*exp(t^2)*sec(t), (t, 0, x))"));
 }
 
 void TestVariation::graphFollowsTheAnswer()
@@ -383,6 +385,24 @@ void TestVariation::corruptedAnswerFailsCheck_data()
         << Corruption([](Variation *v) { std::swap(v->kernels[0], v->kernels[1]); });
     QTest::newRow("a kernel's sign turned, as a minor's")
         << Corruption([](Variation *v) { v->kernels[1][0].coefficient *= -1.0L; });
+    // The answer to sec(x) is in closed form: its own parts must be judged too.
+    QTest::newRow("a closed antiderivative doubled, as a wrong entry of the table")
+        << Corruption([](Variation *v) {
+               ClosedTerm &term = v->antiderivatives[0][0];
+               term.coefficient = term.coefficient * Number(Fraction(2));
+           });
+    QTest::newRow("a term of the closed y_p with its sign turned")
+        << Corruption([](Variation *v) {
+               ClosedTerm &term = v->particular[0];
+               term.coefficient = -term.coefficient;
+           });
+    QTest::newRow("ln|sin| written for ln|cos| in the closed y_p")
+        << Corruption([](Variation *v) {
+               for (ClosedTerm &term : v->particular) {
+                   if (term.log == LogKind::Cos)
+                       term.log = LogKind::Sin;
+               }
+           });
 }
 
 void TestVariation::corruptedAnswerFailsCheck()
@@ -397,6 +417,7 @@ void TestVariation::corruptedAnswerFailsCheck()
     MatrixData matrix;
     runSubmission(equation.get(), &matrix, {});
     QVERIFY(equation->variation);
+    QVERIFY(equation->variation->closed);
     QVERIFY(checkSolution(*equation).passed);
     auto corrupted = std::make_shared<Variation>(*equation->variation);
     corrupt(corrupted.get());
