@@ -428,7 +428,8 @@ QString radicalRootForm(const ExactRoot &root, ExactForm form)
 }
 
 // A number of two square roots over the least common denominator of its parts, each part
-// with its own sign: "(1+2√2-√3+√6)/4", "-√2+√3".
+// with its own sign: "(1+2√2-√3+√6)/4", "√3-√2"; without a rational part a positive root
+// leads where there is one, as a textbook writes √3-√2 rather than -√2+√3.
 QString sumOfRootsForm(const Surd &value, ExactForm form)
 {
     fmpz_t denominator, numerator;
@@ -447,7 +448,15 @@ QString sumOfRootsForm(const Surd &value, ExactForm form)
         numeratorOf(value.rational());
         sum = integerString(numerator);
     }
-    for (int k = 0; k < value.rootCount(); ++k) {
+    int first = 0;
+    if (value.rational().isZero()) {
+        while (first < value.rootCount() && value.coefficient(first).sign() < 0)
+            ++first;
+        if (first == value.rootCount())
+            first = 0;
+    }
+    for (int j = 0; j < value.rootCount(); ++j) {
+        const int k = (first + j) % value.rootCount();
         numeratorOf(value.coefficient(k));
         const bool negative = fmpz_sgn(numerator) < 0;
         fmpz_abs(numerator, numerator);

@@ -392,10 +392,10 @@ void TestRadicals::quarticForms_data()
 
     // (√2 + √3)² = 5 + 2√6, (√3 - √2)² = 5 - 2√6.
     QTest::newRow("denested")
-        << quartic(1, 0, -10, 0, 1) << list({"-√2-√3", "√2-√3", "-√2+√3", "√2+√3"})
-        << list({"-\\sqrt{2}-\\sqrt{3}", "\\sqrt{2}-\\sqrt{3}", "-\\sqrt{2}+\\sqrt{3}",
+        << quartic(1, 0, -10, 0, 1) << list({"-√2-√3", "√2-√3", "√3-√2", "√2+√3"})
+        << list({"-\\sqrt{2}-\\sqrt{3}", "\\sqrt{2}-\\sqrt{3}", "\\sqrt{3}-\\sqrt{2}",
                  "\\sqrt{2}+\\sqrt{3}"})
-        << list({"-sqrt(2)-sqrt(3)", "sqrt(2)-sqrt(3)", "-sqrt(2)+sqrt(3)", "sqrt(2)+sqrt(3)"});
+        << list({"-sqrt(2)-sqrt(3)", "sqrt(2)-sqrt(3)", "sqrt(3)-sqrt(2)", "sqrt(2)+sqrt(3)"});
     QTest::newRow("shifted")
         << quartic(1, -4, -4, 16, -8) << list({"1-√2-√3", "1+√2-√3", "1-√2+√3", "1+√2+√3"})
         << list({"1-\\sqrt{2}-\\sqrt{3}", "1+\\sqrt{2}-\\sqrt{3}", "1-\\sqrt{2}+\\sqrt{3}",
@@ -424,10 +424,10 @@ void TestRadicals::quarticForms_data()
                  "-sqrt(-1+sqrt(2))*I"});
     // r² = -3 ± √5: the imaginary parts √(3 ∓ √5) = (√10 ∓ √2)/2.
     QTest::newRow("imaginary, denested")
-        << quartic(1, 0, 6, 0, 4) << list({"±((-√2+√10)/2)i", "±((√2+√10)/2)i"})
-        << list({"\\pm \\frac{-\\sqrt{2}+\\sqrt{10}}{2}\\,i",
+        << quartic(1, 0, 6, 0, 4) << list({"±((√10-√2)/2)i", "±((√2+√10)/2)i"})
+        << list({"\\pm \\frac{\\sqrt{10}-\\sqrt{2}}{2}\\,i",
                  "\\pm \\frac{\\sqrt{2}+\\sqrt{10}}{2}\\,i"})
-        << list({"(-sqrt(2)+sqrt(10))/2*I", "-(-sqrt(2)+sqrt(10))/2*I",
+        << list({"(sqrt(10)-sqrt(2))/2*I", "-(sqrt(10)-sqrt(2))/2*I",
                  "(sqrt(2)+sqrt(10))/2*I", "-(sqrt(2)+sqrt(10))/2*I"});
     // x² = (√3 - 1)/2, y² = (√3 + 1)/2.
     QTest::newRow("nested pairs")

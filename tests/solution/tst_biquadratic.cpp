@@ -360,10 +360,10 @@ void TestBiquadratic::quotientText()
     QCOMPARE(surdForm(inverse, ExactForm::Latex),
              QStringLiteral("\\frac{2+\\sqrt{2}-\\sqrt{6}}{4}"));
     QCOMPARE(surdForm(inverse, ExactForm::Cas), QStringLiteral("(2+sqrt(2)-sqrt(6))/4"));
-    // -√2 + 3√3 without a rational part or a denominator.
+    // 3√3 - √2 without a rational part or a denominator: the positive root leads.
     const Surd sum = surd(2, 3, Fraction(), Fraction(-1), Fraction(3), Fraction());
-    QCOMPARE(surdForm(sum, ExactForm::Report), QStringLiteral("-√2+3√3"));
-    QCOMPARE(surdForm(sum, ExactForm::Cas), QStringLiteral("-sqrt(2)+3*sqrt(3)"));
+    QCOMPARE(surdForm(sum, ExactForm::Report), QStringLiteral("3√3-√2"));
+    QCOMPARE(surdForm(sum, ExactForm::Cas), QStringLiteral("3*sqrt(3)-sqrt(2)"));
 }
 
 void TestBiquadratic::handWorkedAnswers_data()
