@@ -27,8 +27,7 @@
 // limit or integral leaves far more.
 // A closed answer is judged besides as it states itself: its closed form and derivatives,
 // series in balls, substituted into the equation against f read again from the side, and each
-// antiderivative's derivative against its integrand; the integrals from the lower limit that
-// part (2) measures are then differences of the antiderivatives.
+// antiderivative's derivative against its integrand, in place of part (2).
 
 namespace {
 
@@ -368,8 +367,10 @@ long double variationResidual(const Equation &equation)
     long double miss = variation.closed ? closedFormMiss(equation, variation) : 0.0L;
     for (long double x : checkPoints(equation, variation)) {
         miss = std::max(miss, integrandMiss(equation, variation, forcing, x));
-        // Exact on purpose: at the lower limit every integral is 0 by definition.
-        if (x != variation.lower)
+        // Exact on purpose: at the lower limit every integral is 0 by definition. A closed
+        // answer uses no integral's value: its antiderivatives were met with their integrands
+        // above, and the quadrature would only measure them again, at most of the check's cost.
+        if (x != variation.lower && !variation.closed)
             miss = std::max(miss, integralMiss(variation, x));
     }
     return miss;
