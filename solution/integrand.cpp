@@ -14,6 +14,10 @@ const long double pi = 3.141592653589793238462643383279502884L;
 // integral: a course's right sides stay far below it, a typed (1+x)^40 does not.
 const int maximumTerms = 64;
 
+// The largest multiple of a frequency whose sine and cosine are written in those of the
+// frequency, as cos(2t) = 2cos(t)^2 - 1 is for cos(2t)sec(t).
+const long double maximumMultiple = 4.0L;
+
 // The largest denominator a value of 80 bits is recognised as a rational by, and how close it
 // must come: the kernels of rational roots are such rationals rounded once or a few times,
 // while a rational of this size lying within some units of the last place of an irrational
@@ -375,8 +379,10 @@ bool inSlowerTrig(const ClosedTerm &term, const Number &w, ClosedForm *result)
     result->clear();
     const long double ratio = term.frequency.value / w.value;
     const long double k = nearbyintl(ratio);
+    // Beyond a few multiples the powers of the slower sine and cosine make an answer that is
+    // right but that nobody reads: y''+y = sec(0.1x) keeps its integrals instead.
     if (term.sinPower < 0 || term.cosPower < 0 || term.log != LogKind::None || k < 1.0L
-        || k > 16.0L || fabsl(ratio - k) > 64.0L * LDBL_EPSILON * k)
+        || k > maximumMultiple || fabsl(ratio - k) > 64.0L * LDBL_EPSILON * k)
         return false;
     QVector<Fraction> cosine, sineOver;
     chebyshev(static_cast<int>(k), &cosine, &sineOver);

@@ -25,7 +25,7 @@ ClosedForm kernelTerms(const QVector<KernelTerm> &kernel);
 bool multiplyForms(const ClosedForm &a, const ClosedForm &b, ClosedForm *product);
 
 
-// The term with its sine and cosine of frequency k w, k a whole number, written in powers of the
-// sine and cosine of w. False when the frequency is not such a multiple of w or the term holds
-// a reciprocal of them or a logarithm of them.
+// The term with its sine and cosine of frequency k w, k a whole number up to 4, written in
+// powers of the sine and cosine of w. False when the frequency is not such a multiple of w or
+// the term holds a reciprocal of them or a logarithm of them.
 bool inSlowerTrig(const ClosedTerm &term, const Number &w, ClosedForm *result);

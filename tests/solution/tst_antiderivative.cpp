@@ -223,6 +223,8 @@ void TestAntiderivative::outsideTheTable_data()
     QTest::newRow("a nested argument") << QStringLiteral("sin(x^2)");
     QTest::newRow("tan of a faster argument") << QStringLiteral("cos(x)*tan(2x)");
     QTest::newRow("t tan t") << QStringLiteral("x*tan(x)");
+    QTest::newRow("cos(t) sec(t/10): powers nobody reads")
+        << QStringLiteral("cos(x)*sec(0.1x)");
     QTest::newRow("e^(t/2)/(1+e^t), no whole multiple") << QStringLiteral("e^(x/2)/(1+e^x)");
 }
 
