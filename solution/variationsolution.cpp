@@ -335,8 +335,11 @@ QString appendVariationSteps(Equation *equation, bool split)
                                 {static_cast<int>(variation.fundamentals.size())}));
     const QString lower = numberText(variation.lower, false);
     for (int i = 0; i < variation.fundamentals.size(); ++i) {
+        // An antiderivative in closed form has no lower limit: the constants take up where
+        // it starts.
         QVector<QString> maths{indexed(QStringLiteral("u"), i + 1),
-                               integrandText(*equation, variation, i), lower};
+                               integrandText(*equation, variation, i),
+                               variation.closed ? QString() : lower};
         if (variation.closed)
             maths.append(closedFormText(variation.antiderivatives.at(i), QLatin1Char('x'),
                                         ClosedStyle::Rich));
