@@ -24,12 +24,16 @@ enum class ExactRootKind
 // Biquadratic, a quartic in t = r - shift without odd powers, t^4 + a t^2 + b:
 //   t = ±√((-a ± √(a^2 - 4b))/2) where a^2 - 4b > 0, a real or an imaginary root; else the pairs
 //   ±x ± yi with x = √((√b - a/2)/2) and y = √((√b + a/2)/2).
+// Ferrari, t^4 + p t^2 + q t + s whose resolvent cubic has a rational root m > 0: two quadratic
+//   factors over Q(√(2m)), t = σ√(2m)/2 ± √(W/4) with W = -2p - 2m - σ(q/m)√(2m).
+// Both write r = center + realPart + i imaginaryPart.
 enum class RadicalShape
 {
     None,
     Cardano,
     Trigonometric,
-    Biquadratic
+    Biquadratic,
+    Ferrari
 };
 
 // One part of a root in radicals, the real or the imaginary one: sign times a magnitude that is
@@ -54,7 +58,8 @@ struct RadicalForm
     Fraction anglePi;
     Surd cosine;                // else the argument of arccos, and the branch 0, 1 or 2
     int branch = 0;
-    NestedRoot realPart;        // Biquadratic: re - shift, and im of the pair's + member
+    Surd center;                // Biquadratic, Ferrari: the part of re without a nested root
+    NestedRoot realPart;        // the rest of re, and im of the pair's + member
     NestedRoot imaginaryPart;
 };
 

@@ -1,5 +1,7 @@
 #include "roots/exacttext.h"
 
+#include "roots/quartictext.h"
+
 #include "equation/numbertext.h"
 
 #include <flint/fmpz.h>
@@ -265,20 +267,6 @@ void cardanoPairParts(const RadicalForm &radical, ExactForm form, QString *real,
     }
 }
 
-QString imaginaryUnit(const QString &imag, ExactForm form)
-{
-    switch (form) {
-    case ExactForm::Report:
-        return imag.endsWith(QLatin1Char(')')) ? imag + QLatin1Char('i')
-                                               : imag + QStringLiteral(" i");
-    case ExactForm::Latex:
-        return imag + QStringLiteral("\\,i");
-    case ExactForm::Cas:
-        return imag + QStringLiteral("*I");
-    }
-    return imag;
-}
-
 // A multiple of π: "2π/9", "π"; "\frac{2\pi}{9}"; "2*pi/9".
 QString piMultiple(const Fraction &multiple, ExactForm form)
 {
@@ -341,82 +329,11 @@ QString trigonometricForm(const RadicalForm &radical, ExactForm form)
     return joined(shiftTerm(radical, form) + QStringList{factor + cosine});
 }
 
-// The magnitude of a part of a quartic's root: "√2+√3", "(√10+√2)/2", "√((-1+√3)/2)".
-QString magnitudeForm(const NestedRoot &part, ExactForm form)
-{
-    if (!part.nested)
-        return surdForm(part.value, form);
-    const QString inner = surdForm(part.square, form);
-    switch (form) {
-    case ExactForm::Report:
-        return QStringLiteral("√(") + inner + QLatin1Char(')');
-    case ExactForm::Latex:
-        return QStringLiteral("\\sqrt{") + inner + QLatin1Char('}');
-    case ExactForm::Cas:
-        return QStringLiteral("sqrt(") + inner + QLatin1Char(')');
-    }
-    return inner;
-}
-
-// shift + the signed real part of a quartic's root, or empty where both are 0.
-QString quarticRealPart(const RadicalForm &radical, ExactForm form)
-{
-    const NestedRoot &part = radical.realPart;
-    if (part.sign != 0 && !part.nested) {
-        // One surd: the shift joins its rational part, 1+√2-√3 rather than 1+(√2-√3).
-        const Surd value = Surd(radical.shift) + (part.sign < 0 ? -part.value : part.value);
-        return value.isZero() ? QString() : surdForm(value, form);
-    }
-    QStringList terms = shiftTerm(radical, form);
-    if (part.sign != 0) {
-        const QString magnitude = magnitudeForm(part, form);
-        terms.append(part.sign < 0 ? QLatin1Char('-') + magnitude : magnitude);
-    }
-    return joined(terms);
-}
-
-// The imaginary part's magnitude with its unit: "√2 i", "((√10-√2)/2)i", "√((1+√3)/2) i".
-QString quarticImaginaryPart(const NestedRoot &part, ExactForm form)
-{
-    const QString magnitude = magnitudeForm(part, form);
-    const Surd &v = part.value;
-    bool whole = v.rational().isInteger();
-    for (int k = 0; k < v.rootCount(); ++k)
-        whole = whole && v.coefficient(k).isInteger();
-    const int terms = (v.rational().isZero() ? 0 : 1) + v.rootCount();
-    // A lone whole root or a rational reads as one factor; a fraction does in LaTeX and in the
-    // programs' form, where / binds as * does; a sum never does.
-    const bool lone = part.nested || (terms == 1 && whole);
-    const bool bare = lone || (form != ExactForm::Report && (terms == 1 || !whole));
-    return imaginaryUnit(bare ? magnitude : QLatin1Char('(') + magnitude + QLatin1Char(')'),
-                         form);
-}
-
-// A root of a biquadratic quartic, the member of its pair by sign; with "±" for both members
-// where plusMinus.
-QString quarticRootForm(const ExactRoot &root, ExactForm form, bool plusMinus)
-{
-    const RadicalForm &radical = root.radical;
-    const QString real = quarticRealPart(radical, form);
-    if (radical.imaginaryPart.sign == 0)
-        return real.isEmpty() ? QStringLiteral("0") : real;
-    const QString imag = quarticImaginaryPart(radical.imaginaryPart, form);
-    if (plusMinus) {
-        const QString pm = form == ExactForm::Latex ? QStringLiteral("\\pm") : QStringLiteral("±");
-        if (real.isEmpty())
-            return form == ExactForm::Latex ? pm + QLatin1Char(' ') + imag : pm + imag;
-        return real + QLatin1Char(' ') + pm + QLatin1Char(' ') + imag;
-    }
-    const QString sign = root.sign < 0 ? QStringLiteral("-")
-                                       : (real.isEmpty() ? QString() : QStringLiteral("+"));
-    return real + sign + imag;
-}
-
 // The root in radicals, the member of its pair by sign.
 QString radicalRootForm(const ExactRoot &root, ExactForm form)
 {
     const RadicalForm &radical = root.radical;
-    if (radical.shape == RadicalShape::Biquadratic)
+    if (radical.shape == RadicalShape::Biquadratic || radical.shape == RadicalShape::Ferrari)
         return quarticRootForm(root, form, false);
     if (radical.shape == RadicalShape::Trigonometric)
         return trigonometricForm(radical, form);
@@ -477,6 +394,20 @@ QString sumOfRootsForm(const Surd &value, ExactForm form)
 }
 
 } // namespace
+
+QString imaginaryUnit(const QString &imag, ExactForm form)
+{
+    switch (form) {
+    case ExactForm::Report:
+        return imag.endsWith(QLatin1Char(')')) ? imag + QLatin1Char('i')
+                                               : imag + QStringLiteral(" i");
+    case ExactForm::Latex:
+        return imag + QStringLiteral("\\,i");
+    case ExactForm::Cas:
+        return imag + QStringLiteral("*I");
+    }
+    return imag;
+}
 
 QString fractionForm(const Fraction &value, ExactForm form)
 {
@@ -544,7 +475,9 @@ QString exactRootForm(const ExactRoot &root, ExactForm form, QChar variable)
 
 QString exactRootPairForm(const ExactRoot &root, ExactForm form, QChar variable)
 {
-    if (root.kind == ExactRootKind::Algebraic && root.radical.shape == RadicalShape::Biquadratic)
+    if (root.kind == ExactRootKind::Algebraic
+        && (root.radical.shape == RadicalShape::Biquadratic
+            || root.radical.shape == RadicalShape::Ferrari))
         return quarticRootForm(root, form, root.sign != 0);
     if (root.kind == ExactRootKind::Algebraic && root.sign != 0
         && root.radical.shape == RadicalShape::Cardano) {

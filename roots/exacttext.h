@@ -24,6 +24,9 @@ QString fractionForm(const Fraction &value, ExactForm form);
 // "-√2/2", "3√5", a rational as fractionForm; "\frac{2-\sqrt{2}}{4}", "(2-sqrt(2))/4".
 QString surdForm(const Surd &value, ExactForm form);
 
+// A factor times the imaginary unit: "√2 i", "(√3/2)i"; "\sqrt{2}\,i"; "sqrt(2)*I".
+QString imaginaryUnit(const QString &factor, ExactForm form);
+
 // One root, the member of its pair by its own sign: "(1+√5)/2", "-1/2-(√3/2)i", "a root of
 // r^5+r+1" with its value.
 QString exactRootForm(const ExactRoot &root, ExactForm form, QChar variable = QLatin1Char('r'));

@@ -2,6 +2,9 @@
 
 #include "roots/exactroots.h"
 
+#include <flint/fmpq_poly.h>
+#include <flint/fmpz_poly_factor.h>
+
 #include <cmath>
 
 namespace {
@@ -94,6 +97,83 @@ int nearer(long double first, long double second, long double target)
     return fabsl(first - target) <= fabsl(second - target) ? 0 : 1;
 }
 
+// The largest rational root of 8m^3 + 8p m^2 + (2p^2 - 8s) m - q^2, Ferrari's resolvent, where
+// it is positive; false where it has none.
+bool positiveResolventRoot(const Fraction &p, const Fraction &q, const Fraction &s, Fraction *m)
+{
+    const Fraction coefficients[] = {-q * q, Fraction(2) * p * p - Fraction(8) * s,
+                                      Fraction(8) * p, Fraction(8)};
+    fmpq_poly_t rational;
+    fmpq_poly_init(rational);
+    for (int k = 0; k < 4; ++k)
+        fmpq_poly_set_coeff_fmpq(rational, k, coefficients[k].raw());
+    fmpz_poly_t integer;
+    fmpz_poly_init(integer);
+    fmpq_poly_get_numerator(integer, rational);
+    fmpz_poly_factor_t factors;
+    fmpz_poly_factor_init(factors);
+    fmpz_poly_factor(factors, integer);
+    bool found = false;
+    for (slong i = 0; i < factors->num; ++i) {
+        const fmpz_poly_struct *factor = factors->p + i;
+        if (fmpz_poly_degree(factor) != 1)
+            continue;
+        // c1 m + c0 = 0.
+        Fraction root;
+        fmpq_set_fmpz_frac(root.raw(), fmpz_poly_get_coeff_ptr(factor, 0),
+                           fmpz_poly_get_coeff_ptr(factor, 1));
+        root = -root;
+        if (root.sign() > 0 && (!found || *m < root)) {
+            *m = root;
+            found = true;
+        }
+    }
+    fmpz_poly_factor_clear(factors);
+    fmpz_poly_clear(integer);
+    fmpq_poly_clear(rational);
+    return found;
+}
+
+// t^4 + p t^2 + q t + s with q nonzero, r = t + shift: the two quadratic factors
+// t^2 - σ√(2m) t + p/2 + m + σ√(2m) q/(4m) of Ferrari's form, and of the four roots
+// σ√(2m)/2 ± √(W/4) the one nearest to re + i im.
+RadicalForm ferrariRadicals(const Fraction &p, const Fraction &q, const Fraction &s,
+                            const Fraction &shift, long double re, long double im)
+{
+    RadicalForm form;
+    Fraction m;
+    if (!positiveResolventRoot(p, q, s, &m))
+        return form;
+    const Fraction two(2);
+    const Surd root = squareRootOf(two * m);
+    long double bestMiss = INFINITY;
+    for (const int sigma : {1, -1}) {
+        const Surd center = Surd(shift) + Surd(Fraction(sigma, 2)) * root;
+        const Surd w = Surd(-two * p - two * m) - Surd(Fraction(sigma) * q / m) * root;
+        const Surd quarter = w / Surd(Fraction(4));
+        const bool real = w.sign() > 0;
+        if (real != (im == 0.0L))
+            continue;
+        const long double c = center.toLongDouble();
+        const long double half = sqrtl(fabsl(quarter.toLongDouble()));
+        for (const int epsilon : {1, -1}) {
+            // A pair's + member stands for both: its imaginary part is taken positive.
+            if (!real && epsilon < 0)
+                continue;
+            const long double miss = real ? fabsl(c + epsilon * half - re) : fabsl(c - re);
+            if (!(miss < bestMiss))
+                continue;
+            bestMiss = miss;
+            form.shape = RadicalShape::Ferrari;
+            form.shift = shift;
+            form.center = center;
+            form.realPart = real ? squareRootPart(quarter, epsilon) : NestedRoot();
+            form.imaginaryPart = real ? NestedRoot() : squareRootPart(-quarter, 1);
+        }
+    }
+    return form;
+}
+
 } // namespace
 
 RadicalForm quarticRadicals(const QVector<Fraction> &factor, long double re, long double im)
@@ -110,17 +190,18 @@ RadicalForm quarticRadicals(const QVector<Fraction> &factor, long double re, lon
     const Fraction shift = -b / (Fraction(4) * a);
     const Fraction q = (b * b * b - Fraction(4) * a * b * c + Fraction(8) * a * a * d)
                        / (Fraction(8) * a * a * a);
-    if (!q.isZero())
-        return form;
     const Fraction p = (Fraction(8) * a * c - Fraction(3) * b * b) / (Fraction(8) * a * a);
     const Fraction s = (Fraction(256) * a * a * a * e - Fraction(64) * a * a * b * d
                         + Fraction(16) * a * b * b * c - Fraction(3) * b * b * b * b)
                        / (Fraction(256) * a * a * a * a);
+    if (!q.isZero())
+        return ferrariRadicals(p, q, s, shift, re, im);
     const Fraction two(2);
     const Fraction discriminant = p * p - Fraction(4) * s;
     const long double tre = re - shift.toLongDouble();
     form.shape = RadicalShape::Biquadratic;
     form.shift = shift;
+    form.center = shift;
     if (discriminant.sign() > 0) {
         // t² = z = (-p ± √(p² - 4s))/2, positive for a real root, negative for an imaginary.
         const Surd half = squareRootOf(discriminant) / Surd(two);

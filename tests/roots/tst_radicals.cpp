@@ -174,6 +174,7 @@ void compareRootForms()
 } // namespace
 
 Q_DECLARE_METATYPE(Fraction)
+Q_DECLARE_METATYPE(RadicalShape)
 
 void TestRadicals::closedFormsAreTheRoots_data()
 {
@@ -316,26 +317,39 @@ void TestRadicals::forms()
 void TestRadicals::quarticClosedFormsAreTheRoots_data()
 {
     QTest::addColumn<QVector<Fraction>>("polynomial");
+    QTest::addColumn<RadicalShape>("shape");
+    const RadicalShape even = RadicalShape::Biquadratic;
 
     // ±√(5 ± 2√6) = ±√2 ± √3.
-    QTest::newRow("r^4 - 10r^2 + 1, denested") << quartic(1, 0, -10, 0, 1);
-    QTest::newRow("r^4 + 1, pairs of whole roots") << quartic(1, 0, 0, 0, 1);
+    QTest::newRow("r^4 - 10r^2 + 1, denested") << quartic(1, 0, -10, 0, 1) << even;
+    QTest::newRow("r^4 + 1, pairs of whole roots") << quartic(1, 0, 0, 0, 1) << even;
     // √(3 ± √5) = (√10 ± √2)/2.
-    QTest::newRow("r^4 - 6r^2 + 4, denested into halves") << quartic(1, 0, -6, 0, 4);
-    QTest::newRow("r^4 + 2r^2 + 3, nested pairs") << quartic(1, 0, 2, 0, 3);
-    QTest::newRow("r^4 + 6r^2 + 4, imaginary roots") << quartic(1, 0, 6, 0, 4);
-    QTest::newRow("r^4 - 2r^2 - 1, real and imaginary") << quartic(1, 0, -2, 0, -1);
-    QTest::newRow("r^4 - r^2 + 1, twelfth roots of unity") << quartic(1, 0, -1, 0, 1);
-    QTest::newRow("2r^4 - 2r^2 - 1, not monic") << quartic(2, 0, -2, 0, -1);
+    QTest::newRow("r^4 - 6r^2 + 4, denested into halves") << quartic(1, 0, -6, 0, 4) << even;
+    QTest::newRow("r^4 + 2r^2 + 3, nested pairs") << quartic(1, 0, 2, 0, 3) << even;
+    QTest::newRow("r^4 + 6r^2 + 4, imaginary roots") << quartic(1, 0, 6, 0, 4) << even;
+    QTest::newRow("r^4 - 2r^2 - 1, real and imaginary") << quartic(1, 0, -2, 0, -1) << even;
+    QTest::newRow("r^4 - r^2 + 1, twelfth roots of unity") << quartic(1, 0, -1, 0, 1) << even;
+    QTest::newRow("2r^4 - 2r^2 - 1, not monic") << quartic(2, 0, -2, 0, -1) << even;
     // (r - 1)^4 - 10(r - 1)^2 + 1.
-    QTest::newRow("shifted by 1") << quartic(1, -4, -4, 16, -8);
+    QTest::newRow("shifted by 1") << quartic(1, -4, -4, 16, -8) << even;
     // (r + 1/2)^4 + 2(r + 1/2)^2 + 3, times 16.
-    QTest::newRow("shifted by -1/2, nested pairs") << quartic(16, 32, 56, 40, 57);
+    QTest::newRow("shifted by -1/2, nested pairs") << quartic(16, 32, 56, 40, 57) << even;
+    // (t² + α)² - k(t - β)² has the factors t² ∓ √k t + α ± β√k over Q(√k), and Ferrari's
+    // resolvent the root m = k/2. α = 1, β = 1, k = 2: one real pair and one complex pair.
+    const RadicalShape ferrari = RadicalShape::Ferrari;
+    QTest::newRow("Ferrari, r^4 + 4r - 1") << quartic(1, 0, 0, 4, -1) << ferrari;
+    // α = 2, β = 1, k = 3: m = 3/2.
+    QTest::newRow("Ferrari, r^4 + r^2 + 6r + 1") << quartic(1, 0, 1, 6, 1) << ferrari;
+    // α = -2, β = 1, k = 2: four real roots.
+    QTest::newRow("Ferrari, r^4 - 6r^2 + 4r + 2") << quartic(1, 0, -6, 4, 2) << ferrari;
+    // r^4 + 4r - 1 at r - 1.
+    QTest::newRow("Ferrari, shifted by 1") << quartic(1, -4, 6, 0, -4) << ferrari;
 }
 
 void TestRadicals::quarticClosedFormsAreTheRoots()
 {
     QFETCH(QVector<Fraction>, polynomial);
+    QFETCH(RadicalShape, shape);
     const ExactRoots exact = exactRoots(polynomial);
     QVERIFY(exact.available);
     QCOMPARE(exact.roots.size(), 4);
@@ -353,9 +367,9 @@ void TestRadicals::quarticClosedFormsAreTheRoots()
     arb_init(shift);
     for (const ExactRoot &root : exact.roots) {
         const RadicalForm &form = root.radical;
-        QCOMPARE(form.shape, RadicalShape::Biquadratic);
+        QCOMPARE(form.shape, shape);
         setPart(acb_realref(z), form.realPart);
-        arb_set_fmpq(shift, form.shift.raw(), precision);
+        setSurd(shift, form.center);
         arb_add(acb_realref(z), acb_realref(z), shift, precision);
         setPart(acb_imagref(z), form.imaginaryPart);
         if (root.sign < 0)
@@ -429,6 +443,26 @@ void TestRadicals::quarticForms_data()
                  "\\pm \\frac{\\sqrt{2}+\\sqrt{10}}{2}\\,i"})
         << list({"(sqrt(10)-sqrt(2))/2*I", "-(sqrt(10)-sqrt(2))/2*I",
                  "(sqrt(2)+sqrt(10))/2*I", "-(sqrt(2)+sqrt(10))/2*I"});
+    // t² + √2 t + 1 - √2 and t² - √2 t + 1 + √2: t = -√2/2 ± √((-1+2√2)/2) and
+    // √2/2 ± √((1+2√2)/2) i.
+    QTest::newRow("Ferrari")
+        << quartic(1, 0, 0, 4, -1)
+        << list({"-√2/2-√((-1+2√2)/2)", "-√2/2+√((-1+2√2)/2)", "√2/2 ± √((1+2√2)/2)i"})
+        << list({"-\\frac{\\sqrt{2}}{2}-\\sqrt{\\frac{-1+2\\sqrt{2}}{2}}",
+                 "-\\frac{\\sqrt{2}}{2}+\\sqrt{\\frac{-1+2\\sqrt{2}}{2}}",
+                 "\\frac{\\sqrt{2}}{2} \\pm \\sqrt{\\frac{1+2\\sqrt{2}}{2}}\\,i"})
+        << list({"-sqrt(2)/2-sqrt((-1+2*sqrt(2))/2)", "-sqrt(2)/2+sqrt((-1+2*sqrt(2))/2)",
+                 "sqrt(2)/2+sqrt((1+2*sqrt(2))/2)*I", "sqrt(2)/2-sqrt((1+2*sqrt(2))/2)*I"});
+    // Over Q(√3): t = -√3/2 ± √((-5+4√3)/4) and √3/2 ± √((5+4√3)/4) i, the square 4 of the
+    // denominators taken out of the roots.
+    QTest::newRow("Ferrari, a square denominator")
+        << quartic(1, 0, 1, 6, 1)
+        << list({"-√3/2-√(-5+4√3)/2", "-√3/2+√(-5+4√3)/2", "√3/2 ± (√(5+4√3)/2)i"})
+        << list({"-\\frac{\\sqrt{3}}{2}-\\frac{\\sqrt{-5+4\\sqrt{3}}}{2}",
+                 "-\\frac{\\sqrt{3}}{2}+\\frac{\\sqrt{-5+4\\sqrt{3}}}{2}",
+                 "\\frac{\\sqrt{3}}{2} \\pm \\frac{\\sqrt{5+4\\sqrt{3}}}{2}\\,i"})
+        << list({"-sqrt(3)/2-sqrt(-5+4*sqrt(3))/2", "-sqrt(3)/2+sqrt(-5+4*sqrt(3))/2",
+                 "sqrt(3)/2+sqrt(5+4*sqrt(3))/2*I", "sqrt(3)/2-sqrt(5+4*sqrt(3))/2*I"});
     // x² = (√3 - 1)/2, y² = (√3 + 1)/2.
     QTest::newRow("nested pairs")
         << quartic(1, 0, 2, 0, 3)
@@ -448,7 +482,8 @@ void TestRadicals::quarticForms()
 
 void TestRadicals::otherQuarticsHaveNoForm()
 {
-    // r^4 + r + 1 has an odd part that no shift removes: its roots stay certified decimals.
+    // r^4 + r + 1 has an odd part that no shift removes, and its resolvent 8m^3 - 8m - 1 has no
+    // rational root: its roots stay certified decimals.
     const ExactRoots exact = exactRoots(quartic(1, 0, 0, 1, 1));
     QVERIFY(exact.available);
     for (const ExactRoot &root : exact.roots) {
