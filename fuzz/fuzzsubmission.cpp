@@ -1,6 +1,7 @@
 #include "equation/equation.h"
 #include "equation/inputcheck.h"
 #include "report/submit.h"
+#include "tests/support/reportjudge.h"
 
 #include <QString>
 #include <QStringList>
@@ -80,5 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         __builtin_trap();
     if (report.matrixAvailable && report.matrix.size() != report.equation->order)
         __builtin_trap();
+    // An answer called right that an evaluator sharing no code with the check finds wrong for
+    // sure: a fundamental solution, the particular solution or a condition beyond the
+    // tolerance.
+    judge::Verdict verdict;
+    if (judge::judgeReport(report, &verdict) && !verdict.isRight() && !verdict.inconclusive)
+        abort();
     return 0;
 }

@@ -26,12 +26,19 @@ trap 'rm -rf "$work" "$log"' EXIT
 findings=build/asan/fuzz-findings
 mkdir -p "$findings"
 
-export ASAN_OPTIONS=detect_stack_use_after_return=1
+# Freed memory waits in ASan's quarantine before it is used again; at its default of 256 MB the
+# allocator's caches for the many sizes half a million inputs allocate grew the process past
+# libFuzzer's 2 GB limit, though the live heap stays under 50 MB. One input frees far less than
+# 64 MB before it ends, so a use after free within an input is still seen.
+export ASAN_OPTIONS=detect_stack_use_after_return=1:quarantine_size_mb=64
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # The lines for each new input are left out, the statistics at the end stay.
 status=0
+# A single allocation above 2 GB is a finding, as before; the whole process may take 4 GB, since
+# libFuzzer's own tables for the inputs it keeps grow with the run.
 build/asan/fuzz/fuzz-submission -seed=1 -runs="$runs" -max_total_time="$limit" -timeout=10 \
+    -rss_limit_mb=4096 -malloc_limit_mb=2048 \
     -max_len=256 -dict=fuzz/notation.dict -artifact_prefix="$findings/" -print_final_stats=1 \
     "$work" fuzz/corpus 2>&1 \
     | grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)' | tee "$log" || status=${PIPESTATUS[0]}

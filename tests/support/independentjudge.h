@@ -248,46 +248,14 @@ private:
     acb_t r;
 };
 
-// A rate or frequency as the answer's text states it: the short decimal whose nearest
-// extended-precision value it is, when there is one (e^(-0.0016x) means -0.0016, not the
-// binary number next to it, whose last bit a particular solution with large coefficients
-// amplifies), and else its exact binary value.
-inline Fraction statedValue(long double x)
+// A term as the answer states it: a rate and frequency the answer gives exactly (a rational
+// root, a number of the right side) as those rationals, any other as the extended-precision
+// number it holds, and the coefficient to the digits it states.
+inline Shape *reportedShape(const ReportedTerm &term)
 {
-    Fraction decimal;
-    if (Fraction::fromShortestDouble(static_cast<double>(x), &decimal)
-        && decimal.toLongDouble() == x)
-        return decimal;
-    return exactFraction(x);
-}
-
-// How the rates and frequencies of the answer and of the right side are read: as stated
-// (short decimals, see statedValue), or rounded to extended precision as the program holds
-// them, which tells a miss made by that rounding from any other.
-enum class Rates
-{
-    Stated,
-    Rounded
-};
-
-inline Fraction rateValue(long double x, Rates rates)
-{
-    return rates == Rates::Stated ? statedValue(x) : exactFraction(x);
-}
-
-inline Fraction rateValue(const Fraction &x, Rates rates)
-{
-    return rates == Rates::Stated ? x : exactFraction(x.toLongDouble());
-}
-
-inline Shape *reportedShape(const ReportedTerm &term, Rates rates)
-{
-    // Where the answer states its rate and frequency exactly, those are what it says.
-    const bool stated = rates == Rates::Stated && term.shapeExact;
     return new Shape(term.precise ? term.preciseCoefficient : exactFraction(term.coefficient),
-                     term.power,
-                     stated ? term.exactRate : rateValue(term.rate, rates),
-                     stated ? term.exactFrequency : rateValue(term.frequency, rates),
+                     term.power, term.shapeExact ? term.exactRate : exactFraction(term.rate),
+                     term.shapeExact ? term.exactFrequency : exactFraction(term.frequency),
                      term.trig == TrigKind::Sin);
 }
 
@@ -312,21 +280,20 @@ inline int fundamentalCount(const Report &report)
 // largest value asked (or 1 when all are 0). The equation is judged at points and at every
 // condition's point.
 inline Verdict judgeAnswer(const Problem &problem, const QVector<ReportedTerm> &terms,
-                           int fundamentals, const QVector<long double> &points,
-                           Rates rates = Rates::Stated)
+                           int fundamentals, const QVector<long double> &points)
 {
     Verdict verdict;
     const int order = problem.left.size() - 1;
     QVector<Shape *> shapes;
     bool general = false;
     for (const ReportedTerm &term : terms) {
-        shapes.append(reportedShape(term, rates));
+        shapes.append(reportedShape(term));
         general = general || term.constant != 0;
     }
     QVector<Shape *> rightShapes;
     for (const RightTerm &term : problem.right)
-        rightShapes.append(new Shape(term.coefficient, term.power, rateValue(term.rate, rates),
-                                     rateValue(term.frequency, rates), term.sine));
+        rightShapes.append(
+            new Shape(term.coefficient, term.power, term.rate, term.frequency, term.sine));
     arb_t x, value, size, miss, a;
     arb_init(x);
     arb_init(value);
