@@ -189,10 +189,14 @@ long double roundToDecimals(long double v, quint8 n)
 
 bool isZeroAtSixDecimals(long double v)
 {
-    // roundToDecimals(v, 6) == 0 without a call to roundl, which every text of a sum pays for
-    // each of its terms: v * 10^6 rounds to 0 exactly when it lies below one half (a half
-    // rounds away from 0), and neither a NaN nor a product that overflowed lies below it.
-    return fabsl(v * powersOfTen[6]) < 0.5L;
+    // Whether the six decimals print 0, without a call to roundl, which every text of a sum
+    // pays for each of its terms: v * 10^6 rounds to 0 exactly when it lies below one half (a
+    // half rounds away from 0), and neither a NaN nor a product that overflowed lies below it.
+    // The decimals are printed from v narrowed to a double, and 1/2000000 lies above the half
+    // in 80 bits but below it as a double: the test takes the narrowed value, so that what it
+    // calls nonzero never prints as 0.
+    const auto narrowed = static_cast<long double>(static_cast<double>(v));
+    return fabsl(narrowed * powersOfTen[6]) < 0.5L;
 }
 
 bool equalAtSixDecimals(long double a, long double b)

@@ -16,7 +16,7 @@ enum class RootTextKind
 // v rounded to n decimals, halves away from zero; v unchanged for n above 9 and for values
 // too large to scale.
 long double roundToDecimals(long double v, quint8 n);
-// True when v rounds to 0 at six decimals; a NaN never does.
+// True when v prints as 0 at six decimals, as the double it is printed from; a NaN never does.
 bool isZeroAtSixDecimals(long double v);
 // True when a and b round to the same value at six decimals.
 bool equalAtSixDecimals(long double a, long double b);

@@ -500,7 +500,7 @@ bool appendParticular(Equation *equation)
         // The same step as for a group of exponentials, sines and cosines: what substituting
         // the trial gives.
         equation->steps.append(Step(StepKind::GroupCoefficients,
-                                    {letterP, polynomialCoefficientsText(particular.coefficients),
+                                    {letterP, polynomialCoefficientsText(particular),
                                      particularText(particular)}));
     }
 

@@ -108,12 +108,22 @@ void appendFactorReadySum(QString *text, QChar name, int degree)
         *text += QLatin1Char(')');
 }
 
-// Appends coefficient x^power e^(rate x) trig(frequency x) to a sum, left out when it prints as
-// 0 as in every other sum of the report. Without frequency there is no trigonometric factor.
-void appendGroupTerm(QString *text, long double coefficient, int power, long double rate,
-                     long double frequency, bool sine)
+// Whether a coefficient is left out of a sum. One solved exactly is 0 only when it is: 1e-7,
+// the particular solution of y''+10000000y = 1, is written with its significant digits. One
+// solved in 80 bits from numbers that were not exact carries rounding noise where the answer
+// is 0 (the sine of sin(x+pi/2)), and is left out when it prints as 0, as in the report's
+// other sums.
+bool isLeftOut(long double coefficient, bool exact)
 {
-    if (isZeroAtSixDecimals(coefficient))
+    return exact ? coefficient == 0.0L : isZeroAtSixDecimals(coefficient);
+}
+
+// Appends coefficient x^power e^(rate x) trig(frequency x) to a sum, unless it is left out.
+// Without frequency there is no trigonometric factor.
+void appendGroupTerm(QString *text, long double coefficient, int power, long double rate,
+                     long double frequency, bool sine, bool exact)
+{
+    if (isLeftOut(coefficient, exact))
         return;
     // Exact on purpose: only a group without sine or cosine has the frequency 0 and only one
     // without an exponential the rate 0 the reader wrote.
@@ -129,16 +139,16 @@ void appendGroupTerm(QString *text, long double coefficient, int power, long dou
 }
 
 // Appends cosPart(x) cos + sinPart(x) sin to a sum, each x^k multiplied by x^power, from the
-// highest power down.
+// highest power down; exact says whether the parts were found exactly.
 void appendGroupSum(QString *text, const QVector<long double> &cosPart,
                     const QVector<long double> &sinPart, int power, long double rate,
-                    long double frequency)
+                    long double frequency, bool exact)
 {
     for (int k = std::max(cosPart.size(), sinPart.size()) - 1; k >= 0; --k) {
         if (k < cosPart.size())
-            appendGroupTerm(text, cosPart.at(k), k + power, rate, frequency, false);
+            appendGroupTerm(text, cosPart.at(k), k + power, rate, frequency, false, exact);
         if (k < sinPart.size())
-            appendGroupTerm(text, sinPart.at(k), k + power, rate, frequency, true);
+            appendGroupTerm(text, sinPart.at(k), k + power, rate, frequency, true, exact);
     }
 }
 
@@ -557,10 +567,10 @@ QString particularText(const ParticularSolution &particular)
     QString text;
     text.reserve(256);
     const int s = particular.power;
+    const bool exact = !particular.exactCoefficients.isEmpty();
     for (int k = particular.coefficients.size() - 1; k >= 0; --k) {
         const long double q = particular.coefficients.at(k);
-        // As in every other sum of the report, a term that prints as 0 is left out.
-        if (isZeroAtSixDecimals(q))
+        if (isLeftOut(q, exact))
             continue;
         const int power = k + s;
         if (q > 0.0L && !text.isEmpty())
@@ -571,7 +581,7 @@ QString particularText(const ParticularSolution &particular)
     }
     for (const ParticularGroup &group : particular.groups)
         appendGroupSum(&text, group.cosPart, group.sinPart, group.power, group.rightSide.rate,
-                       group.rightSide.frequency);
+                       group.rightSide.frequency, group.exactKnown);
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
@@ -580,7 +590,7 @@ QString particularGroupText(const ParticularGroup &group)
     QString text;
     text.reserve(128);
     appendGroupSum(&text, group.cosPart, group.sinPart, group.power, group.rightSide.rate,
-                   group.rightSide.frequency);
+                   group.rightSide.frequency, group.exactKnown);
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
@@ -589,7 +599,8 @@ QString rightSideExpansionText(const QVector<RightSideGroup> &groups)
     QString text;
     text.reserve(64 * groups.size());
     for (const RightSideGroup &group : groups)
-        appendGroupSum(&text, group.cosPart, group.sinPart, 0, group.rate, group.frequency);
+        appendGroupSum(&text, group.cosPart, group.sinPart, 0, group.rate, group.frequency,
+                       group.exactKnown);
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
@@ -597,7 +608,8 @@ QString rightSideGroupText(const RightSideGroup &group)
 {
     QString text;
     text.reserve(128);
-    appendGroupSum(&text, group.cosPart, group.sinPart, 0, group.rate, group.frequency);
+    appendGroupSum(&text, group.cosPart, group.sinPart, 0, group.rate, group.frequency,
+                       group.exactKnown);
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
@@ -649,13 +661,14 @@ QString groupTrialText(const ParticularGroup &group)
 namespace {
 
 // name_0 = value, name_1 = value, ... appended to a list of coefficients.
-void appendCoefficientValues(QString *text, QChar name, const QVector<long double> &part)
+void appendCoefficientValues(QString *text, QChar name, const QVector<long double> &part,
+                             bool exact)
 {
     for (int k = 0; k < part.size(); ++k) {
         if (!text->isEmpty())
             *text += QStringLiteral(", ");
-        // A coefficient that prints as 0 is written so, never as -0.
-        const long double value = isZeroAtSixDecimals(part.at(k)) ? 0.0L : part.at(k);
+        // A coefficient that is left out of the sum is written as 0, never as -0.
+        const long double value = isLeftOut(part.at(k), exact) ? 0.0L : part.at(k);
         appendTrialCoefficient(text, name, k);
         *text += QLatin1String(" = ");
         appendNumberText(text, value, false);
@@ -670,16 +683,18 @@ QString groupCoefficientsText(const ParticularGroup &group)
     const bool pair = group.rightSide.frequency != 0.0L;  // exact: the reader's literal 0
     QString text;
     text.reserve(128);
-    appendCoefficientValues(&text, pair ? QLatin1Char('p') : QLatin1Char('q'), group.cosPart);
-    appendCoefficientValues(&text, QLatin1Char('q'), group.sinPart);
+    appendCoefficientValues(&text, pair ? QLatin1Char('p') : QLatin1Char('q'), group.cosPart,
+                            group.exactKnown);
+    appendCoefficientValues(&text, QLatin1Char('q'), group.sinPart, group.exactKnown);
     return text;
 }
 
-QString polynomialCoefficientsText(const QVector<long double> &coefficients)
+QString polynomialCoefficientsText(const ParticularSolution &particular)
 {
     QString text;
-    text.reserve(32 * coefficients.size());
-    appendCoefficientValues(&text, QLatin1Char('q'), coefficients);
+    text.reserve(32 * particular.coefficients.size());
+    appendCoefficientValues(&text, QLatin1Char('q'), particular.coefficients,
+                            !particular.exactCoefficients.isEmpty());
     return text;
 }
 

@@ -89,7 +89,7 @@ QString groupTrialText(const ParticularGroup &group);
 QString groupCoefficientsText(const ParticularGroup &group);
 
 // The coefficients of a polynomial trial as found: "q<sub>0</sub> = -0.75, q<sub>1</sub> = 0.5".
-QString polynomialCoefficientsText(const QVector<long double> &coefficients);
+QString polynomialCoefficientsText(const ParticularSolution &particular);
 
 // The homogeneous part followed by the terms of the particular solution: the particular
 // solution alone when the homogeneous part is empty, the homogeneous part alone (or "0") when

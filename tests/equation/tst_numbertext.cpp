@@ -73,8 +73,15 @@ void TestNumberText::zeroAndEqualityAtSixDecimals()
     QVERIFY(isZeroAtSixDecimals(-0.0L));
     QVERIFY(isZeroAtSixDecimals(0.00000049L));
     QVERIFY(isZeroAtSixDecimals(-0.00000049L));
-    QVERIFY(!isZeroAtSixDecimals(0.0000005L));
-    QVERIFY(!isZeroAtSixDecimals(-0.0000005L));
+    QVERIFY(!isZeroAtSixDecimals(0.00000051L));
+    QVERIFY(!isZeroAtSixDecimals(-0.00000051L));
+    // At the half itself the answer is what the six decimals print: 1/2000000 lies above 5e-7
+    // in 80 bits and below it as the double it is printed from.
+    const long double half = 1.0L / 2000000.0L;
+    for (long double v : {half, -half, 0.0000005L, nextafterl(half, 1.0L)}) {
+        const QString printed = sixDecimalsText(static_cast<double>(v));
+        QCOMPARE(isZeroAtSixDecimals(v), printed.endsWith(QLatin1String("0.000000")));
+    }
     QVERIFY(!isZeroAtSixDecimals(std::numeric_limits<long double>::quiet_NaN()));
     QVERIFY(!isZeroAtSixDecimals(std::numeric_limits<long double>::infinity()));
 

@@ -102,6 +102,8 @@ private slots:
     void handChecked_data();
     void handChecked();
     void wholeReportWithConditions();
+    void tinyParticularIsWritten_data();
+    void tinyParticularIsWritten();
     void notDetermined_data();
     void notDetermined();
     void noSilentOverflow_data();
@@ -355,6 +357,34 @@ void TestParticular::wholeReportWithConditions()
     QCOMPARE(run->equation->constants.size(), 2);
     COMPARE_LD(run->equation->constants.at(0), -0.5L, 1e-18L);
     COMPARE_LD(run->equation->constants.at(1), 1.5L, 1e-18L);
+}
+
+// A particular solution below half a millionth is still there: written with its significant
+// digits in every step, as the actual solution and the JSON write it, never as 0.
+void TestParticular::tinyParticularIsWritten_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("q0");
+    // 10^7 q0 = 1.
+    QTest::newRow("1e-7") << QStringLiteral("y{2}+10000000y") << QStringLiteral("1e-7");
+    // 2 10^6 q0 = 1: 1/2000000 lies above 5e-7 in 80 bits and below it as a double.
+    QTest::newRow("5e-7") << QStringLiteral("y{1}+2000000y") << QStringLiteral("5e-7");
+}
+
+void TestParticular::tinyParticularIsWritten()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, q0);
+    const auto run = submit(left, QStringLiteral("1"));
+    const QVector<QString> steps =
+        stepsFrom(run->equation->steps, QLatin1String("substituting y<sub>p</sub>"));
+    QCOMPARE(steps.value(0), QStringLiteral("substituting y<sub>p</sub> and comparing "
+                                            "coefficients: q<sub>0</sub> = ")
+                                 + q0 + QStringLiteral(", so y<sub>p</sub> = ") + q0);
+    QCOMPARE(steps.value(1), QStringLiteral("particular solution: y<sub>p</sub> = ") + q0);
+    QVERIFY2(steps.value(2).startsWith(QLatin1String("general solution: y = c<sub>1</sub>"))
+                 && steps.value(2).endsWith(QLatin1Char('+') + q0),
+             qPrintable(steps.value(2)));
 }
 
 void TestParticular::notDetermined_data()
