@@ -41,10 +41,22 @@ QString solveQuadratic(QVector<Root> *roots, const QVector<Token> &tokens, int s
     const Complex minusB{-b.re, -0.0L};
     const Complex n1 = minusB - s;
     const Complex n2 = minusB + s;
+    Complex z1 = n1 / denominator;
+    Complex z2 = n2 / denominator;
+    // With real roots, the numerator whose two terms share a sign keeps every digit and the
+    // other cancels: 1e-300z^2-4z+8 gives the root 2 as 0. The smaller root then comes from
+    // the product of the roots, c/a, divided by the larger one. Only the real part is taken:
+    // the signed zero of the imaginary part orders the square roots of a negative z.
+    if (s.im == 0.0L && s.re > 0.0L && c.re != 0.0L) {  // exact: only a real square root
+        if (b.re >= 0.0L)
+            z2.re = c.re / (a.re * z1.re);
+        else
+            z1.re = c.re / (a.re * z2.re);
+    }
 
     for (int j = 0; j < step; ++j) {
-        Complex r1 = n1 / denominator;
-        Complex r2 = n2 / denominator;
+        Complex r1 = z1;
+        Complex r2 = z2;
         if (step == 2) {
             // The second pass takes the negative square roots of the same z = r^2.
             const Complex sign = fromReal(static_cast<long double>(1 - 2 * j));

@@ -1,5 +1,7 @@
 #include "solution/precisevalues.h"
 
+#include "roots/exactroots.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -60,12 +62,13 @@ long double Ball::upperAbs() const
     arb_abs(bound, value);
     arf_t upper;
     arf_init(upper);
+    // Rounded upwards to the 64 bits of a long double, which then holds it exactly: through a
+    // double, a determinant's spread of 1e688 beside a determinant of 1e704 became inf.
     arb_get_ubound_arf(upper, bound, 64);
-    // Through double is enough for a residual; the rounding is taken upwards.
-    const double d = arf_get_d(upper, ARF_RND_UP);
+    const long double result = nearestLongDouble(upper);
     arf_clear(upper);
     arb_clear(bound);
-    return static_cast<long double>(d);
+    return result;
 }
 
 ComplexBall::ComplexBall()
@@ -134,7 +137,7 @@ bool ShapeTable::moveTo(const Ball &point)
         arb_mul(growth, re.raw(), point.raw(), checkPrecision);
         arb_exp(growth, growth, checkPrecision);
         acb_abs(rho, lambda, checkPrecision);
-        const Ball floor(sizeFloor);
+        const Ball floor(shape.unfloored ? 0.0L : sizeFloor);
         arb_max(rho, rho, floor.raw(), checkPrecision);
         for (int k = 0; k <= maxOrder; ++k) {
             acb_ptr value = derivatives[s * stride + k].raw();

@@ -65,6 +65,9 @@ struct Shape
     bool exact = false;
     Fraction exactRate;
     Fraction exactFrequency;
+    // Judged against its own terms however small its root: the table's size floor is not
+    // applied to it.
+    bool unfloored = false;
 };
 
 // The derivatives of shapes at one point, in balls: the k-th derivative as a complex value

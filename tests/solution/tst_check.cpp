@@ -35,6 +35,7 @@ private slots:
     void smallRootsAreCheckedAtTheirOwnSize_data();
     void smallRootsAreCheckedAtTheirOwnSize();
     void wrongSmallRootFailsTheCheck();
+    void rootFarFromAnyTrueRootFailsTheCheck();
     void randomProblemsAreSolvedOrSaidToBePartial();
 };
 
@@ -189,6 +190,12 @@ void TestCheck::rootsAtEveryScale_data()
         << QStringLiteral("y{4}+0.23y{3}+0.0198y{2}+0.000756y{1}+0.0000108y")
         << RootList{{-0.06L, 0}, {-0.06L, 0}, {-0.06L, 0}, {-0.05L, 0}}
         << QStringLiteral("type of roots: 4 real roots (1x triple root)");
+    // z = r^2 solves 1e-300z^2-4z+8: z = 2 and z = 4e300, the roots +-sqrt(2) beside +-2e150;
+    // the textbook formula once gave z = 0 by cancellation.
+    const long double r2 = 1.41421356237309504880168872420969808L;  // sqrt(2)
+    QTest::newRow("+-sqrt(2) beside +-2e150") << QStringLiteral("1e-300y{4}-4y{2}+8y")
+        << RootList{{-2e150L, 0}, {-r2, 0}, {r2, 0}, {2e150L, 0}}
+        << QStringLiteral("type of roots: 4 real distinct roots");
     const long double s = 0.547722557505166113456969782800802133L;  // sqrt(0.3)
     QTest::newRow("+-sqrt(0.3)i twice") << QStringLiteral("y{4}+0.6y{2}+0.09y")
                                         << RootList{{0, s}, {0, s}, {0, -s}, {0, -s}}
@@ -395,6 +402,23 @@ void TestCheck::wrongSmallRootFailsTheCheck()
     }
     QVERIFY(small >= 0);
     run->equation->roots[small].re = -0.0003L;
+    const CheckResult check = checkSolution(*run->equation);
+    QVERIFY(!check.passed);
+    QVERIFY(check.equationResidual > 0.1L);
+}
+
+// Roots the solvers alone found (coefficients too long for the exact roots) are judged against
+// the scale of the problem only where they lie within the tolerance of a true root: a double
+// root 0 that stands for +-sqrt(2) beside +-2e150 fails.
+void TestCheck::rootFarFromAnyTrueRootFailsTheCheck()
+{
+    const auto run = submit(QStringLiteral("1e-300y{4}-4y{2}+8y"), QString(), 4, {});
+    QVERIFY(!run->equation->exactRoots.available);
+    QVERIFY(checkSolution(*run->equation).passed);
+    for (Root &root : run->equation->roots) {
+        if (fabsl(root.re) < 2.0L)
+            root.re = 0.0L;
+    }
     const CheckResult check = checkSolution(*run->equation);
     QVERIFY(!check.passed);
     QVERIFY(check.equationResidual > 0.1L);
