@@ -4,7 +4,6 @@
 #include "equation/numbertext.h"
 #include "equation/regroup.h"
 #include "equation/rightterms.h"
-#include "roots/rootscale.h"
 #include "solution/evaluation.h"
 #include "solution/particular.h"
 #include "solution/precisevalues.h"
@@ -82,92 +81,6 @@ void appendGroupTerms(const ParticularGroup &group, QVector<ReportedTerm> *terms
     const bool oscillates = group.rightSide.frequency != 0.0L;
     append(group.cosPart, group.exactCos, oscillates ? TrigKind::Cos : TrigKind::None);
     append(group.sinPart, group.exactSin, TrigKind::Sin);
-}
-
-// The modulus of the largest root: the scale of the size floor of a root that is zero.
-long double rootScaleOf(const Equation &equation)
-{
-    long double scale = 0.0L;
-    for (const Root &root : equation.roots)
-        scale = std::max(scale, hypotl(root.re, root.im));
-    return scale;
-}
-
-// An upper bound on the distance from lambda to the nearest root of the polynomial with the
-// coefficients a (a[j] multiplies r^j), inf when none is found. For every k some root lies
-// within (n!/(n-k)! |P(lambda)| / |P^(k)(lambda)|)^(1/k): P^(k)/P is k! times the sum, over
-// the sets of k roots, of the products of 1/(lambda - root), a sum of n!/((n-k)! k!) terms.
-long double distanceToRoot(const QVector<Ball> &a, const acb_t lambda)
-{
-    const int n = a.size() - 1;
-    if (n <= 0)
-        return INFINITY;
-    // The derivatives of P at lambda by repeated Horner steps (Taylor coefficients times k!).
-    QVector<ComplexBall> taylor(n + 1);
-    for (int j = 0; j <= n; ++j)
-        acb_set_arb(taylor[j].raw(), a.at(j).raw());
-    for (int k = 0; k <= n; ++k) {
-        for (int j = n - 1; j >= k; --j)
-            acb_addmul(taylor[j].raw(), taylor[j + 1].raw(), lambda, checkPrecision);
-    }
-    // taylor[k] is now P^(k)(lambda)/k!.
-    mag_t value, derivative, bound, best;
-    mag_init(value);
-    mag_init(derivative);
-    mag_init(bound);
-    mag_init(best);
-    mag_inf(best);
-    acb_get_mag(value, taylor[0].raw());
-    for (int k = 1; k <= n; ++k) {
-        acb_get_mag_lower(derivative, taylor[k].raw());
-        if (mag_is_zero(derivative))
-            continue;
-        // n!/(n-k)! |P| / |P^(k)| = C(n, k) |P| / |taylor[k]|.
-        mag_div(bound, value, derivative);
-        mag_t binomial;
-        mag_init(binomial);
-        mag_bin_uiui(binomial, static_cast<ulong>(n), static_cast<ulong>(k));
-        mag_mul(bound, bound, binomial);
-        mag_clear(binomial);
-        mag_root(bound, bound, static_cast<ulong>(k));
-        mag_min(best, best, bound);
-    }
-    const double result = mag_get_d(best);
-    mag_clear(value);
-    mag_clear(derivative);
-    mag_clear(bound);
-    mag_clear(best);
-    return static_cast<long double>(result);
-}
-
-// Whether the size floor may judge the fundamental solutions of a root the solvers found: only
-// where the root lies so near a true one that its solution differs from that root's by less
-// than the tolerance over the points checked. Below the floor, a root is judged against the
-// scale of the problem; a 0 that stands for sqrt(2) beside roots of 1e150 must not be.
-void markUnfloored(const Equation &equation, const QVector<long double> &points,
-                   long double sizeFloor, QVector<Shape> *shapes, const QVector<int> &indices)
-{
-    QVector<Ball> a(equation.order + 1);
-    for (const Token &token : equation.tokens) {
-        if (token.letter.isNull() || token.derivative > equation.order)
-            continue;
-        const Ball coefficient = token.exactKnown ? Ball(token.exact) : Ball(token.value);
-        arb_add(a[token.derivative].raw(), a[token.derivative].raw(), coefficient.raw(),
-                checkPrecision);
-    }
-    long double reach = 1.0L;
-    for (long double x : points)
-        reach = std::max(reach, fabsl(x));
-    acb_t lambda;
-    acb_init(lambda);
-    for (int index : indices) {
-        Shape &shape = (*shapes)[index];
-        if (hypotl(shape.rate, shape.frequency) >= sizeFloor)
-            continue;
-        acb_set_arb_arb(lambda, Ball(shape.rate).raw(), Ball(shape.frequency).raw());
-        shape.unfloored = !(distanceToRoot(a, lambda) * reach <= checkTolerance);
-    }
-    acb_clear(lambda);
 }
 
 // The exact rate and frequency of a fundamental solution whose root is rational or a pair with
@@ -405,15 +318,12 @@ CheckResult checkSolution(const Equation &equation, const QVector<ReportedTerm> 
     }
 
     const QVector<Ball> coefficients = leftCoefficients(equation);
-    // Roots taken from the exact ones are within a rounding of them, a zero root exactly 0:
-    // each fundamental solution can then be judged against its own terms however small its
-    // root, and a root moved off its value shows. Roots only the solvers found keep the floor
-    // below which their size is no measure.
-    const long double sizeFloor =
-        equation.exactRoots.available ? 0.0L : ownSizeFloor * rootScaleOf(equation);
-    if (sizeFloor > 0.0L)
-        markUnfloored(equation, points, sizeFloor, &shapes, fundamentalShapes);
-    ShapeTable table(shapes, highestOrder(equation), sizeFloor);
+    // Each fundamental solution is judged against its own terms, however small its root: a
+    // root taken from the exact ones is within a rounding of it, a zero root exactly 0, and a
+    // root only the solvers found (coefficients too long for the exact roots) is judged as it
+    // stands. A size floor at the scale of the largest root let a triple root 0 pass for three
+    // distinct roots of 1e-100, and a 0 for sqrt(2) beside roots of 1e150.
+    ShapeTable table(shapes, highestOrder(equation));
     long double conditionMiss = 0.0L;
     bool conditionsFinite = true;
     Ball value, size, sum, envelope;

@@ -62,7 +62,7 @@ long double determinantSpread(const Equation &equation)
     QVector<Shape> shapes;
     for (const ReportedTerm &term : fundamentals)
         shapes.append(shapeOf(term));
-    ShapeTable table(shapes, n - 1, 0.0L);
+    ShapeTable table(shapes, n - 1);
     arb_mat_t matrix;
     arb_mat_init(matrix, n, n);
     bool finite = true;
@@ -113,7 +113,7 @@ bool refineConstants(const Equation &equation, QVector<long double> *constants,
         shapes.append(shapeOf(term));
     for (const ReportedTerm &term : particular)
         shapes.append(shapeOf(term));
-    ShapeTable table(shapes, n - 1, 0.0L);
+    ShapeTable table(shapes, n - 1);
 
     arb_mat_t matrix, values, solution;
     arb_mat_init(matrix, n, n);

@@ -94,8 +94,8 @@ ComplexBall::~ComplexBall()
     acb_clear(value);
 }
 
-ShapeTable::ShapeTable(const QVector<Shape> &shapes, int maxOrder, long double sizeFloor)
-    : shapes(shapes), maxOrder(maxOrder), sizeFloor(sizeFloor),
+ShapeTable::ShapeTable(const QVector<Shape> &shapes, int maxOrder)
+    : shapes(shapes), maxOrder(maxOrder),
       derivatives(shapes.size() * (maxOrder + 1)), sizes(shapes.size() * (maxOrder + 1))
 {
 }
@@ -137,8 +137,6 @@ bool ShapeTable::moveTo(const Ball &point)
         arb_mul(growth, re.raw(), point.raw(), checkPrecision);
         arb_exp(growth, growth, checkPrecision);
         acb_abs(rho, lambda, checkPrecision);
-        const Ball floor(shape.unfloored ? 0.0L : sizeFloor);
-        arb_max(rho, rho, floor.raw(), checkPrecision);
         for (int k = 0; k <= maxOrder; ++k) {
             acb_ptr value = derivatives[s * stride + k].raw();
             arb_ptr size = sizes[s * stride + k].raw();

@@ -65,19 +65,15 @@ struct Shape
     bool exact = false;
     Fraction exactRate;
     Fraction exactFrequency;
-    // Judged against its own terms however small its root: the table's size floor is not
-    // applied to it.
-    bool unfloored = false;
 };
 
 // The derivatives of shapes at one point, in balls: the k-th derivative as a complex value
 // whose real part belongs to the cosine and imaginary part to the sine, and the size of its
-// Leibniz summands with |lambda| raised to sizeFloor, which keeps a root that is zero up to
-// rounding from being judged against its own vanishing terms.
+// Leibniz summands.
 class ShapeTable
 {
 public:
-    ShapeTable(const QVector<Shape> &shapes, int maxOrder, long double sizeFloor);
+    ShapeTable(const QVector<Shape> &shapes, int maxOrder);
 
     // False when a value is not finite (a NaN or infinite rate or point).
     bool moveTo(long double x);
@@ -91,7 +87,6 @@ public:
 private:
     QVector<Shape> shapes;
     int maxOrder = 0;
-    long double sizeFloor = 0.0L;
     QVector<ComplexBall> derivatives;
     QVector<Ball> sizes;
 };

@@ -175,7 +175,7 @@ long double integrandMiss(const Equation &equation, const Variation &variation,
     QVector<Shape> shapes;
     for (const SolutionTerm &term : variation.fundamentals)
         shapes.append(Shape{term.rate, term.frequency, term.power});
-    ShapeTable table(shapes, n, 0.0L);
+    ShapeTable table(shapes, n);
     if (!table.moveTo(x))
         return INFINITY;
     const Token &top = equation.tokens.first();

@@ -408,8 +408,9 @@ void TestCheck::wrongSmallRootFailsTheCheck()
 }
 
 // Roots the solvers alone found (coefficients too long for the exact roots) are judged against
-// the scale of the problem only where they lie within the tolerance of a true root: a double
-// root 0 that stands for +-sqrt(2) beside +-2e150 fails.
+// their own terms like any others, never against the scale of the largest root: a double root 0
+// that stands for +-sqrt(2) beside +-2e150 fails, and so does a triple root 0 that stands for
+// three distinct roots of about 8e-101 (r^3 (r - 2) = -1e-300).
 void TestCheck::rootFarFromAnyTrueRootFailsTheCheck()
 {
     const auto run = submit(QStringLiteral("1e-300y{4}-4y{2}+8y"), QString(), 4, {});
@@ -422,6 +423,10 @@ void TestCheck::rootFarFromAnyTrueRootFailsTheCheck()
     const CheckResult check = checkSolution(*run->equation);
     QVERIFY(!check.passed);
     QVERIFY(check.equationResidual > 0.1L);
+
+    const auto clustered = submit(QStringLiteral("y{4}-2y{3}+1e-300y"), QString(), 4, {});
+    QVERIFY(!clustered->equation->exactRoots.available);
+    QVERIFY(!checkSolution(*clustered->equation).passed);
 }
 
 // Random equations of orders 2 to 4 built from chosen roots at scales from 1e-3 to 1e3 (real,
