@@ -36,11 +36,14 @@ Number recognized(long double value)
     long h0 = 1, h1 = 0, k0 = 0, k1 = 1;
     for (int step = 0; step < 40; ++step) {
         const long double whole = floorl(x);
-        const long a = static_cast<long>(whole);
-        const long h = a * h0 + h1;
-        const long k = a * k0 + k1;
-        if (k > maximumDenominator || k <= 0)
+        // The next convergent in extended precision first, which holds these integers exactly:
+        // a partial quotient of 1e20 or a numerator past 2^62 would overflow a long.
+        const long double nextH = whole * static_cast<long double>(h0) + h1;
+        const long double nextK = whole * static_cast<long double>(k0) + k1;
+        if (!(nextK <= maximumDenominator) || nextK <= 0.0L || !(fabsl(nextH) <= 0x1p62L))
             break;
+        const long h = static_cast<long>(nextH);
+        const long k = static_cast<long>(nextK);
         h1 = h0;
         h0 = h;
         k1 = k0;
