@@ -2,9 +2,9 @@
 
 #include "solution/integrand.h"
 
-#include <QMap>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -42,15 +42,21 @@ Pair inverse(const Pair &x)
 
 // sum over a polynomial in u of coefficient u^e, and of coefficient u^e / (1 - u^2), with u
 // the sine or the cosine of w t: the substitutions that take a sine or cosine to an odd power.
+// std::maps, since Qt 5's QMap places its nodes without the 16-byte alignment that the long
+// doubles of a Number need.
 struct InU
 {
-    QMap<int, Number> plain;
-    QMap<int, Number> overOneMinusSquare;
+    std::map<int, Number> plain;
+    std::map<int, Number> overOneMinusSquare;
 };
 
-void addTo(QMap<int, Number> *map, int exponent, const Number &value)
+void addTo(std::map<int, Number> *map, int exponent, const Number &value)
 {
-    map->insert(exponent, map->contains(exponent) ? map->value(exponent) + value : value);
+    const auto found = map->find(exponent);
+    if (found == map->end())
+        map->emplace(exponent, value);
+    else
+        found->second = found->second + value;
 }
 
 // (1 - u^2)^j u^e times the scale, into the sums; j may be -1, a single 1 - u^2 below.
@@ -85,17 +91,18 @@ void reduceOver(InU *sums)
     while (true) {
         int e = 0;
         bool found = false;
-        for (auto it = sums->overOneMinusSquare.cbegin(); it != sums->overOneMinusSquare.cend();
-             ++it) {
-            if (it.key() < 0 || it.key() > 1) {
-                e = it.key();
+        for (const auto &entry : sums->overOneMinusSquare) {
+            if (entry.first < 0 || entry.first > 1) {
+                e = entry.first;
                 found = true;
                 break;
             }
         }
         if (!found)
             return;
-        const Number c = sums->overOneMinusSquare.take(e);
+        const auto taken = sums->overOneMinusSquare.find(e);
+        const Number c = taken->second;
+        sums->overOneMinusSquare.erase(taken);
         if (e > 1) {
             addTo(&sums->plain, e - 2, -c);
             addTo(&sums->overOneMinusSquare, e - 2, c);
@@ -111,23 +118,23 @@ void reduceOver(InU *sums)
 void integrateInU(const InU &sums, bool sine, const Number &w, ClosedForm *result)
 {
     const Number overW = one() / w;
-    for (auto it = sums.plain.cbegin(); it != sums.plain.cend(); ++it) {
-        if (it.value().isZero())
+    for (const auto &entry : sums.plain) {
+        if (entry.second.isZero())
             continue;
-        ClosedTerm term = trigTerm(w, it.value() * overW);
-        if (it.key() == -1) {
+        ClosedTerm term = trigTerm(w, entry.second * overW);
+        if (entry.first == -1) {
             term.log = sine ? LogKind::Sin : LogKind::Cos;
         } else {
-            term.coefficient = term.coefficient / whole(it.key() + 1);
-            (sine ? term.sinPower : term.cosPower) = it.key() + 1;
+            term.coefficient = term.coefficient / whole(entry.first + 1);
+            (sine ? term.sinPower : term.cosPower) = entry.first + 1;
         }
         addTerm(result, term);
     }
-    for (auto it = sums.overOneMinusSquare.cbegin(); it != sums.overOneMinusSquare.cend(); ++it) {
-        if (it.value().isZero())
+    for (const auto &entry : sums.overOneMinusSquare) {
+        if (entry.second.isZero())
             continue;
-        ClosedTerm term = trigTerm(w, it.value() * overW);
-        if (it.key() == 1) {
+        ClosedTerm term = trigTerm(w, entry.second * overW);
+        if (entry.first == 1) {
             // integral of u/(1-u^2) = -ln|1-u^2|/2 = -ln|cos| for u = sin, -ln|sin| for u = cos
             term.coefficient = -term.coefficient;
             term.log = sine ? LogKind::Cos : LogKind::Sin;
@@ -224,13 +231,13 @@ bool trigonometric(const ClosedTerm &term, ClosedForm *result)
 
 // The sines and cosines of multiples of w that c sin^m cos^n (wt) is the sum of, m and n not
 // negative: multiple k -> the coefficients of cos(kwt) and sin(kwt).
-QMap<int, Pair> productToSum(const Number &c, int m, int n)
+std::map<int, Pair> productToSum(const Number &c, int m, int n)
 {
-    QMap<int, Pair> sum;
-    sum.insert(0, {c, whole(0)});
+    std::map<int, Pair> sum;
+    sum[0] = {c, whole(0)};
     const Number half(Fraction(1, 2));
     const auto multiply = [&](bool bySine) {
-        QMap<int, Pair> next;
+        std::map<int, Pair> next;
         const auto add = [&next](int k, const Number &cosine, const Number &sine) {
             // cos(-x) = cos(x), sin(-x) = -sin(x)
             const int key = std::abs(k);
@@ -239,10 +246,10 @@ QMap<int, Pair> productToSum(const Number &c, int m, int n)
             p.re = p.re + cosine;
             p.im = p.im + (key == 0 ? whole(0) : s);
         };
-        for (auto it = sum.cbegin(); it != sum.cend(); ++it) {
-            const int k = it.key();
-            const Number a = it.value().re * half;
-            const Number b = it.value().im * half;
+        for (const auto &entry : sum) {
+            const int k = entry.first;
+            const Number a = entry.second.re * half;
+            const Number b = entry.second.im * half;
             if (bySine) {
                 // cos(kx)sin(x) = (sin((k+1)x) - sin((k-1)x))/2,
                 // sin(kx)sin(x) = (cos((k-1)x) - cos((k+1)x))/2
@@ -406,21 +413,22 @@ bool termIntegral(const ClosedTerm &term, ClosedForm *result)
         if (!wholePower || p < 0 || p > maximumUnfolding || term.sinPower < 0
             || term.cosPower < 0)
             return false;
-        const QMap<int, Pair> sums =
+        const std::map<int, Pair> sums =
             productToSum(term.coefficient, term.sinPower, term.cosPower);
-        for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
-            const int k = it.key();
+        for (const auto &entry : sums) {
+            const int k = entry.first;
+            const Pair &sum = entry.second;
             if (k == 0 && term.rate.isZero()) {
-                powerTimesLog(it.value().re, term.power, 0, result);
+                powerTimesLog(sum.re, term.power, 0, result);
                 continue;
             }
-            if (!it.value().re.isZero()
-                && !byParts(it.value().re, static_cast<int>(p), term.rate, term.frequency, k,
-                            false, result))
+            if (!sum.re.isZero()
+                && !byParts(sum.re, static_cast<int>(p), term.rate, term.frequency, k, false,
+                            result))
                 return false;
-            if (k != 0 && !it.value().im.isZero()
-                && !byParts(it.value().im, static_cast<int>(p), term.rate, term.frequency, k,
-                            true, result))
+            if (k != 0 && !sum.im.isZero()
+                && !byParts(sum.im, static_cast<int>(p), term.rate, term.frequency, k, true,
+                            result))
                 return false;
         }
         return true;
