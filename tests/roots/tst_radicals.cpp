@@ -26,6 +26,10 @@ private slots:
     void otherQuarticsHaveNoForm();
 };
 
+// Declared before the helpers below fetch them: clang refuses a declaration after first use.
+Q_DECLARE_METATYPE(Fraction)
+Q_DECLARE_METATYPE(RadicalShape)
+
 namespace {
 
 const slong precision = 256;
@@ -172,9 +176,6 @@ void compareRootForms()
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Fraction)
-Q_DECLARE_METATYPE(RadicalShape)
 
 void TestRadicals::closedFormsAreTheRoots_data()
 {
