@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# About a minute on an idle 2-core machine, three on a busy one.
+# With every passed answer judged again, about 800 inputs a second on one core: the time limit
+# usually ends the run first.
 runs=${1:-600000}
 limit=${2:-600}
 
