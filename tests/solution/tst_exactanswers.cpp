@@ -1,5 +1,6 @@
 #include "report/submit.h"
 #include "solution/exactanswer.h"
+#include "tests/support/exactproblems.h"
 #include "writers/textwriter.h"
 
 #include <QRegularExpression>
@@ -35,21 +36,7 @@ namespace {
 // "point:value,value,..." for conditions at one point, in derivative order; "" for none.
 Report solve(const QString &left, const QString &right, const QString &conditions)
 {
-    SubmitInput input;
-    input.leftField = left;
-    input.rightField = right;
-    inputMessageLine(left, right, &input.tag);
-    if (!conditions.isEmpty()) {
-        const QStringList parts = conditions.split(QLatin1Char(':'));
-        for (const QString &value : parts.at(1).split(QLatin1Char(','))) {
-            InitialCondition condition(parts.at(0).toDouble(), value.toDouble());
-            condition.pointText = parts.at(0);
-            condition.valueText = value;
-            input.conditions.append(condition);
-        }
-        input.conditionsApplied = true;
-    }
-    return submit(input);
+    return submit(problem(left, right, conditions));
 }
 
 // One term coefficient * c_constant * t^power * e^(rate t) * trig(frequency t) of an answer
